@@ -1,0 +1,66 @@
+#include "engine/object/Object.h"
+
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+struct Slot
+{
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct SlotTable
+{
+    std::vector<Slot> slots = std::vector<Slot>(1); // slot 0 is never handed out
+    std::vector<uint32_t> freeList;
+};
+
+SlotTable& Table()
+{
+    static SlotTable table;
+    return table;
+}
+} // namespace
+
+Object::Object()
+{
+    SlotTable& table = Table();
+    if (!table.freeList.empty())
+    {
+        slotIndex = table.freeList.back();
+        table.freeList.pop_back();
+    }
+    else
+    {
+        slotIndex = static_cast<uint32_t>(table.slots.size());
+        table.slots.emplace_back();
+    }
+    Slot& slot = table.slots[slotIndex];
+    slot.object = this;
+    slotGeneration = slot.generation;
+}
+
+Object::~Object()
+{
+    SlotTable& table = Table();
+    Slot& slot = table.slots[slotIndex];
+    slot.object = nullptr;
+    // A generation that wrapped to 0 would match default handles; skip it.
+    if (++slot.generation == 0)
+        slot.generation = 1;
+    table.freeList.push_back(slotIndex);
+}
+
+Object* Object::Resolve(uint32_t index, uint32_t generation)
+{
+    SlotTable& table = Table();
+    if (index == 0 || index >= table.slots.size())
+        return nullptr;
+    const Slot& slot = table.slots[index];
+    return slot.generation == generation ? slot.object : nullptr;
+}
+
+} // namespace engine
