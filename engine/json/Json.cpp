@@ -1,0 +1,142 @@
+#include "engine/json/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace engine
+{
+
+namespace
+{
+
+// The library prefixes its messages with "[json.exception.parse_error.101] "; players and content
+// authors only need the part after it.
+std::string StripExceptionTag(std::string message)
+{
+    if (!message.empty() && message.front() == '[')
+    {
+        size_t end = message.find("] ");
+        if (end != std::string::npos) message.erase(0, end + 2);
+    }
+    return message;
+}
+
+std::string Dump(const Json& value, int indent)
+{
+    try
+    {
+        return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+    }
+    catch (const std::exception&)
+    {
+        // Only allocation failure is left; an empty text is safer for callers than an exception.
+        return {};
+    }
+}
+
+} // namespace
+
+bool ParseJson(std::string_view text, Json& out, std::string* error)
+{
+    try
+    {
+        Json parsed = Json::parse(text.begin(), text.end());
+        out = std::move(parsed);
+        return true;
+    }
+    catch (const Json::parse_error& e)
+    {
+        if (error) *error = StripExceptionTag(e.what()) + " (byte " + std::to_string(e.byte) + ")";
+    }
+    catch (const std::exception& e)
+    {
+        if (error) *error = StripExceptionTag(e.what());
+    }
+    return false;
+}
+
+std::string DumpCompact(const Json& value)
+{
+    return Dump(value, -1);
+}
+
+std::string DumpPretty(const Json& value)
+{
+    return Dump(value, 2);
+}
+
+bool ReadJsonFile(const std::filesystem::path& path, Json& out, std::string* error)
+{
+    std::string text;
+    try
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+        {
+            if (error) *error = path.string() + ": cannot open the file";
+            return false;
+        }
+        std::ostringstream buffer;
+        buffer << file.rdbuf();
+        if (file.bad())
+        {
+            if (error) *error = path.string() + ": cannot read the file";
+            return false;
+        }
+        text = std::move(buffer).str();
+    }
+    catch (const std::exception& e)
+    {
+        if (error) *error = path.string() + ": " + e.what();
+        return false;
+    }
+    std::string parseError;
+    if (!ParseJson(text, out, &parseError))
+    {
+        if (error) *error = path.string() + ": " + parseError;
+        return false;
+    }
+    return true;
+}
+
+bool WriteTextFile(const std::filesystem::path& path, std::string_view text)
+{
+    try
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (!file) return false;
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.close();
+        return !file.fail();
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+Json FloatToJson(float value)
+{
+    if (!std::isfinite(value)) return Json(nullptr);
+    // The shortest digits for the float, read back as a double: that double prints as the same digits,
+    // where widening the float directly would print 0.10000000149011612.
+    char buffer[64];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (written.ec != std::errc()) return Json(static_cast<double>(value));
+    double widened = 0.0;
+    auto read = std::from_chars(buffer, written.ptr, widened);
+    if (read.ec != std::errc()) return Json(static_cast<double>(value));
+    return Json(widened);
+}
+
+Json DoubleToJson(double value)
+{
+    if (!std::isfinite(value)) return Json(nullptr);
+    return Json(value);
+}
+
+} // namespace engine

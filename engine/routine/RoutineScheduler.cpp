@@ -1,0 +1,287 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include "engine/log/Log.h"
+#include "engine/routine/AsyncOperation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+// Frame phase numbers as the world counts them (see World::Phase).
+constexpr int END_OF_FRAME_PHASE = 10;
+} // namespace
+
+RoutineScheduler::RoutineScheduler(const Time& t) : time(t) {}
+
+RoutineScheduler::~RoutineScheduler()
+{
+    Clear();
+}
+
+void RoutineScheduler::Clear()
+{
+    for (auto& e : entries)
+        if (e && !e->stopped)
+            Release(*e);
+    entries.clear();
+    running = fixedWaiting = endWaiting = 0;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
+{
+    GameObject& object = host.GetGameObject();
+    if (!object.ActiveInHierarchy() || host.IsDestroyRequested() || object.IsDestroyRequested())
+    {
+        Log::Warning(std::string("Routine not started: ") + host.TypeName() + " on '" + object.Name() +
+                     "' is not active");
+        return {};
+    }
+    if (!routine)
+        return {};
+    if (routine.frame->entry)
+    {
+        Log::Warning(std::string("Routine not started: it is already running (") + host.TypeName() + " on '" +
+                     object.Name() + "')");
+        return {};
+    }
+    auto owned = std::make_unique<RoutineEntry>();
+    RoutineEntry& entry = *owned;
+    entry.routine = std::move(routine);
+    entry.routine.frame->entry = &entry;
+    entry.host = &host;
+    entries.push_back(std::move(owned));
+    host.routines.push_back(&entry);
+    ++running;
+    RoutineHandle handle{Handle<RoutineEntry>(&entry)};
+    entry.phaseStamp = currentPhase;
+    Step(entry);
+    return handle;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle)
+{
+    RoutineEntry* entry = handle.entry.Get();
+    if (!entry || entry->stopped)
+        return;
+    entry->stopped = true;
+    if (!entry->running)
+        Release(*entry);
+}
+
+void RoutineScheduler::StopAll(Component& host)
+{
+    std::vector<RoutineEntry*> list = host.routines;
+    for (RoutineEntry* e : list)
+        Stop(RoutineHandle{Handle<RoutineEntry>(e)});
+}
+
+// Forgets a stopped or finished entry: off its host, its frame let go, its slot freed when no phase is
+// walking the list.
+void RoutineScheduler::Release(RoutineEntry& entry)
+{
+    entry.stopped = true;
+    if (entry.kind == RoutineEntry::Kind::FixedStep && fixedWaiting > 0)
+        --fixedWaiting;
+    if (entry.kind == RoutineEntry::Kind::EndOfFrame && endWaiting > 0)
+        --endWaiting;
+    entry.kind = RoutineEntry::Kind::Frame;
+    if (entry.host)
+    {
+        auto& list = entry.host->routines;
+        list.erase(std::remove(list.begin(), list.end(), &entry), list.end());
+        entry.host = nullptr;
+    }
+    if (entry.routine.frame)
+        entry.routine.frame->entry = nullptr;
+    entry.routine = Routine();
+    entry.condition = nullptr;
+    entry.operation.reset();
+    if (running > 0)
+        --running;
+    needsCompact = true;
+    if (iterating == 0)
+        Compact();
+}
+
+void RoutineScheduler::Compact()
+{
+    if (!needsCompact)
+        return;
+    needsCompact = false;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return !e || e->stopped; }),
+                  entries.end());
+}
+
+void RoutineScheduler::Step(RoutineEntry& entry)
+{
+    if (entry.kind == RoutineEntry::Kind::FixedStep && fixedWaiting > 0)
+        --fixedWaiting;
+    if (entry.kind == RoutineEntry::Kind::EndOfFrame && endWaiting > 0)
+        --endWaiting;
+    entry.kind = RoutineEntry::Kind::Frame;
+    entry.condition = nullptr;
+    entry.operation.reset();
+
+    bool alive = false;
+    entry.running = true;
+    ++iterating;
+    Routine keep = entry.routine; // the body may stop this entry and drop its routine
+    try
+    {
+        alive = keep.MoveNext();
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error(std::string("Routine on ") + (entry.host ? entry.host->TypeName() : "?") +
+                   " ended by an exception: " + e.what());
+        alive = false;
+    }
+    catch (...)
+    {
+        Log::Error(std::string("Routine on ") + (entry.host ? entry.host->TypeName() : "?") +
+                   " ended by an unknown exception");
+        alive = false;
+    }
+    --iterating;
+    entry.running = false;
+    if (!alive || entry.stopped)
+    {
+        Release(entry);
+        return;
+    }
+    Park(entry);
+}
+
+// Reads the routine's wait and parks the entry on it, stamped with the frame and phase of the suspension.
+void RoutineScheduler::Park(RoutineEntry& entry)
+{
+    Wait wait = entry.routine.Current();
+    entry.frameStamp = time.FrameCount();
+    entry.stepStamp = time.FixedStepCount();
+    entry.phaseStamp = currentPhase;
+    std::visit(
+        [&](auto& w)
+        {
+            using W = std::decay_t<decltype(w)>;
+            if constexpr (std::is_same_v<W, WaitNextFrame> || std::is_same_v<W, Routine>)
+                entry.kind = RoutineEntry::Kind::Frame;
+            else if constexpr (std::is_same_v<W, WaitSeconds>)
+            {
+                entry.kind = RoutineEntry::Kind::Seconds;
+                entry.deadline = time.FrameTime() + std::max(0.0, w.seconds);
+            }
+            else if constexpr (std::is_same_v<W, WaitUnscaledSeconds>)
+            {
+                entry.kind = RoutineEntry::Kind::Unscaled;
+                entry.deadline = time.UnscaledTime() + std::max(0.0, w.seconds);
+            }
+            else if constexpr (std::is_same_v<W, WaitUntil>)
+            {
+                entry.kind = RoutineEntry::Kind::Until;
+                entry.condition = std::move(w.condition);
+            }
+            else if constexpr (std::is_same_v<W, WaitWhile>)
+            {
+                entry.kind = RoutineEntry::Kind::While;
+                entry.condition = std::move(w.condition);
+            }
+            else if constexpr (std::is_same_v<W, WaitFixedStep>)
+            {
+                entry.kind = RoutineEntry::Kind::FixedStep;
+                ++fixedWaiting;
+            }
+            else if constexpr (std::is_same_v<W, WaitEndOfFrame>)
+            {
+                entry.kind = RoutineEntry::Kind::EndOfFrame;
+                ++endWaiting;
+            }
+            else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>)
+            {
+                entry.kind = w ? RoutineEntry::Kind::Async : RoutineEntry::Kind::Frame;
+                entry.operation = std::move(w);
+            }
+        },
+        wait.value);
+}
+
+bool RoutineScheduler::Ready(RoutineEntry& entry, RoutinePhase phase)
+{
+    using Kind = RoutineEntry::Kind;
+    const bool laterFrame = time.FrameCount() > entry.frameStamp;
+    switch (phase)
+    {
+    case RoutinePhase::FixedStep:
+        return entry.kind == Kind::FixedStep && time.FixedStepCount() > entry.stepStamp;
+    case RoutinePhase::EndOfFrame:
+        return entry.kind == Kind::EndOfFrame && (laterFrame || entry.phaseStamp < END_OF_FRAME_PHASE);
+    case RoutinePhase::Frame:
+        break;
+    }
+    if (!laterFrame)
+        return false;
+    switch (entry.kind)
+    {
+    case Kind::Frame:
+        return true;
+    case Kind::Seconds:
+        return time.FrameTime() >= entry.deadline;
+    case Kind::Unscaled:
+        return time.UnscaledTime() >= entry.deadline;
+    case Kind::Until:
+    case Kind::While:
+    {
+        bool holds = false;
+        try
+        {
+            holds = entry.condition && entry.condition();
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("Routine condition on ") + (entry.host ? entry.host->TypeName() : "?") +
+                       " threw: " + e.what());
+            Release(entry);
+            return false;
+        }
+        return entry.kind == Kind::Until ? holds : !holds;
+    }
+    case Kind::Async:
+        return entry.operation && entry.operation->IsDone();
+    case Kind::FixedStep:
+    case Kind::EndOfFrame:
+        return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(RoutinePhase phase, int framePhase)
+{
+    currentPhase = framePhase;
+    if (phase == RoutinePhase::FixedStep && fixedWaiting == 0)
+        return;
+    if (phase == RoutinePhase::EndOfFrame && endWaiting == 0)
+        return;
+    ++iterating;
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        RoutineEntry* entry = entries[i].get();
+        if (!entry || entry->stopped || entry->running)
+            continue;
+        // Routines started in this phase are stamped with it and wait for the next pass.
+        if (entry->frameStamp == time.FrameCount() && entry->phaseStamp == framePhase &&
+            phase != RoutinePhase::FixedStep)
+            continue;
+        if (Ready(*entry, phase) && !entry->stopped)
+            Step(*entry);
+    }
+    --iterating;
+    if (iterating == 0)
+        Compact();
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/scene/Component.h"
+
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine
+{
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const
+{
+    return gameObject->GetTransform();
+}
+
+World& Component::GetWorld() const
+{
+    return gameObject->GetWorld();
+}
+
+const std::string& Component::Name() const
+{
+    return gameObject->Name();
+}
+
+void Component::SetEnabled(bool value)
+{
+    if (this == gameObject->transform)
+        return; // a transform is always enabled
+    gameObject->GetWorld().SetComponentEnabled(*this, value);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    return GetWorld().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle)
+{
+    GetWorld().Routines().Stop(handle);
+}
+
+void Component::StopAllRoutines()
+{
+    GetWorld().Routines().StopAll(*this);
+}
+
+} // namespace engine

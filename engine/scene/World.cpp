@@ -1,0 +1,871 @@
+#include "engine/scene/World.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabStore.h"
+#include "engine/scene/ReferenceFields.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+World* current = nullptr;
+} // namespace
+
+World::World(WorldOptions options)
+    : contentDir(std::move(options.contentDir)), strictContent(options.strictContent)
+{
+    previousCurrent = current;
+    current = this;
+    input = std::make_unique<Input>();
+    std::unique_ptr<IPrefsBackend> backend = std::move(options.prefsBackend);
+    if (!backend)
+        backend = std::make_unique<MemoryPrefsBackend>();
+    prefs = std::make_unique<PrefsStore>(std::move(backend));
+    scenes = std::make_unique<SceneManager>(*this);
+    assets = std::make_unique<AssetStore>(*this);
+    prefabs = std::make_unique<PrefabStore>(*this);
+}
+
+World::~World()
+{
+    tearingDown = true;
+    // Every object goes the way a destroy goes, so that components let go of what they hold.
+    scenes->DestroyEverything();
+    ProcessDestroys();
+    routines.Clear();
+    prefabs.reset();
+    objects.clear();
+    while (!services.empty())
+        services.pop_back();
+    serviceIndex.clear();
+    scenes.reset();
+    if (current == this)
+        current = previousCurrent;
+}
+
+World* World::Current()
+{
+    return current;
+}
+
+void World::Guard(Component& component, const char* handler, const std::function<void()>& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error(std::string(component.TypeName()) + "." + handler + " on '" + component.Name() +
+                   "' failed: " + e.what());
+    }
+    catch (...)
+    {
+        Log::Error(std::string(component.TypeName()) + "." + handler + " on '" + component.Name() +
+                   "' failed with an unknown exception");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Objects
+
+GameObject* World::NewObject(std::string name, Scene* scene, bool isTemplate)
+{
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* object = owned.get();
+    object->isTemplate = isTemplate;
+    object->worldSlot = objects.size();
+    objects.push_back(std::move(owned));
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject = object;
+    transform->type = &ComponentTypeOf<Transform>();
+    object->transform = transform.get();
+    object->components.push_back(std::move(transform));
+    object->scene = scene;
+    return object;
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent)
+{
+    GameObject* object = NewObject(std::move(name), nullptr, false);
+    Adopt(*object, parent, scenes->GetActiveScene());
+    RefreshActivation({object});
+    return object;
+}
+
+void World::Adopt(GameObject& object, Transform* parent, Scene* sceneForRoot)
+{
+    if (parent)
+    {
+        object.transform->parent = parent;
+        parent->children.push_back(object.transform);
+        object.scene = nullptr;
+        if (parent->GetGameObject().isTemplate)
+            object.isTemplate = true;
+    }
+    else if (!object.isTemplate && sceneForRoot)
+        AddRoot(object, *sceneForRoot);
+}
+
+void World::AddRoot(GameObject& object, Scene& scene, int index)
+{
+    object.scene = &scene;
+    if (index < 0 || index >= static_cast<int>(scene.roots.size()))
+        scene.roots.push_back(&object);
+    else
+        scene.roots.insert(scene.roots.begin() + index, &object);
+}
+
+void World::RemoveRoot(GameObject& object)
+{
+    if (!object.scene)
+        return;
+    auto& roots = object.scene->roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+}
+
+void World::ForEachComponentInTree(GameObject& root, const std::function<void(Component&)>& visit)
+{
+    for (auto& c : root.components)
+        visit(*c);
+    for (Transform* child : root.transform->children)
+        ForEachComponentInTree(child->GetGameObject(), visit);
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive)
+{
+    std::function<void(GameObject&)> walk = [&](GameObject& object)
+    {
+        if (object.destroyRequested)
+            return;
+        if (!includeInactive && !object.activeInHierarchy)
+            return;
+        visit(object);
+        std::vector<Transform*> children = object.transform->children;
+        for (Transform* child : children)
+            walk(child->GetGameObject());
+    };
+    for (Scene* scene : scenes->LoadedScenesWithKept())
+    {
+        std::vector<GameObject*> roots = scene->roots;
+        for (GameObject* root : roots)
+            walk(*root);
+    }
+}
+
+GameObject* World::Find(std::string_view name)
+{
+    GameObject* found = nullptr;
+    ForEachObject(
+        [&](GameObject& object)
+        {
+            if (!found && object.name == name)
+                found = &object;
+        },
+        false);
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Activation
+
+// Works out the active-in-hierarchy state of the subtrees below `roots` and runs their handlers: every
+// object turning active is one batch (creation handlers, sorted by class priority, all before any start);
+// every component stopping being active and enabled gets its disable handler and loses its routines.
+void World::RefreshActivation(const std::vector<GameObject*>& roots)
+{
+    if (suspendActivation > 0)
+        return;
+    std::vector<Component*> activated;
+    std::vector<GameObject*> deactivated;
+    std::function<void(GameObject&, bool)> walk = [&](GameObject& object, bool parentActive)
+    {
+        const bool now = parentActive && object.activeSelf && !object.isTemplate && !object.destroyRequested;
+        if (now != object.activeInHierarchy)
+        {
+            object.activeInHierarchy = now;
+            if (now)
+                for (auto& c : object.components)
+                    activated.push_back(c.get());
+            else
+                deactivated.push_back(&object);
+        }
+        else if (!now)
+            return; // nothing below can change
+        for (Transform* child : object.transform->children)
+            walk(child->GetGameObject(), now);
+    };
+    for (GameObject* root : roots)
+    {
+        const Transform* parent = root->transform->parent;
+        walk(*root, parent ? parent->GetGameObject().activeInHierarchy : true);
+    }
+    for (GameObject* object : deactivated)
+        for (auto& c : object->components)
+        {
+            if (c->enabledState)
+                Disable(*c);
+            routines.StopAll(*c);
+        }
+    if (!activated.empty())
+        ActivateBatch(activated);
+}
+
+void World::ActivateBatch(std::vector<Component*>& components)
+{
+    std::stable_sort(components.begin(), components.end(),
+                     [](const Component* a, const Component* b) { return a->creationOrder < b->creationOrder; });
+    std::vector<Handle<Component>> batch(components.begin(), components.end());
+    for (const Handle<Component>& handle : batch)
+    {
+        Component* c = handle.Get();
+        if (!c || c->destroyRequested || !c->gameObject->activeInHierarchy)
+            continue;
+        if (!c->awoken)
+        {
+            c->awoken = true;
+            Guard(*c, "Awake", [c] { c->Awake(); });
+        }
+        if (c->enabled && !c->enabledState && !c->destroyRequested && c->gameObject->activeInHierarchy)
+            Enable(*c);
+    }
+}
+
+void World::Enable(Component& c)
+{
+    c.enabledState = true;
+    if (c.hooks & HOOK_UPDATE)
+        AddToList(updateList, c.updateSlot, c);
+    if (c.hooks & HOOK_FIXED_UPDATE)
+        AddToList(fixedList, c.fixedSlot, c);
+    if (c.hooks & HOOK_LATE_UPDATE)
+        AddToList(lateList, c.lateSlot, c);
+    if (c.hooks & HOOK_APPLICATION)
+        AddToList(applicationList, c.applicationSlot, c);
+    if (!c.started && !c.startQueued)
+    {
+        if (c.hooks & HOOK_START)
+        {
+            c.startQueued = true;
+            pendingStarts.emplace_back(&c);
+        }
+        else
+            c.started = true;
+    }
+    Component* self = &c;
+    Guard(c, "OnEnable", [self] { self->OnEnable(); });
+}
+
+void World::Disable(Component& c)
+{
+    c.enabledState = false;
+    RemoveFromList(updateList, c.updateSlot, updateHoles);
+    RemoveFromList(fixedList, c.fixedSlot, fixedHoles);
+    RemoveFromList(lateList, c.lateSlot, lateHoles);
+    RemoveFromList(applicationList, c.applicationSlot, applicationHoles);
+    Component* self = &c;
+    Guard(c, "OnDisable", [self] { self->OnDisable(); });
+}
+
+void World::ComponentAttached(Component& c)
+{
+    if (suspendActivation > 0 || !c.gameObject->activeInHierarchy)
+        return;
+    std::vector<Component*> batch{&c};
+    ActivateBatch(batch);
+}
+
+void World::SetComponentEnabled(Component& c, bool value)
+{
+    if (c.enabled == value)
+        return;
+    c.enabled = value;
+    if (suspendActivation > 0 || c.destroyRequested)
+        return;
+    if (value && c.gameObject->activeInHierarchy && !c.enabledState)
+    {
+        if (!c.awoken)
+        {
+            std::vector<Component*> batch{&c};
+            ActivateBatch(batch);
+        }
+        else
+            Enable(c);
+    }
+    else if (!value && c.enabledState)
+        Disable(c);
+}
+
+void World::AddToList(std::vector<Component*>& list, int32_t& slot, Component& c)
+{
+    if (slot >= 0)
+        return;
+    slot = static_cast<int32_t>(list.size());
+    list.push_back(&c);
+}
+
+void World::RemoveFromList(std::vector<Component*>& list, int32_t& slot, int& holes)
+{
+    if (slot < 0)
+        return;
+    list[static_cast<size_t>(slot)] = nullptr;
+    slot = -1;
+    ++holes;
+}
+
+void World::CompactList(std::vector<Component*>& list, int32_t Component::*slot, int& holes)
+{
+    if (holes == 0)
+        return;
+    size_t out = 0;
+    for (Component* c : list)
+        if (c)
+        {
+            c->*slot = static_cast<int32_t>(out);
+            list[out++] = c;
+        }
+    list.resize(out);
+    holes = 0;
+}
+
+void World::CompactLists()
+{
+    if (ticking > 0)
+        return;
+    CompactList(updateList, &Component::updateSlot, updateHoles);
+    CompactList(fixedList, &Component::fixedSlot, fixedHoles);
+    CompactList(lateList, &Component::lateSlot, lateHoles);
+    CompactList(applicationList, &Component::applicationSlot, applicationHoles);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Destroy
+
+void World::Destroy(GameObject* object)
+{
+    if (!object || object->destroyRequested || object->isTemplate)
+        return;
+    MarkDestroy(*object);
+    destroyQueue.emplace_back(object);
+}
+
+void World::MarkDestroy(GameObject& object)
+{
+    object.destroyRequested = true;
+    for (auto& c : object.components)
+    {
+        c->destroyRequested = true;
+        routines.StopAll(*c);
+    }
+    for (Transform* child : object.transform->children)
+        MarkDestroy(child->GetGameObject());
+}
+
+void World::Destroy(Component* component)
+{
+    if (!component || component->destroyRequested)
+        return;
+    if (component == component->gameObject->transform)
+    {
+        Log::Warning("A transform cannot be destroyed on its own; destroy its object instead ('" +
+                     component->Name() + "')");
+        return;
+    }
+    component->destroyRequested = true;
+    routines.StopAll(*component);
+    componentDestroyQueue.emplace_back(component);
+}
+
+void World::ProcessDestroys()
+{
+    // Handlers may request more destroys; they are taken in the same pass.
+    for (size_t i = 0; i < componentDestroyQueue.size(); ++i)
+        if (Component* c = componentDestroyQueue[i].Get())
+            DestroyComponentNow(*c);
+    componentDestroyQueue.clear();
+    for (size_t i = 0; i < destroyQueue.size(); ++i)
+    {
+        if (GameObject* object = destroyQueue[i].Get())
+            DestroyNow(*object);
+        for (size_t j = 0; j < componentDestroyQueue.size(); ++j)
+            if (Component* c = componentDestroyQueue[j].Get())
+                DestroyComponentNow(*c);
+        componentDestroyQueue.clear();
+    }
+    destroyQueue.clear();
+    CompactLists();
+}
+
+void World::DestroyComponentNow(Component& c)
+{
+    if (c.enabledState)
+        Disable(c);
+    if (c.awoken)
+    {
+        c.awoken = false;
+        Component* self = &c;
+        Guard(c, "OnDestroy", [self] { self->OnDestroy(); });
+    }
+    routines.StopAll(c);
+    RemoveFromList(updateList, c.updateSlot, updateHoles);
+    RemoveFromList(fixedList, c.fixedSlot, fixedHoles);
+    RemoveFromList(lateList, c.lateSlot, lateHoles);
+    RemoveFromList(applicationList, c.applicationSlot, applicationHoles);
+    auto& list = c.gameObject->components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end())
+        list.erase(it);
+}
+
+void World::DestroyNow(GameObject& object)
+{
+    MarkDestroy(object); // children added after the request go too
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject&)> collect = [&](GameObject& o)
+    {
+        tree.push_back(&o);
+        for (Transform* child : o.transform->children)
+            collect(child->GetGameObject());
+    };
+    collect(object);
+    std::vector<Handle<GameObject>> handles(tree.begin(), tree.end());
+    for (auto& h : handles)
+        if (GameObject* o = h.Get())
+        {
+            o->activeInHierarchy = false;
+            for (auto& c : o->components)
+                if (c->enabledState)
+                    Disable(*c);
+        }
+    for (auto& h : handles)
+        if (GameObject* o = h.Get())
+            for (size_t i = 0; i < o->components.size(); ++i)
+            {
+                Component* c = o->components[i].get();
+                routines.StopAll(*c);
+                if (c->awoken)
+                {
+                    c->awoken = false;
+                    Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+                }
+            }
+    if (GameObject* root = handles.front().Get())
+    {
+        if (Transform* parent = root->transform->parent)
+        {
+            auto& siblings = parent->children;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), root->transform), siblings.end());
+            root->transform->parent = nullptr;
+        }
+        else
+            RemoveRoot(*root);
+    }
+    for (auto it = handles.rbegin(); it != handles.rend(); ++it)
+        if (GameObject* o = it->Get())
+            FreeObject(*o);
+}
+
+void World::FreeObject(GameObject& object)
+{
+    for (auto& c : object.components)
+    {
+        routines.StopAll(*c);
+        RemoveFromList(updateList, c->updateSlot, updateHoles);
+        RemoveFromList(fixedList, c->fixedSlot, fixedHoles);
+        RemoveFromList(lateList, c->lateSlot, lateHoles);
+        RemoveFromList(applicationList, c->applicationSlot, applicationHoles);
+    }
+    object.transform->children.clear();
+    const size_t slot = object.worldSlot;
+    if (slot < objects.size() && objects[slot].get() == &object)
+    {
+        std::unique_ptr<GameObject> owned = std::move(objects[slot]);
+        if (slot + 1 != objects.size())
+        {
+            objects[slot] = std::move(objects.back());
+            objects[slot]->worldSlot = slot;
+        }
+        objects.pop_back();
+        owned.reset();
+    }
+}
+
+// Destroys the objects of one scene (or of every scene with null) at once, handlers included; used by
+// scene unloads and world teardown.
+void World::DestroyAllImmediately(Scene* scene)
+{
+    std::vector<Handle<GameObject>> roots;
+    for (Scene* s : scenes->LoadedScenesWithKept(true))
+        if (!scene || s == scene)
+            for (GameObject* root : s->roots)
+                roots.emplace_back(root);
+    for (auto& h : roots)
+        if (GameObject* root = h.Get())
+        {
+            MarkDestroy(*root);
+            DestroyNow(*root);
+        }
+    for (size_t j = 0; j < componentDestroyQueue.size(); ++j)
+        if (Component* c = componentDestroyQueue[j].Get())
+            DestroyComponentNow(*c);
+    componentDestroyQueue.clear();
+}
+
+void World::DontDestroyOnLoad(GameObject* object)
+{
+    if (!object)
+        return;
+    GameObject& root = object->transform->Root().GetGameObject();
+    if (&root != object)
+        Log::Warning("Only root objects can be kept across loads; keeping the root of '" + object->name + "'");
+    Scene& kept = scenes->KeptScene();
+    if (root.scene == &kept)
+        return;
+    RemoveRoot(root);
+    AddRoot(root, kept);
+}
+
+void World::MoveToScene(GameObject* object, Scene& scene)
+{
+    if (!object || object->transform->parent)
+        return;
+    RemoveRoot(*object);
+    AddRoot(*object, scene);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Frame
+
+void World::SetPhase(FramePhase p)
+{
+    phase = p;
+    routines.SetFramePhase(static_cast<int>(p));
+}
+
+void World::RunHooks(WorldHook hook)
+{
+    const size_t count = hooks.size();
+    for (size_t i = 0; i < count && i < hooks.size(); ++i)
+    {
+        if (hooks[i].hook != hook)
+            continue;
+        std::function<void()> call = hooks[i].call;
+        try
+        {
+            call();
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("Frame hook failed: ") + e.what());
+        }
+    }
+}
+
+void World::RunStarts()
+{
+    for (size_t i = 0; i < pendingStarts.size(); ++i)
+    {
+        Component* c = pendingStarts[i].Get();
+        if (!c)
+            continue;
+        c->startQueued = false;
+        if (c->started || c->destroyRequested || !c->enabledState)
+            continue;
+        c->started = true;
+        Guard(*c, "Start", [c] { c->Start(); });
+    }
+    pendingStarts.clear();
+}
+
+template <class F>
+void World::Tick(std::vector<Component*>& list, F&& call, const char* handler)
+{
+    ++ticking;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        Component* c = list[i];
+        if (!c || !c->started || c->destroyRequested)
+            continue;
+        try
+        {
+            call(*c);
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string(c->TypeName()) + "." + handler + " on '" + c->Name() + "' failed: " + e.what());
+        }
+        catch (...)
+        {
+            Log::Error(std::string(c->TypeName()) + "." + handler + " on '" + c->Name() +
+                       "' failed with an unknown exception");
+        }
+    }
+    --ticking;
+}
+
+void World::Step(double realDelta)
+{
+    World* previous = current;
+    current = this;
+    const int steps = time.BeginFrame(realDelta);
+
+    SetPhase(FramePhase::Deliveries);
+    std::vector<std::function<void()>> calls;
+    calls.swap(posted);
+    for (auto& call : calls)
+    {
+        try
+        {
+            call();
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("A main-thread delivery failed: ") + e.what());
+        }
+    }
+    RunHooks(WorldHook::Deliveries);
+    scenes->BeginFrame();
+
+    SetPhase(FramePhase::InputSample);
+    input->Sample(time.UnscaledTime());
+    RunHooks(WorldHook::AfterInput);
+
+    SetPhase(FramePhase::Starts);
+    RunStarts();
+
+    SetPhase(FramePhase::FixedSteps);
+    for (int i = 0; i < steps; ++i)
+    {
+        time.BeginFixedStep();
+        Tick(fixedList, [](Component& c) { c.FixedUpdate(); }, "FixedUpdate");
+        RunHooks(WorldHook::Simulation);
+        routines.Resume(RoutinePhase::FixedStep, static_cast<int>(FramePhase::FixedSteps));
+        time.EndFixedStep();
+    }
+    CompactLists();
+
+    SetPhase(FramePhase::LateStarts);
+    RunStarts();
+
+    SetPhase(FramePhase::Update);
+    Tick(updateList, [](Component& c) { c.Update(); }, "Update");
+    CompactLists();
+
+    SetPhase(FramePhase::Routines);
+    routines.Resume(RoutinePhase::Frame, static_cast<int>(FramePhase::Routines));
+
+    SetPhase(FramePhase::Tweens);
+    RunHooks(WorldHook::Tweens);
+
+    SetPhase(FramePhase::LateUpdate);
+    Tick(lateList, [](Component& c) { c.LateUpdate(); }, "LateUpdate");
+    CompactLists();
+
+    SetPhase(FramePhase::EndOfFrame);
+    routines.Resume(RoutinePhase::EndOfFrame, static_cast<int>(FramePhase::EndOfFrame));
+
+    SetPhase(FramePhase::Destroys);
+    ProcessDestroys();
+    scenes->EndFrame();
+    ProcessDestroys();
+    RunHooks(WorldHook::FrameEnd);
+
+    SetPhase(FramePhase::Idle);
+    current = previous ? previous : this;
+}
+
+void World::Post(std::function<void()> call)
+{
+    posted.push_back(std::move(call));
+}
+
+int World::AddHook(WorldHook hook, std::function<void()> call)
+{
+    const int id = nextHookId++;
+    hooks.push_back({id, hook, std::move(call)});
+    return id;
+}
+
+void World::RemoveHook(int id)
+{
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const HookEntry& h) { return h.id == id; }),
+                hooks.end());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Application notices
+
+void World::SetPaused(bool paused)
+{
+    ++ticking;
+    const size_t count = applicationList.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = applicationList[i]; c && !c->destroyRequested)
+            Guard(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    --ticking;
+    CompactLists();
+    if (paused)
+        prefs->Flush();
+}
+
+void World::SetFocused(bool focused)
+{
+    ++ticking;
+    const size_t count = applicationList.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = applicationList[i]; c && !c->destroyRequested)
+            Guard(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+    --ticking;
+    CompactLists();
+}
+
+void World::Quit()
+{
+    if (quitting)
+        return;
+    quitting = true;
+    ++ticking;
+    const size_t count = applicationList.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = applicationList[i]; c && !c->destroyRequested)
+            Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    --ticking;
+    CompactLists();
+    prefs->Flush();
+}
+
+} // namespace engine
+
+// ---------------------------------------------------------------------------------------------------------
+// Copies
+
+namespace engine
+{
+
+GameObject* World::CloneTree(const GameObject& original, Transform* parent,
+                             std::unordered_map<const Object*, Object*>& remap, bool asTemplate)
+{
+    GameObject* copy = NewObject(original.name, nullptr, asTemplate);
+    copy->tag = original.tag;
+    copy->layer = original.layer;
+    copy->activeSelf = original.activeSelf;
+    Transform& from = *original.transform;
+    Transform& to = *copy->transform;
+    to.localPosition = from.localPosition;
+    to.localRotation = from.localRotation;
+    to.localScale = from.localScale;
+    remap[&original] = copy;
+    remap[original.transform] = copy->transform;
+    ++suspendActivation;
+    for (size_t i = 1; i < original.components.size(); ++i)
+    {
+        const Component& source = *original.components[i];
+        if (!source.type || !source.type->create)
+        {
+            Log::Error("Cannot copy a " + std::string(source.TypeName()) + " on '" + original.name +
+                       "': its class has no default constructor");
+            continue;
+        }
+        Component* c = copy->Attach(source.type->create(), *source.type);
+        c->enabled = source.enabled;
+        remap[&source] = c;
+    }
+    --suspendActivation;
+    if (parent)
+        Adopt(*copy, parent, nullptr);
+    for (Transform* child : from.children)
+        CloneTree(child->GetGameObject(), copy->transform, remap, asTemplate);
+    return copy;
+}
+
+void World::CopyTreeFields(const GameObject& original, GameObject& copy, RemapContext& context)
+{
+    for (size_t i = 1; i < original.components.size(); ++i)
+    {
+        const Component& source = *original.components[i];
+        auto found = context.remap.find(&source);
+        if (found == context.remap.end() || !source.type->hasFields)
+            continue;
+        source.type->fields.copy(&source, static_cast<Component*>(found->second), context);
+    }
+    const auto& fromChildren = original.transform->children;
+    const auto& toChildren = copy.transform->children;
+    for (size_t i = 0; i < fromChildren.size() && i < toChildren.size(); ++i)
+        CopyTreeFields(fromChildren[i]->GetGameObject(), toChildren[i]->GetGameObject(), context);
+}
+
+void World::DiscardTree(GameObject& root)
+{
+    // Built but never activated: no handler ran, so none runs now.
+    if (Transform* parent = root.transform->parent)
+    {
+        auto& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform), siblings.end());
+        root.transform->parent = nullptr;
+    }
+    else
+        RemoveRoot(root);
+    std::vector<Transform*> children = root.transform->children;
+    for (Transform* child : children)
+    {
+        child->parent = nullptr;
+        DiscardTree(child->GetGameObject());
+    }
+    FreeObject(root);
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent)
+{
+    RemapContext context;
+    ++suspendActivation;
+    GameObject* copy = CloneTree(original, parent, context.remap, false);
+    copy->name = original.name + "(Clone)";
+    try
+    {
+        CopyTreeFields(original, *copy, context);
+    }
+    catch (...)
+    {
+        --suspendActivation;
+        DiscardTree(*copy);
+        throw;
+    }
+    if (!parent)
+        if (Scene* scene = scenes->GetActiveScene())
+            AddRoot(*copy, *scene);
+    --suspendActivation;
+    RefreshActivation({copy});
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent)
+{
+    RemapContext context;
+    ++suspendActivation;
+    GameObject* copy = CloneTree(original, parent, context.remap, false);
+    copy->name = original.name + "(Clone)";
+    CopyTreeFields(original, *copy, context);
+    if (!parent)
+        if (Scene* scene = scenes->GetActiveScene())
+            AddRoot(*copy, *scene);
+    copy->transform->SetPosition(position);
+    copy->transform->SetRotation(rotation);
+    --suspendActivation;
+    RefreshActivation({copy});
+    return copy;
+}
+
+} // namespace engine
