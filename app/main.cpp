@@ -1,2 +1,6 @@
-// Placeholder until the front-end lands.
-int main() { return 0; }
+#include "app/App.h"
+
+int main(int argc, char** argv)
+{
+    return silk::app::Main(argc, argv);
+}

@@ -82,3 +82,6 @@ const AssetType& AssetTypeOf()
     static const bool silkRegisteredAsset##Type = (::engine::AssetRegistry::Register(::engine::AssetTypeOf<Type>()), true)
 
 } // namespace engine
+
+// Reference field types (asset pointers, handles), so that asset classes can declare them.
+#include "engine/scene/ReferenceFields.h"

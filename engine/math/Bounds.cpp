@@ -27,18 +27,15 @@ bool Bounds::IntersectRay(const Ray& ray, float& distance) const
     {
         if (directions[axis] == 0.0f)
         {
-            if (origins[axis] < mins[axis] || origins[axis] > maxs[axis])
-                return false;
+            if (origins[axis] < mins[axis] || origins[axis] > maxs[axis]) return false;
             continue;
         }
         float near = (mins[axis] - origins[axis]) / directions[axis];
         float far = (maxs[axis] - origins[axis]) / directions[axis];
-        if (near > far)
-            std::swap(near, far);
+        if (near > far) std::swap(near, far);
         enter = Mathf::Max(enter, near);
         leave = Mathf::Min(leave, far);
-        if (enter > leave)
-            return false;
+        if (enter > leave) return false;
     }
     distance = enter;
     return true;

@@ -54,8 +54,8 @@ struct Bounds
     {
         const Vector3 min = Min();
         const Vector3 max = Max();
-        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
-               point.z <= max.z;
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y &&
+               point.z >= min.z && point.z <= max.z;
     }
     /// Whether the boxes overlap or touch.
     constexpr bool Intersects(const Bounds& other) const
@@ -68,9 +68,15 @@ struct Bounds
                min.z <= otherMax.z && max.z >= otherMin.z;
     }
     /// The point of the box nearest to point (point itself when inside).
-    constexpr Vector3 ClosestPoint(const Vector3& point) const { return Vector3::Min(Vector3::Max(point, Min()), Max()); }
+    constexpr Vector3 ClosestPoint(const Vector3& point) const
+    {
+        return Vector3::Min(Vector3::Max(point, Min()), Max());
+    }
     /// Squared distance from point to the box; 0 inside.
-    constexpr float SqrDistance(const Vector3& point) const { return Vector3::SqrDistance(point, ClosestPoint(point)); }
+    constexpr float SqrDistance(const Vector3& point) const
+    {
+        return Vector3::SqrDistance(point, ClosestPoint(point));
+    }
     /// Whether the ray hits the box (a ray starting inside hits at once).
     bool IntersectRay(const Ray& ray) const
     {
@@ -80,12 +86,21 @@ struct Bounds
     /// Whether the ray hits the box; distance is then how far along the ray it enters (0 from inside).
     bool IntersectRay(const Ray& ray, float& distance) const;
     /// "Center: (..), Extents: (..)" with two decimals.
-    std::string ToString() const { return "Center: " + center.ToString() + ", Extents: " + extents.ToString(); }
+    std::string ToString() const
+    {
+        return "Center: " + center.ToString() + ", Extents: " + extents.ToString();
+    }
 };
 
 /// Equality of center and extents (approximate, as for Vector3).
-constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+constexpr bool operator==(const Bounds& a, const Bounds& b)
+{
+    return a.center == b.center && a.extents == b.extents;
+}
 /// Negation of ==.
-constexpr bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+constexpr bool operator!=(const Bounds& a, const Bounds& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine

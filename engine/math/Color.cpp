@@ -5,7 +5,10 @@
 namespace engine
 {
 
-std::string Color::ToString() const { return "RGBA" + FormatTuple({r, g, b, a}, 3); }
+std::string Color::ToString() const
+{
+    return "RGBA" + FormatTuple({r, g, b, a}, 3);
+}
 
 std::string Color32::ToString() const
 {

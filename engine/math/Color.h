@@ -84,29 +84,65 @@ inline constexpr Color Color::Gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::Clear{0.0f, 0.0f, 0.0f, 0.0f};
 
 /// Channel-wise sum.
-constexpr Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+constexpr Color operator+(const Color& x, const Color& y)
+{
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
 /// Channel-wise difference.
-constexpr Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+constexpr Color operator-(const Color& x, const Color& y)
+{
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
 /// Channel-wise product (tinting).
-constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+constexpr Color operator*(const Color& x, const Color& y)
+{
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
 /// Every channel, alpha included, scaled.
-constexpr Color operator*(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+constexpr Color operator*(const Color& c, float s)
+{
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
 /// Every channel, alpha included, scaled.
-constexpr Color operator*(float s, const Color& c) { return c * s; }
+constexpr Color operator*(float s, const Color& c)
+{
+    return c * s;
+}
 /// Every channel divided (IEEE rules for zero).
-constexpr Color operator/(const Color& c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
+constexpr Color operator/(const Color& c, float s)
+{
+    return {c.r / s, c.g / s, c.b / s, c.a / s};
+}
 /// Adds in place.
-constexpr Color& operator+=(Color& x, const Color& y) { return x = x + y; }
+constexpr Color& operator+=(Color& x, const Color& y)
+{
+    return x = x + y;
+}
 /// Subtracts in place.
-constexpr Color& operator-=(Color& x, const Color& y) { return x = x - y; }
+constexpr Color& operator-=(Color& x, const Color& y)
+{
+    return x = x - y;
+}
 /// Tints in place.
-constexpr Color& operator*=(Color& x, const Color& y) { return x = x * y; }
+constexpr Color& operator*=(Color& x, const Color& y)
+{
+    return x = x * y;
+}
 /// Scales in place.
-constexpr Color& operator*=(Color& c, float s) { return c = c * s; }
+constexpr Color& operator*=(Color& c, float s)
+{
+    return c = c * s;
+}
 /// Approximate equality, as for Vector4.
-constexpr bool operator==(const Color& x, const Color& y) { return Vector4(x) == Vector4(y); }
+constexpr bool operator==(const Color& x, const Color& y)
+{
+    return Vector4(x) == Vector4(y);
+}
 /// Negation of ==.
-constexpr bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+constexpr bool operator!=(const Color& x, const Color& y)
+{
+    return !(x == y);
+}
 
 /// RGBA colour with one byte a channel, as stored in textures, vertex colours and save data.
 struct Color32
@@ -147,6 +183,9 @@ constexpr bool operator==(const Color32& x, const Color32& y)
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 /// Negation of ==.
-constexpr bool operator!=(const Color32& x, const Color32& y) { return !(x == y); }
+constexpr bool operator!=(const Color32& x, const Color32& y)
+{
+    return !(x == y);
+}
 
 } // namespace engine

@@ -16,35 +16,33 @@ struct NamedColor
 
 // The names rich text understands, with the exact bytes it draws them with.
 constexpr std::array<NamedColor, 23> NAMED_COLORS{{
-    {"aqua", 0x00FFFFFF},      {"black", 0x000000FF},     {"blue", 0x0000FFFF},   {"brown", 0xA52A2AFF},
-    {"cyan", 0x00FFFFFF},      {"darkblue", 0x0000A0FF},  {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},
-    {"grey", 0x808080FF},      {"gray", 0x808080FF},      {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
-    {"magenta", 0xFF00FFFF},   {"maroon", 0x800000FF},    {"navy", 0x000080FF},   {"olive", 0x808000FF},
-    {"orange", 0xFFA500FF},    {"purple", 0x800080FF},    {"red", 0xFF0000FF},    {"silver", 0xC0C0C0FF},
-    {"teal", 0x008080FF},      {"white", 0xFFFFFFFF},     {"yellow", 0xFFFF00FF},
+    {"aqua", 0x00FFFFFF},    {"black", 0x000000FF},    {"blue", 0x0000FFFF},      {"brown", 0xA52A2AFF},
+    {"cyan", 0x00FFFFFF},    {"darkblue", 0x0000A0FF}, {"fuchsia", 0xFF00FFFF},   {"green", 0x008000FF},
+    {"grey", 0x808080FF},    {"gray", 0x808080FF},     {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
+    {"magenta", 0xFF00FFFF}, {"maroon", 0x800000FF},   {"navy", 0x000080FF},      {"olive", 0x808000FF},
+    {"orange", 0xFFA500FF},  {"purple", 0x800080FF},   {"red", 0xFF0000FF},       {"silver", 0xC0C0C0FF},
+    {"teal", 0x008080FF},    {"white", 0xFFFFFFFF},    {"yellow", 0xFFFF00FF},
 }};
 
 std::optional<uint32_t> HexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return static_cast<uint32_t>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<uint32_t>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<uint32_t>(c - 'A' + 10);
+    if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<uint32_t>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<uint32_t>(c - 'A' + 10);
     return std::nullopt;
 }
 
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToLowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
     {
-        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i]))
-            return false;
+        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
     }
     return true;
 }
@@ -59,15 +57,13 @@ Color FromRgba(uint32_t rgba)
 std::optional<uint32_t> ParseHex(std::string_view digits)
 {
     const std::size_t count = digits.size();
-    if (count != 3 && count != 4 && count != 6 && count != 8)
-        return std::nullopt;
+    if (count != 3 && count != 4 && count != 6 && count != 8) return std::nullopt;
     const bool shortForm = count <= 4;
     uint32_t rgba = 0;
     for (char c : digits)
     {
         const std::optional<uint32_t> digit = HexDigit(c);
-        if (!digit)
-            return std::nullopt;
+        if (!digit) return std::nullopt;
         // Short forms repeat each digit: "#F80" means "#FF8800".
         rgba = shortForm ? (rgba << 8) | (*digit << 4) | *digit : (rgba << 4) | *digit;
     }
@@ -87,8 +83,7 @@ std::string Hex(const Color32& c, bool withAlpha)
     append(c.r);
     append(c.g);
     append(c.b);
-    if (withAlpha)
-        append(c.a);
+    if (withAlpha) append(c.a);
     return text;
 }
 } // namespace
@@ -96,13 +91,11 @@ std::string Hex(const Color32& c, bool withAlpha)
 bool TryParseHtmlString(std::string_view text, Color& color)
 {
     color = Color{};
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     if (text.front() == '#')
     {
         const std::optional<uint32_t> rgba = ParseHex(text.substr(1));
-        if (!rgba)
-            return false;
+        if (!rgba) return false;
         color = FromRgba(*rgba);
         return true;
     }
@@ -117,8 +110,14 @@ bool TryParseHtmlString(std::string_view text, Color& color)
     return false;
 }
 
-std::string ToHtmlStringRGB(const Color& color) { return Hex(Color32(color), false); }
+std::string ToHtmlStringRGB(const Color& color)
+{
+    return Hex(Color32(color), false);
+}
 
-std::string ToHtmlStringRGBA(const Color& color) { return Hex(Color32(color), true); }
+std::string ToHtmlStringRGBA(const Color& color)
+{
+    return Hex(Color32(color), true);
+}
 
 } // namespace engine::ColorUtility

@@ -20,7 +20,9 @@ Entries ToEntries(const Matrix4x4& m)
 Matrix4x4 FromEntries(const Entries& e)
 {
     auto f = [&e](int i) { return static_cast<float>(e[i]); };
-    return {{f(0), f(1), f(2), f(3)}, {f(4), f(5), f(6), f(7)}, {f(8), f(9), f(10), f(11)},
+    return {{f(0), f(1), f(2), f(3)},
+            {f(4), f(5), f(6), f(7)},
+            {f(8), f(9), f(10), f(11)},
             {f(12), f(13), f(14), f(15)}};
 }
 
@@ -62,7 +64,10 @@ void SetComponent(Vector4& v, int index, float value)
     }
 }
 
-bool InRange(int index) { return index >= 0 && index < 4; }
+bool InRange(int index)
+{
+    return index >= 0 && index < 4;
+}
 
 // Cofactors of the 4x4 matrix (the adjugate, transposed into place) and the determinant, in double.
 double Adjugate(const Entries& m, Entries& inv)
@@ -105,15 +110,13 @@ double Adjugate(const Entries& m, Entries& inv)
 
 float Matrix4x4::Get(int row, int column) const
 {
-    if (!InRange(row) || !InRange(column))
-        return 0.0f;
+    if (!InRange(row) || !InRange(column)) return 0.0f;
     return Component(GetColumn(column), row);
 }
 
 void Matrix4x4::Set(int row, int column, float value)
 {
-    if (!InRange(row) || !InRange(column))
-        return;
+    if (!InRange(row) || !InRange(column)) return;
     Vector4 c = GetColumn(column);
     SetComponent(c, row, value);
     SetColumn(column, c);
@@ -205,14 +208,16 @@ Matrix4x4 Matrix4x4::Inverse() const
 {
     Entries adjugate{};
     const double determinant = Adjugate(ToEntries(*this), adjugate);
-    if (determinant == 0.0 || !std::isfinite(determinant))
-        return Zero;
+    if (determinant == 0.0 || !std::isfinite(determinant)) return Zero;
     for (double& value : adjugate)
         value /= determinant;
     return FromEntries(adjugate);
 }
 
-Matrix4x4 Matrix4x4::Transpose() const { return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)}; }
+Matrix4x4 Matrix4x4::Transpose() const
+{
+    return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)};
+}
 
 bool Matrix4x4::IsIdentity() const
 {
@@ -220,8 +225,7 @@ bool Matrix4x4::IsIdentity() const
     for (int i = 0; i < 16; ++i)
     {
         const double expected = (i % 5 == 0) ? 1.0 : 0.0;
-        if (e[i] != expected)
-            return false;
+        if (e[i] != expected) return false;
     }
     return true;
 }
@@ -230,8 +234,7 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const
 {
     const Vector3 affine = MultiplyPoint3x4(p);
     const float w = m30 * p.x + m31 * p.y + m32 * p.z + m33;
-    if (w == 0.0f)
-        return affine;
+    if (w == 0.0f) return affine;
     return affine / w;
 }
 
@@ -242,8 +245,7 @@ std::string Matrix4x4::ToString(int decimals) const
     {
         const Vector4 r = GetRow(row);
         text += FormatTuple({r.x, r.y, r.z, r.w}, decimals);
-        if (row < 3)
-            text += '\n';
+        if (row < 3) text += '\n';
     }
     return text;
 }
@@ -254,20 +256,29 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, co
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    const Vector4 right{(1.0f - 2.0f * (yy + zz)) * scale.x, 2.0f * (xy + wz) * scale.x, 2.0f * (xz - wy) * scale.x,
-                        0.0f};
-    const Vector4 up{2.0f * (xy - wz) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y, 2.0f * (yz + wx) * scale.y,
-                     0.0f};
+    const Vector4 right{(1.0f - 2.0f * (yy + zz)) * scale.x, 2.0f * (xy + wz) * scale.x,
+                        2.0f * (xz - wy) * scale.x, 0.0f};
+    const Vector4 up{2.0f * (xy - wz) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y,
+                     2.0f * (yz + wx) * scale.y, 0.0f};
     const Vector4 forward{2.0f * (xz + wy) * scale.z, 2.0f * (yz - wx) * scale.z,
                           (1.0f - 2.0f * (xx + yy)) * scale.z, 0.0f};
     return {right, up, forward, {position.x, position.y, position.z, 1.0f}};
 }
 
-Matrix4x4 Matrix4x4::Translate(const Vector3& offset) { return TRS(offset, Quaternion::Identity, Vector3::One); }
+Matrix4x4 Matrix4x4::Translate(const Vector3& offset)
+{
+    return TRS(offset, Quaternion::Identity, Vector3::One);
+}
 
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& rotation) { return TRS(Vector3::Zero, rotation, Vector3::One); }
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& rotation)
+{
+    return TRS(Vector3::Zero, rotation, Vector3::One);
+}
 
-Matrix4x4 Matrix4x4::Scale(const Vector3& scale) { return TRS(Vector3::Zero, Quaternion::Identity, scale); }
+Matrix4x4 Matrix4x4::Scale(const Vector3& scale)
+{
+    return TRS(Vector3::Zero, Quaternion::Identity, scale);
+}
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)
 {
@@ -279,7 +290,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)
 
 Vector4 operator*(const Matrix4x4& m, const Vector4& v)
 {
-    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w, m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
+            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
             m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
             m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
@@ -288,8 +300,7 @@ bool operator==(const Matrix4x4& a, const Matrix4x4& b)
 {
     for (int column = 0; column < 4; ++column)
     {
-        if (a.GetColumn(column) != b.GetColumn(column))
-            return false;
+        if (a.GetColumn(column) != b.GetColumn(column)) return false;
     }
     return true;
 }

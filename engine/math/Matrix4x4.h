@@ -103,7 +103,8 @@ struct Matrix4x4
     /// Rows as "(a, b, c, d)" lines with the given decimals.
     std::string ToString(int decimals = 5) const;
 
-    /// Translation, then rotation, then scale as one matrix: points are scaled first, then rotated, then moved.
+    /// Translation, then rotation, then scale as one matrix: points are scaled first, then rotated, then
+    /// moved.
     static Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
     /// A pure translation.
     static Matrix4x4 Translate(const Vector3& offset);
@@ -123,6 +124,9 @@ Vector4 operator*(const Matrix4x4& m, const Vector4& v);
 /// Approximate equality, column by column as Vector4 compares.
 bool operator==(const Matrix4x4& a, const Matrix4x4& b);
 /// Negation of ==.
-inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
+inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine

@@ -34,7 +34,10 @@ struct Plane
     }
 
     /// Signed distance of point from the plane, positive on the side the normal points to.
-    constexpr float GetDistanceToPoint(const Vector3& point) const { return Vector3::Dot(normal, point) + distance; }
+    constexpr float GetDistanceToPoint(const Vector3& point) const
+    {
+        return Vector3::Dot(normal, point) + distance;
+    }
     /// Whether point is strictly on the positive side.
     constexpr bool GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0.0f; }
     /// Whether two points are on the same side (points on the plane count as the negative side).
@@ -47,8 +50,8 @@ struct Plane
     /// The same plane facing the other way.
     constexpr Plane Flipped() const { return Plane::Raw(-normal, -distance); }
     /// Intersects a ray. Returns true when it hits in front of the origin; enter is then the distance along
-    /// the ray. A hit behind the origin returns false with enter negative; a ray parallel to the plane returns
-    /// false with enter 0.
+    /// the ray. A hit behind the origin returns false with enter negative; a ray parallel to the plane
+    /// returns false with enter 0.
     bool Raycast(const Ray& ray, float& enter) const
     {
         const float along = Vector3::Dot(ray.Direction(), normal);

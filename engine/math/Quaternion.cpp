@@ -22,18 +22,23 @@ QuatD Multiply(const QuatD& a, const QuatD& b)
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
-double DotD(const QuatD& a, const QuatD& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+double DotD(const QuatD& a, const QuatD& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
-QuatD ToDouble(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+QuatD ToDouble(const Quaternion& q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
 
 // Unit-length float quaternion; the identity when the length is zero or not finite.
 Quaternion ToUnitFloat(const QuatD& q)
 {
     const double length = std::sqrt(DotD(q, q));
-    if (!(length > 0.0) || !std::isfinite(length))
-        return Quaternion::Identity;
-    return {static_cast<float>(q.x / length), static_cast<float>(q.y / length), static_cast<float>(q.z / length),
-            static_cast<float>(q.w / length)};
+    if (!(length > 0.0) || !std::isfinite(length)) return Quaternion::Identity;
+    return {static_cast<float>(q.x / length), static_cast<float>(q.y / length),
+            static_cast<float>(q.z / length), static_cast<float>(q.w / length)};
 }
 
 QuatD UnitDouble(const Quaternion& q)
@@ -85,8 +90,7 @@ Quaternion FromBasis(const Vector3& right, const Vector3& up, const Vector3& for
 float WrapDegrees(double degrees)
 {
     double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0.0)
-        wrapped += 360.0;
+    if (wrapped < 0.0) wrapped += 360.0;
     const float result = static_cast<float>(wrapped);
     return result >= 360.0f ? 0.0f : result;
 }
@@ -144,9 +148,15 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const
     axis = {static_cast<float>(q.x / sine), static_cast<float>(q.y / sine), static_cast<float>(q.z / sine)};
 }
 
-Quaternion Quaternion::Normalized() const { return ToUnitFloat(ToDouble(*this)); }
+Quaternion Quaternion::Normalized() const
+{
+    return ToUnitFloat(ToDouble(*this));
+}
 
-std::string Quaternion::ToString(int decimals) const { return FormatTuple({x, y, z, w}, decimals); }
+std::string Quaternion::ToString(int decimals) const
+{
+    return FormatTuple({x, y, z, w}, decimals);
+}
 
 Quaternion Quaternion::Euler(float x, float y, float z)
 {
@@ -158,17 +168,16 @@ Quaternion Quaternion::Euler(float x, float y, float z)
 
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis)
 {
-    const double length = std::sqrt(double{axis.x} * axis.x + double{axis.y} * axis.y + double{axis.z} * axis.z);
-    if (!(length > 0.0) || !std::isfinite(length))
-        return Identity;
+    const double length =
+        std::sqrt(double{axis.x} * axis.x + double{axis.y} * axis.y + double{axis.z} * axis.z);
+    if (!(length > 0.0) || !std::isfinite(length)) return Identity;
     return ToUnitFloat(AxisRotation(angle, axis.x / length, axis.y / length, axis.z / length));
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& rotation)
 {
     const double sqrLength = DotD(ToDouble(rotation), ToDouble(rotation));
-    if (!(sqrLength > 0.0))
-        return Identity;
+    if (!(sqrLength > 0.0)) return Identity;
     return {static_cast<float>(-rotation.x / sqrLength), static_cast<float>(-rotation.y / sqrLength),
             static_cast<float>(-rotation.z / sqrLength), static_cast<float>(rotation.w / sqrLength)};
 }
@@ -176,8 +185,7 @@ Quaternion Quaternion::Inverse(const Quaternion& rotation)
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b)
 {
     const float dot = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
-    if (dot > 1.0f - DOT_EPSILON)
-        return 0.0f;
+    if (dot > 1.0f - DOT_EPSILON) return 0.0f;
     return std::acos(dot) * 2.0f * Mathf::RAD2DEG;
 }
 
@@ -193,8 +201,7 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up)
     }
     const Vector3 right = Vector3::Cross(up.Normalized(), f);
     const float rightLength = right.Magnitude();
-    if (rightLength < minCrossLength)
-        return FromToRotation(Vector3::Forward, f);
+    if (rightLength < minCrossLength) return FromToRotation(Vector3::Forward, f);
     const Vector3 r = right / rightLength;
     return FromBasis(r, Vector3::Cross(f, r), f);
 }
@@ -205,8 +212,7 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to)
     constexpr double oppositeDot = -1.0 + 1e-6;
     const Vector3 f = from.Normalized();
     const Vector3 t = to.Normalized();
-    if (f.SqrMagnitude() == 0.0f || t.SqrMagnitude() == 0.0f)
-        return Identity;
+    if (f.SqrMagnitude() == 0.0f || t.SqrMagnitude() == 0.0f) return Identity;
     const double dot = double{f.x} * t.x + double{f.y} * t.y + double{f.z} * t.z;
     if (dot < oppositeDot)
     {
@@ -264,8 +270,7 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 {
     const QuatD qa = ToDouble(a);
     QuatD qb = ToDouble(b);
-    if (DotD(qa, qb) < 0.0)
-        qb = {-qb.x, -qb.y, -qb.z, -qb.w};
+    if (DotD(qa, qb) < 0.0) qb = {-qb.x, -qb.y, -qb.z, -qb.w};
     const double s = 1.0 - t;
     return ToUnitFloat({qa.x * s + qb.x * t, qa.y * s + qb.y * t, qa.z * s + qb.z * t, qa.w * s + qb.w * t});
 }
@@ -273,9 +278,8 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees)
 {
     const float angle = Angle(from, to);
-    if (angle == 0.0f)
-        return to;
-    return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegrees / angle));
+    if (angle == 0.0f || maxDegrees >= angle) return to;
+    return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 } // namespace engine

@@ -7,8 +7,8 @@
 namespace engine
 {
 
-/// A rotation. Angles are in degrees; positive angles turn clockwise when looking along the axis, which with
-/// our left-handed Y-up world means AngleAxis(90, Up) turns Forward into Right.
+/// A rotation. Angles are in degrees; positive angles turn clockwise as seen from the tip of the axis looking
+/// back at the origin, so in our left-handed Y-up world AngleAxis(90, Up) turns Forward into Right.
 /// Euler angles apply Z (roll) first, then X (pitch), then Y (yaw): Euler(x, y, z) = Qy * Qx * Qz.
 struct Quaternion
 {
@@ -76,7 +76,8 @@ struct Quaternion
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     /// Normalised linear interpolation that extrapolates outside [0, 1].
     static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
-    /// Turns from towards to by at most maxDegrees (negative turns away); lands exactly on to when within reach.
+    /// Turns from towards to by at most maxDegrees (negative turns away); lands exactly on to when within
+    /// reach.
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 };
 
@@ -89,7 +90,10 @@ constexpr Quaternion operator*(const Quaternion& a, const Quaternion& b)
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 /// Composes in place: rotates by b first, then by the old value.
-constexpr Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
+constexpr Quaternion& operator*=(Quaternion& a, const Quaternion& b)
+{
+    return a = a * b;
+}
 
 /// Rotates a vector (the rotation should be unit length).
 constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& v)
@@ -106,6 +110,9 @@ constexpr bool operator==(const Quaternion& a, const Quaternion& b)
     return Quaternion::Dot(a, b) > 1.0f - Quaternion::DOT_EPSILON;
 }
 /// Negation of ==.
-constexpr bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+constexpr bool operator!=(const Quaternion& a, const Quaternion& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine

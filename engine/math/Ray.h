@@ -14,7 +14,9 @@ public:
     /// A ray from the origin along Forward.
     constexpr Ray() = default;
     /// A ray from origin along direction, normalised (a zero direction stays zero).
-    Ray(const Vector3& origin, const Vector3& direction) : origin(origin), direction(direction.Normalized()) {}
+    Ray(const Vector3& origin, const Vector3& direction) : origin(origin), direction(direction.Normalized())
+    {
+    }
 
     /// Where the ray starts.
     constexpr const Vector3& Origin() const { return origin; }

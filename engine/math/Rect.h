@@ -94,6 +94,9 @@ constexpr bool operator==(const Rect& a, const Rect& b)
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 /// Negation of ==.
-constexpr bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+constexpr bool operator!=(const Rect& a, const Rect& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine

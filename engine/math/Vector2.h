@@ -47,8 +47,7 @@ struct Vector2
     Vector2 Normalized() const
     {
         const float length = Magnitude();
-        if (length > NORMALIZE_EPSILON)
-            return {x / length, y / length};
+        if (length > NORMALIZE_EPSILON) return {x / length, y / length};
         return {};
     }
     /// Normalises in place (see Normalized).
@@ -61,7 +60,10 @@ struct Vector2
     /// Dot product.
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     /// Distance between two points.
-    static float Distance(const Vector2& a, const Vector2& b) { return (Vector2{a.x - b.x, a.y - b.y}).Magnitude(); }
+    static float Distance(const Vector2& a, const Vector2& b)
+    {
+        return (Vector2{a.x - b.x, a.y - b.y}).Magnitude();
+    }
     /// Squared distance between two points.
     static constexpr float SqrDistance(const Vector2& a, const Vector2& b)
     {
@@ -113,8 +115,8 @@ struct Vector2
     /// Slerp that extrapolates outside [0, 1].
     static Vector2 SlerpUnclamped(const Vector2& a, const Vector2& b, float t);
     /// Critically damped spring towards target (see Mathf::SmoothDamp); the speed cap applies to the length.
-    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
+    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity,
+                              float smoothTime, float maxSpeed, float deltaTime);
 };
 
 inline constexpr Vector2 Vector2::Zero{0.0f, 0.0f};
@@ -125,35 +127,74 @@ inline constexpr Vector2 Vector2::Left{-1.0f, 0.0f};
 inline constexpr Vector2 Vector2::Right{1.0f, 0.0f};
 
 /// Component-wise sum.
-constexpr Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Vector2 operator+(const Vector2& a, const Vector2& b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
 /// Component-wise difference.
-constexpr Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Vector2 operator-(const Vector2& a, const Vector2& b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
 /// Negation.
-constexpr Vector2 operator-(const Vector2& v) { return {-v.x, -v.y}; }
+constexpr Vector2 operator-(const Vector2& v)
+{
+    return {-v.x, -v.y};
+}
 /// Scale by a number.
-constexpr Vector2 operator*(const Vector2& v, float s) { return {v.x * s, v.y * s}; }
+constexpr Vector2 operator*(const Vector2& v, float s)
+{
+    return {v.x * s, v.y * s};
+}
 /// Scale by a number.
-constexpr Vector2 operator*(float s, const Vector2& v) { return {v.x * s, v.y * s}; }
+constexpr Vector2 operator*(float s, const Vector2& v)
+{
+    return {v.x * s, v.y * s};
+}
 /// Component-wise product.
-constexpr Vector2 operator*(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
+constexpr Vector2 operator*(const Vector2& a, const Vector2& b)
+{
+    return {a.x * b.x, a.y * b.y};
+}
 /// Divide by a number.
-constexpr Vector2 operator/(const Vector2& v, float s) { return {v.x / s, v.y / s}; }
+constexpr Vector2 operator/(const Vector2& v, float s)
+{
+    return {v.x / s, v.y / s};
+}
 /// Component-wise quotient.
-constexpr Vector2 operator/(const Vector2& a, const Vector2& b) { return {a.x / b.x, a.y / b.y}; }
+constexpr Vector2 operator/(const Vector2& a, const Vector2& b)
+{
+    return {a.x / b.x, a.y / b.y};
+}
 /// Adds in place.
-constexpr Vector2& operator+=(Vector2& a, const Vector2& b) { return a = a + b; }
+constexpr Vector2& operator+=(Vector2& a, const Vector2& b)
+{
+    return a = a + b;
+}
 /// Subtracts in place.
-constexpr Vector2& operator-=(Vector2& a, const Vector2& b) { return a = a - b; }
+constexpr Vector2& operator-=(Vector2& a, const Vector2& b)
+{
+    return a = a - b;
+}
 /// Scales in place.
-constexpr Vector2& operator*=(Vector2& v, float s) { return v = v * s; }
+constexpr Vector2& operator*=(Vector2& v, float s)
+{
+    return v = v * s;
+}
 /// Divides in place.
-constexpr Vector2& operator/=(Vector2& v, float s) { return v = v / s; }
+constexpr Vector2& operator/=(Vector2& v, float s)
+{
+    return v = v / s;
+}
 /// Approximate equality: squared distance below EQUALITY_SQR_EPSILON.
 constexpr bool operator==(const Vector2& a, const Vector2& b)
 {
     return Vector2::SqrDistance(a, b) < Vector2::EQUALITY_SQR_EPSILON;
 }
 /// Negation of ==.
-constexpr bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+constexpr bool operator!=(const Vector2& a, const Vector2& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine

@@ -80,11 +80,17 @@ struct Vector2Int
         return {Mathf::Clamp(v.x, min.x, max.x), Mathf::Clamp(v.y, min.y, max.y)};
     }
     /// Components floored (clamped to the int range, NaN gives 0).
-    static Vector2Int FloorToInt(const Vector2& v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)}; }
+    static Vector2Int FloorToInt(const Vector2& v)
+    {
+        return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)};
+    }
     /// Components ceiled (clamped to the int range, NaN gives 0).
     static Vector2Int CeilToInt(const Vector2& v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
     /// Components rounded half to even (clamped to the int range, NaN gives 0).
-    static Vector2Int RoundToInt(const Vector2& v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
+    static Vector2Int RoundToInt(const Vector2& v)
+    {
+        return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)};
+    }
 
 private:
     static constexpr uint64_t Square(int v)
@@ -122,24 +128,45 @@ constexpr Vector2Int operator*(const Vector2Int& v, int s)
     return {Mathf::SaturatingMultiply(v.x, s), Mathf::SaturatingMultiply(v.y, s)};
 }
 /// Scale by a number (saturating).
-constexpr Vector2Int operator*(int s, const Vector2Int& v) { return v * s; }
+constexpr Vector2Int operator*(int s, const Vector2Int& v)
+{
+    return v * s;
+}
 /// Component-wise product (saturating).
-constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) { return Vector2Int::Scale(a, b); }
+constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b)
+{
+    return Vector2Int::Scale(a, b);
+}
 /// Divide by a number, rounding towards zero; zero when s is 0.
 constexpr Vector2Int operator/(const Vector2Int& v, int s)
 {
     return {Mathf::SaturatingDivide(v.x, s), Mathf::SaturatingDivide(v.y, s)};
 }
 /// Adds in place.
-constexpr Vector2Int& operator+=(Vector2Int& a, const Vector2Int& b) { return a = a + b; }
+constexpr Vector2Int& operator+=(Vector2Int& a, const Vector2Int& b)
+{
+    return a = a + b;
+}
 /// Subtracts in place.
-constexpr Vector2Int& operator-=(Vector2Int& a, const Vector2Int& b) { return a = a - b; }
+constexpr Vector2Int& operator-=(Vector2Int& a, const Vector2Int& b)
+{
+    return a = a - b;
+}
 /// Scales in place.
-constexpr Vector2Int& operator*=(Vector2Int& v, int s) { return v = v * s; }
+constexpr Vector2Int& operator*=(Vector2Int& v, int s)
+{
+    return v = v * s;
+}
 /// Exact equality.
-constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) { return a.x == b.x && a.y == b.y; }
+constexpr bool operator==(const Vector2Int& a, const Vector2Int& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 /// Negation of ==.
-constexpr bool operator!=(const Vector2Int& a, const Vector2Int& b) { return !(a == b); }
+constexpr bool operator!=(const Vector2Int& a, const Vector2Int& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine
 

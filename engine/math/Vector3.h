@@ -59,8 +59,7 @@ struct Vector3
     Vector3 Normalized() const
     {
         const float length = Magnitude();
-        if (length > NORMALIZE_EPSILON)
-            return {x / length, y / length, z / length};
+        if (length > NORMALIZE_EPSILON) return {x / length, y / length, z / length};
         return {};
     }
     /// Normalises in place (see Normalized).
@@ -71,7 +70,10 @@ struct Vector3
     std::string ToString(int decimals) const;
 
     /// Dot product.
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b)
+    {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     /// Cross product; Cross(Right, Up) is Forward.
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b)
     {
@@ -113,10 +115,14 @@ struct Vector3
     static constexpr Vector3 Reflect(const Vector3& direction, const Vector3& normal)
     {
         const float factor = -2.0f * Dot(normal, direction);
-        return {factor * normal.x + direction.x, factor * normal.y + direction.y, factor * normal.z + direction.z};
+        return {factor * normal.x + direction.x, factor * normal.y + direction.y,
+                factor * normal.z + direction.z};
     }
     /// Component-wise product.
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b)
+    {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     /// Component-wise minimum.
     static constexpr Vector3 Min(const Vector3& a, const Vector3& b)
     {
@@ -136,8 +142,8 @@ struct Vector3
     /// vertical, so turns between opposite horizontal directions stay horizontal.
     static Vector3 OrthogonalAxis(const Vector3& direction);
     /// Critically damped spring towards target (see Mathf::SmoothDamp); the speed cap applies to the length.
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
+                              float smoothTime, float maxSpeed, float deltaTime);
 };
 
 inline constexpr Vector3 Vector3::Zero{0.0f, 0.0f, 0.0f};
@@ -150,31 +156,64 @@ inline constexpr Vector3 Vector3::Forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::Back{0.0f, 0.0f, -1.0f};
 
 /// Component-wise sum.
-constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Vector3 operator+(const Vector3& a, const Vector3& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
 /// Component-wise difference.
-constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr Vector3 operator-(const Vector3& a, const Vector3& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 /// Negation.
-constexpr Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
+constexpr Vector3 operator-(const Vector3& v)
+{
+    return {-v.x, -v.y, -v.z};
+}
 /// Scale by a number.
-constexpr Vector3 operator*(const Vector3& v, float s) { return {v.x * s, v.y * s, v.z * s}; }
+constexpr Vector3 operator*(const Vector3& v, float s)
+{
+    return {v.x * s, v.y * s, v.z * s};
+}
 /// Scale by a number.
-constexpr Vector3 operator*(float s, const Vector3& v) { return {v.x * s, v.y * s, v.z * s}; }
+constexpr Vector3 operator*(float s, const Vector3& v)
+{
+    return {v.x * s, v.y * s, v.z * s};
+}
 /// Divide by a number.
-constexpr Vector3 operator/(const Vector3& v, float s) { return {v.x / s, v.y / s, v.z / s}; }
+constexpr Vector3 operator/(const Vector3& v, float s)
+{
+    return {v.x / s, v.y / s, v.z / s};
+}
 /// Adds in place.
-constexpr Vector3& operator+=(Vector3& a, const Vector3& b) { return a = a + b; }
+constexpr Vector3& operator+=(Vector3& a, const Vector3& b)
+{
+    return a = a + b;
+}
 /// Subtracts in place.
-constexpr Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; }
+constexpr Vector3& operator-=(Vector3& a, const Vector3& b)
+{
+    return a = a - b;
+}
 /// Scales in place.
-constexpr Vector3& operator*=(Vector3& v, float s) { return v = v * s; }
+constexpr Vector3& operator*=(Vector3& v, float s)
+{
+    return v = v * s;
+}
 /// Divides in place.
-constexpr Vector3& operator/=(Vector3& v, float s) { return v = v / s; }
+constexpr Vector3& operator/=(Vector3& v, float s)
+{
+    return v = v / s;
+}
 /// Approximate equality: squared distance below EQUALITY_SQR_EPSILON.
 constexpr bool operator==(const Vector3& a, const Vector3& b)
 {
     return Vector3::SqrDistance(a, b) < Vector3::EQUALITY_SQR_EPSILON;
 }
 /// Negation of ==.
-constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+constexpr bool operator!=(const Vector3& a, const Vector3& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine

@@ -96,7 +96,8 @@ struct Vector3Int
     /// Each component limited to [min, max] of the matching component.
     static constexpr Vector3Int Clamp(const Vector3Int& v, const Vector3Int& min, const Vector3Int& max)
     {
-        return {Mathf::Clamp(v.x, min.x, max.x), Mathf::Clamp(v.y, min.y, max.y), Mathf::Clamp(v.z, min.z, max.z)};
+        return {Mathf::Clamp(v.x, min.x, max.x), Mathf::Clamp(v.y, min.y, max.y),
+                Mathf::Clamp(v.z, min.z, max.z)};
     }
     /// Components floored (clamped to the int range, NaN gives 0).
     static Vector3Int FloorToInt(const Vector3& v)
@@ -150,27 +151,50 @@ constexpr Vector3Int operator-(const Vector3Int& v)
 /// Scale by a number (saturating).
 constexpr Vector3Int operator*(const Vector3Int& v, int s)
 {
-    return {Mathf::SaturatingMultiply(v.x, s), Mathf::SaturatingMultiply(v.y, s), Mathf::SaturatingMultiply(v.z, s)};
+    return {Mathf::SaturatingMultiply(v.x, s), Mathf::SaturatingMultiply(v.y, s),
+            Mathf::SaturatingMultiply(v.z, s)};
 }
 /// Scale by a number (saturating).
-constexpr Vector3Int operator*(int s, const Vector3Int& v) { return v * s; }
+constexpr Vector3Int operator*(int s, const Vector3Int& v)
+{
+    return v * s;
+}
 /// Component-wise product (saturating).
-constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) { return Vector3Int::Scale(a, b); }
+constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b)
+{
+    return Vector3Int::Scale(a, b);
+}
 /// Divide by a number, rounding towards zero; zero when s is 0.
 constexpr Vector3Int operator/(const Vector3Int& v, int s)
 {
-    return {Mathf::SaturatingDivide(v.x, s), Mathf::SaturatingDivide(v.y, s), Mathf::SaturatingDivide(v.z, s)};
+    return {Mathf::SaturatingDivide(v.x, s), Mathf::SaturatingDivide(v.y, s),
+            Mathf::SaturatingDivide(v.z, s)};
 }
 /// Adds in place.
-constexpr Vector3Int& operator+=(Vector3Int& a, const Vector3Int& b) { return a = a + b; }
+constexpr Vector3Int& operator+=(Vector3Int& a, const Vector3Int& b)
+{
+    return a = a + b;
+}
 /// Subtracts in place.
-constexpr Vector3Int& operator-=(Vector3Int& a, const Vector3Int& b) { return a = a - b; }
+constexpr Vector3Int& operator-=(Vector3Int& a, const Vector3Int& b)
+{
+    return a = a - b;
+}
 /// Scales in place.
-constexpr Vector3Int& operator*=(Vector3Int& v, int s) { return v = v * s; }
+constexpr Vector3Int& operator*=(Vector3Int& v, int s)
+{
+    return v = v * s;
+}
 /// Exact equality.
-constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+constexpr bool operator==(const Vector3Int& a, const Vector3Int& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 /// Negation of ==.
-constexpr bool operator!=(const Vector3Int& a, const Vector3Int& b) { return !(a == b); }
+constexpr bool operator!=(const Vector3Int& a, const Vector3Int& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine
 

@@ -6,7 +6,10 @@
 namespace engine
 {
 
-std::string Vector4::ToString(int decimals) const { return FormatTuple({x, y, z, w}, decimals); }
+std::string Vector4::ToString(int decimals) const
+{
+    return FormatTuple({x, y, z, w}, decimals);
+}
 
 Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta)
 {
@@ -18,6 +21,9 @@ Vector4 Vector4::ClampMagnitude(const Vector4& vector, float maxLength)
     return detail::ClampMagnitude(vector, maxLength);
 }
 
-Vector4 Vector4::Project(const Vector4& vector, const Vector4& onNormal) { return detail::Project(vector, onNormal); }
+Vector4 Vector4::Project(const Vector4& vector, const Vector4& onNormal)
+{
+    return detail::Project(vector, onNormal);
+}
 
 } // namespace engine

@@ -9,7 +9,8 @@
 namespace engine
 {
 
-/// Four floats: homogeneous points, shader parameters, packed tuning values. Division by zero follows IEEE rules.
+/// Four floats: homogeneous points, shader parameters, packed tuning values. Division by zero follows IEEE
+/// rules.
 struct Vector4
 {
     /// Below this length a vector counts as zero when normalising.
@@ -50,8 +51,7 @@ struct Vector4
     Vector4 Normalized() const
     {
         const float length = Magnitude();
-        if (length > NORMALIZE_EPSILON)
-            return {x / length, y / length, z / length, w / length};
+        if (length > NORMALIZE_EPSILON) return {x / length, y / length, z / length, w / length};
         return {};
     }
     /// Normalises in place (see Normalized).
@@ -123,27 +123,54 @@ constexpr Vector4 operator-(const Vector4& a, const Vector4& b)
     return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }
 /// Negation.
-constexpr Vector4 operator-(const Vector4& v) { return {-v.x, -v.y, -v.z, -v.w}; }
+constexpr Vector4 operator-(const Vector4& v)
+{
+    return {-v.x, -v.y, -v.z, -v.w};
+}
 /// Scale by a number.
-constexpr Vector4 operator*(const Vector4& v, float s) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
+constexpr Vector4 operator*(const Vector4& v, float s)
+{
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
 /// Scale by a number.
-constexpr Vector4 operator*(float s, const Vector4& v) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
+constexpr Vector4 operator*(float s, const Vector4& v)
+{
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
 /// Divide by a number.
-constexpr Vector4 operator/(const Vector4& v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
+constexpr Vector4 operator/(const Vector4& v, float s)
+{
+    return {v.x / s, v.y / s, v.z / s, v.w / s};
+}
 /// Adds in place.
-constexpr Vector4& operator+=(Vector4& a, const Vector4& b) { return a = a + b; }
+constexpr Vector4& operator+=(Vector4& a, const Vector4& b)
+{
+    return a = a + b;
+}
 /// Subtracts in place.
-constexpr Vector4& operator-=(Vector4& a, const Vector4& b) { return a = a - b; }
+constexpr Vector4& operator-=(Vector4& a, const Vector4& b)
+{
+    return a = a - b;
+}
 /// Scales in place.
-constexpr Vector4& operator*=(Vector4& v, float s) { return v = v * s; }
+constexpr Vector4& operator*=(Vector4& v, float s)
+{
+    return v = v * s;
+}
 /// Divides in place.
-constexpr Vector4& operator/=(Vector4& v, float s) { return v = v / s; }
+constexpr Vector4& operator/=(Vector4& v, float s)
+{
+    return v = v / s;
+}
 /// Approximate equality: squared distance below EQUALITY_SQR_EPSILON.
 constexpr bool operator==(const Vector4& a, const Vector4& b)
 {
     return Vector4::SqrDistance(a, b) < Vector4::EQUALITY_SQR_EPSILON;
 }
 /// Negation of ==.
-constexpr bool operator!=(const Vector4& a, const Vector4& b) { return !(a == b); }
+constexpr bool operator!=(const Vector4& a, const Vector4& b)
+{
+    return !(a == b);
+}
 
 } // namespace engine

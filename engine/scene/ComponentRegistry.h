@@ -2,6 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ReferenceFields.h"
 
 #include <memory>
 #include <string>

@@ -74,8 +74,7 @@ std::vector<GameObject*> ContentLoader::BuildScene(const Json& document, Scene& 
                                           objects[i]["name"].is_string()
                                       ? objects[i]["name"].get<std::string>()
                                       : std::string());
-                GameObject* root = BuildNode(objects[i], nullptr, &scene, false);
-                roots.push_back(root);
+                BuildNode(objects[i], nullptr, &scene, false);
                 path.Pop();
             }
         }
@@ -98,7 +97,6 @@ GameObject* ContentLoader::BuildTemplate(const Json& document)
     try
     {
         root = BuildNode(document, nullptr, nullptr, true);
-        roots.push_back(root);
         ReadFields();
     }
     catch (...)
@@ -177,6 +175,8 @@ GameObject* ContentLoader::BuildNode(const Json& node, Transform* parent, Scene*
     }
     GameObject* object = world.NewObject(node["name"].get<std::string>(), nullptr, asTemplate);
     world.Adopt(*object, parent, scene);
+    if (!parent)
+        roots.push_back(object); // so that a fault below discards it
     if (!parent && !asTemplate && scene)
         object->scene = scene;
     ReadPose(node, *object);
@@ -274,6 +274,8 @@ GameObject* ContentLoader::BuildInstance(const Json& node, Transform* parent, Sc
 
     RemapContext remap;
     GameObject* object = world.CloneTree(*original, parent, remap.remap, asTemplate);
+    if (!parent)
+        roots.push_back(object);
     world.CopyTreeFields(*original, *object, remap);
     if (!parent && !asTemplate && scene)
         world.AddRoot(*object, *scene);

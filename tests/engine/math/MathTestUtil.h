@@ -13,17 +13,18 @@ namespace silk::test
 {
 
 // Component-wise closeness with the values printed on failure, for EXPECT_PRED_FORMAT3.
-inline ::testing::AssertionResult Near3(const char* aExpr, const char* bExpr, const char*, const engine::Vector3& a,
-                                        const engine::Vector3& b, float tolerance)
+inline ::testing::AssertionResult Near3(const char* aExpr, const char* bExpr, const char*,
+                                        const engine::Vector3& a, const engine::Vector3& b, float tolerance)
 {
-    if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance)
+    if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
+        std::fabs(a.z - b.z) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << aExpr << " = " << a.ToString(6) << " but " << bExpr << " = "
                                          << b.ToString(6) << " (tolerance " << tolerance << ")";
 }
 
-inline ::testing::AssertionResult Near2(const char* aExpr, const char* bExpr, const char*, const engine::Vector2& a,
-                                        const engine::Vector2& b, float tolerance)
+inline ::testing::AssertionResult Near2(const char* aExpr, const char* bExpr, const char*,
+                                        const engine::Vector2& a, const engine::Vector2& b, float tolerance)
 {
     if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance)
         return ::testing::AssertionSuccess();
@@ -38,12 +39,12 @@ inline ::testing::AssertionResult SameRotation(const char* aExpr, const char* bE
 {
     // Computed here in double: Quaternion::Angle snaps anything under ~0.16 degrees to 0.
     const double dot = double{a.x} * b.x + double{a.y} * b.y + double{a.z} * b.z + double{a.w} * b.w;
-    const double lengths = std::sqrt((double{a.x} * a.x + double{a.y} * a.y + double{a.z} * a.z + double{a.w} * a.w) *
-                                     (double{b.x} * b.x + double{b.y} * b.y + double{b.z} * b.z + double{b.w} * b.w));
+    const double lengths =
+        std::sqrt((double{a.x} * a.x + double{a.y} * a.y + double{a.z} * a.z + double{a.w} * a.w) *
+                  (double{b.x} * b.x + double{b.y} * b.y + double{b.z} * b.z + double{b.w} * b.w));
     const double cosine = lengths > 0.0 ? std::fmin(1.0, std::fabs(dot) / lengths) : 0.0;
     const double angle = 2.0 * std::acos(cosine) * 180.0 / 3.14159265358979323846;
-    if (angle <= degrees)
-        return ::testing::AssertionSuccess();
+    if (angle <= degrees) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << aExpr << " = " << a.ToString(6) << " and " << bExpr << " = "
                                          << b.ToString(6) << " differ by " << angle << " degrees";
 }

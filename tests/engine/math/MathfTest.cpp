@@ -21,7 +21,7 @@ TEST(MathfRounding, RoundToIntRoundsHalvesToEven)
         int expected;
     };
     const Case cases[] = {
-        {0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {3.5f, 4},     {-0.5f, 0},       {-1.5f, -2},
+        {0.5f, 0},   {1.5f, 2},        {2.5f, 2},        {3.5f, 4}, {-0.5f, 0},  {-1.5f, -2},
         {-2.5f, -2}, {0.49999997f, 0}, {0.50000006f, 1}, {3.7f, 4}, {-3.7f, -4}, {1e9f + 64.0f, 1000000064},
     };
     for (const Case& c : cases)
@@ -32,7 +32,7 @@ TEST(MathfRounding, RoundHalfEvenKeepsSignAndPassesNonFinite)
 {
     EXPECT_EQ(Mathf::RoundHalfEven(2.5), 2.0);
     EXPECT_EQ(Mathf::RoundHalfEven(-3.5), -4.0);
-    EXPECT_TRUE(std::signbit(Mathf::RoundHalfEven(-0.5))) << "rounding -0.5 should give -0, as the platform does";
+    EXPECT_TRUE(std::signbit(Mathf::RoundHalfEven(-0.5))) << "rounding -0.5 should keep the sign and give -0";
     // Beyond 2^52 every double is an integer and must come back unchanged.
     EXPECT_EQ(Mathf::RoundHalfEven(4503599627370497.0), 4503599627370497.0);
     EXPECT_TRUE(std::isnan(Mathf::RoundHalfEven(std::nan(""))));
@@ -139,8 +139,8 @@ TEST(MathfWrapping, RepeatAndPingPong)
         float pingPong;
     };
     const Case cases[] = {
-        {7.0f, 3.0f, 1.0f, 1.0f},  {-1.0f, 3.0f, 2.0f, 1.0f}, {3.0f, 3.0f, 0.0f, 3.0f},
-        {2.5f, 2.0f, 0.5f, 1.5f},  {5.0f, 2.0f, 1.0f, 1.0f},  {0.0f, 2.0f, 0.0f, 0.0f},
+        {7.0f, 3.0f, 1.0f, 1.0f}, {-1.0f, 3.0f, 2.0f, 1.0f}, {3.0f, 3.0f, 0.0f, 3.0f},
+        {2.5f, 2.0f, 0.5f, 1.5f}, {5.0f, 2.0f, 1.0f, 1.0f},  {0.0f, 2.0f, 0.0f, 0.0f},
         {4.0f, 0.0f, 0.0f, 0.0f}, // a zero length must not divide by zero
     };
     for (const Case& c : cases)
@@ -159,12 +159,12 @@ TEST(MathfAngles, DeltaAngleTakesTheShortWayRound)
         float expected;
     };
     const Case cases[] = {
-        {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f},
-        {0.0f, -180.0f, 180.0f}, {1080.0f, 90.0f, 90.0f}, {-90.0f, 90.0f, 180.0f},
-        {45.0f, 45.0f, 0.0f},
+        {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},  {0.0f, 180.0f, 180.0f}, {0.0f, -180.0f, 180.0f},
+        {1080.0f, 90.0f, 90.0f}, {-90.0f, 90.0f, 180.0f}, {45.0f, 45.0f, 0.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.expected, 1e-4f) << c.current << " -> " << c.target;
+        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.expected, 1e-4f)
+            << c.current << " -> " << c.target;
 }
 
 TEST(MathfAngles, LerpAngleAndMoveTowardsAngleCrossZero)

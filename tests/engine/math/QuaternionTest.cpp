@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace engine;
@@ -14,9 +15,15 @@ namespace
 {
 constexpr float HALF_SQRT2 = 0.70710678f;
 
-Quaternion Negated(const Quaternion& q) { return {-q.x, -q.y, -q.z, -q.w}; }
+Quaternion Negated(const Quaternion& q)
+{
+    return {-q.x, -q.y, -q.z, -q.w};
+}
 
-float Length(const Quaternion& q) { return std::sqrt(Quaternion::Dot(q, q)); }
+float Length(const Quaternion& q)
+{
+    return std::sqrt(Quaternion::Dot(q, q));
+}
 
 TEST(QuaternionBasics, IdentityAndDefaultLeaveVectorsAlone)
 {
@@ -55,9 +62,9 @@ TEST(QuaternionEuler, OrderIsZThenXThenY)
     const Vector3 cases[] = {{30.0f, 40.0f, 50.0f}, {-60.0f, 200.0f, 15.0f}, {89.0f, -45.0f, 170.0f}};
     for (const Vector3& e : cases)
     {
-        const Quaternion expected =
-            Quaternion::AngleAxis(e.y, Vector3::Up) * Quaternion::AngleAxis(e.x, Vector3::Right) *
-            Quaternion::AngleAxis(e.z, Vector3::Forward);
+        const Quaternion expected = Quaternion::AngleAxis(e.y, Vector3::Up) *
+                                    Quaternion::AngleAxis(e.x, Vector3::Right) *
+                                    Quaternion::AngleAxis(e.z, Vector3::Forward);
         EXPECT_SAME_ROTATION(Quaternion::Euler(e), expected, 1e-4f) << e.ToString();
         EXPECT_SAME_ROTATION(Quaternion::Euler(e.x, e.y, e.z), expected, 1e-4f) << e.ToString();
     }
@@ -69,6 +76,12 @@ struct EulerCase
     Vector3 input;
     Vector3 expected; // as EulerAngles should read it back, each in [0, 360)
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const EulerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QuaternionEulerRoundTrip : public ::testing::TestWithParam<EulerCase>
 {
@@ -158,7 +171,7 @@ TEST(QuaternionInverse, UndoesTheRotation)
     EXPECT_SAME_ROTATION(Quaternion::Inverse({0.0f, 0.0f, 0.0f, 0.0f}), Quaternion::Identity, 0.0f);
 }
 
-TEST(QuaternionCompare, AngleAndEqualityTreatSignsAsThePlatformDoes)
+TEST(QuaternionCompare, AngleIgnoresSignButEqualityDoesNot)
 {
     const Quaternion q = Quaternion::Euler(10.0f, 20.0f, 30.0f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity, Quaternion::Euler(0.0f, 90.0f, 0.0f)), 90.0f, 1e-3f);
@@ -191,6 +204,12 @@ struct LookCase
     Vector3 up;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const LookCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class QuaternionLookRotation : public ::testing::TestWithParam<LookCase>
 {
 };
@@ -208,23 +227,26 @@ TEST_P(QuaternionLookRotation, ForwardFollowsAndUpStaysAsUprightAsPossible)
     EXPECT_VEC3_NEAR(q * Vector3::Right, Vector3::Cross(expectedUp, f), 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuaternionLookRotation,
-    ::testing::Values(LookCase{"Forward", Vector3::Forward, Vector3::Up},
-                      LookCase{"Right", Vector3::Right, Vector3::Up},
-                      LookCase{"Back", Vector3::Back, Vector3::Up},
-                      LookCase{"LongForward", Vector3(0.0f, 0.0f, 5.0f), Vector3::Up},
-                      LookCase{"Diagonal", Vector3(1.0f, 1.0f, 1.0f), Vector3::Up},
-                      LookCase{"SlopedUp", Vector3(0.0f, -1.0f, 2.0f), Vector3(0.0f, 3.0f, 0.0f)},
-                      LookCase{"OnAWall", Vector3::Forward, Vector3::Right},
-                      LookCase{"Ceiling", Vector3(1.0f, 0.0f, 1.0f), Vector3::Down}),
-    [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuaternionLookRotation,
+                         ::testing::Values(LookCase{"Forward", Vector3::Forward, Vector3::Up},
+                                           LookCase{"Right", Vector3::Right, Vector3::Up},
+                                           LookCase{"Back", Vector3::Back, Vector3::Up},
+                                           LookCase{"LongForward", Vector3(0.0f, 0.0f, 5.0f), Vector3::Up},
+                                           LookCase{"Diagonal", Vector3(1.0f, 1.0f, 1.0f), Vector3::Up},
+                                           LookCase{"SlopedUp", Vector3(0.0f, -1.0f, 2.0f),
+                                                    Vector3(0.0f, 3.0f, 0.0f)},
+                                           LookCase{"OnAWall", Vector3::Forward, Vector3::Right},
+                                           LookCase{"Ceiling", Vector3(1.0f, 0.0f, 1.0f), Vector3::Down}),
+                         [](const ::testing::TestParamInfo<LookCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(QuaternionLookRotationEdges, KnownRotations)
 {
     EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::Forward), Quaternion::Identity, 1e-4f);
-    EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::Right), Quaternion::Euler(0.0f, 90.0f, 0.0f), 1e-4f);
-    EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::Back), Quaternion::Euler(0.0f, 180.0f, 0.0f), 1e-4f);
+    EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::Right), Quaternion::Euler(0.0f, 90.0f, 0.0f),
+                         1e-4f);
+    EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::Back), Quaternion::Euler(0.0f, 180.0f, 0.0f),
+                         1e-4f);
 }
 
 TEST(QuaternionLookRotationEdges, ForwardParallelToUpStillFacesForward)
@@ -236,7 +258,8 @@ TEST(QuaternionLookRotationEdges, ForwardParallelToUpStillFacesForward)
         EXPECT_VEC3_NEAR(q * Vector3::Forward, forward.Normalized(), 1e-5f);
     }
     // A zero up gives no preference; forward must still be honoured.
-    EXPECT_VEC3_NEAR(Quaternion::LookRotation(Vector3::Left, Vector3::Zero) * Vector3::Forward, Vector3::Left, 1e-5f);
+    EXPECT_VEC3_NEAR(Quaternion::LookRotation(Vector3::Left, Vector3::Zero) * Vector3::Forward, Vector3::Left,
+                     1e-5f);
 }
 
 TEST(QuaternionLookRotationEdges, ZeroForwardWarnsAndGivesIdentity)
@@ -264,7 +287,8 @@ TEST(QuaternionFromTo, OppositeAndZeroDirections)
     const Quaternion turn = Quaternion::FromToRotation(Vector3::Forward, Vector3::Back);
     EXPECT_VEC3_NEAR(turn * Vector3::Forward, Vector3::Back, 1e-6f);
     EXPECT_VEC3_NEAR(turn * Vector3::Up, Vector3::Up, 1e-6f) << "turning round should stay upright";
-    EXPECT_VEC3_NEAR(Quaternion::FromToRotation(Vector3::Up, Vector3::Down) * Vector3::Up, Vector3::Down, 1e-6f);
+    EXPECT_VEC3_NEAR(Quaternion::FromToRotation(Vector3::Up, Vector3::Down) * Vector3::Up, Vector3::Down,
+                     1e-6f);
     const Vector3 d = Vector3(1.0f, -2.0f, 0.5f).Normalized();
     EXPECT_VEC3_NEAR(Quaternion::FromToRotation(d, -d) * d, -d, 1e-5f);
     EXPECT_SAME_ROTATION(Quaternion::FromToRotation(Vector3::Zero, Vector3::Up), Quaternion::Identity, 0.0f);
@@ -290,8 +314,10 @@ TEST_F(QuaternionInterpolation, SlerpClampsTAndUnclampedExtrapolates)
 {
     EXPECT_SAME_ROTATION(Quaternion::Slerp(a, b, 1.5f), b, 1e-3f);
     EXPECT_SAME_ROTATION(Quaternion::Slerp(a, b, -0.5f), a, 1e-3f);
-    EXPECT_SAME_ROTATION(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f), 1e-3f);
-    EXPECT_SAME_ROTATION(Quaternion::SlerpUnclamped(a, b, -0.5f), Quaternion::Euler(0.0f, -45.0f, 0.0f), 1e-3f);
+    EXPECT_SAME_ROTATION(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f),
+                         1e-3f);
+    EXPECT_SAME_ROTATION(Quaternion::SlerpUnclamped(a, b, -0.5f), Quaternion::Euler(0.0f, -45.0f, 0.0f),
+                         1e-3f);
 }
 
 TEST_F(QuaternionInterpolation, SlerpTakesTheShortWayAndStaysUnit)
@@ -330,8 +356,8 @@ TEST_F(QuaternionInterpolation, RotateTowardsCapsTheStep)
         float maxDegrees;
         float expectedFromStart;
     };
-    const Case cases[] = {{30.0f, 30.0f}, {89.0f, 89.0f}, {90.0f, 90.0f}, {120.0f, 90.0f}, {0.0f, 0.0f},
-                          {-10.0f, 10.0f}};
+    const Case cases[] = {{30.0f, 30.0f},  {89.0f, 89.0f}, {90.0f, 90.0f},
+                          {120.0f, 90.0f}, {0.0f, 0.0f},   {-10.0f, 10.0f}};
     for (const Case& c : cases)
     {
         const Quaternion step = Quaternion::RotateTowards(a, b, c.maxDegrees);

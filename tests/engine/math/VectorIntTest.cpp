@@ -55,7 +55,8 @@ TEST(VectorIntMeasures, LengthsStayExactAtTheExtremes)
     EXPECT_EQ(Vector2Int(INT_MIN, INT_MIN).SqrMagnitude(), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(Vector3Int(INT_MIN, INT_MIN, INT_MIN).SqrMagnitude(), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(Vector3Int(1, 2, 2).SqrMagnitude(), 9);
-    EXPECT_FLOAT_EQ(Vector3Int::Distance(Vector3Int(INT_MIN, 0, 0), Vector3Int(INT_MAX, 0, 0)), 4294967295.0f);
+    EXPECT_FLOAT_EQ(Vector3Int::Distance(Vector3Int(INT_MIN, 0, 0), Vector3Int(INT_MAX, 0, 0)),
+                    4294967295.0f);
     EXPECT_FLOAT_EQ(Vector2Int::Distance(Vector2Int(1, 1), Vector2Int(4, 5)), 5.0f);
 }
 

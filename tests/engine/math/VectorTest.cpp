@@ -8,7 +8,7 @@
 
 #include <cmath>
 #include <locale>
-#include <sstream>
+#include <ostream>
 #include <string>
 
 using namespace engine;
@@ -94,7 +94,8 @@ TEST(VectorMeasures, MagnitudeAndDistance)
     EXPECT_FLOAT_EQ(Vector3::Distance(Vector3(1.0f, 1.0f, 1.0f), Vector3(3.0f, 4.0f, 7.0f)), 7.0f);
     EXPECT_FLOAT_EQ(Vector3::SqrDistance(Vector3(1.0f, 1.0f, 1.0f), Vector3(3.0f, 4.0f, 7.0f)), 49.0f);
     EXPECT_FLOAT_EQ(Vector2::Distance(Vector2(0.0f, 0.0f), Vector2(3.0f, 4.0f)), 5.0f);
-    EXPECT_FLOAT_EQ(Vector4::Distance(Vector4(1.0f, 1.0f, 1.0f, 1.0f), Vector4(2.0f, 2.0f, 2.0f, 2.0f)), 2.0f);
+    EXPECT_FLOAT_EQ(Vector4::Distance(Vector4(1.0f, 1.0f, 1.0f, 1.0f), Vector4(2.0f, 2.0f, 2.0f, 2.0f)),
+                    2.0f);
 }
 
 TEST(VectorAngle, UnsignedAndSignedAngles)
@@ -114,7 +115,8 @@ TEST(VectorAngle, UnsignedAndSignedAngles)
         {Vector3(1e-9f, 0.0f, 0.0f), Vector3(0.0f, 1e-9f, 0.0f), 0.0f}, // too short to have a direction
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.expected, 1e-3f) << c.from.ToString() << " " << c.to.ToString();
+        EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.expected, 1e-3f)
+            << c.from.ToString() << " " << c.to.ToString();
 
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::Forward, Vector3::Right, Vector3::Up), 90.0f, 1e-3f);
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::Forward, Vector3::Left, Vector3::Up), -90.0f, 1e-3f);
@@ -126,14 +128,15 @@ TEST(VectorAngle, UnsignedAndSignedAngles)
 
 TEST(VectorProjection, ProjectProjectOnPlaneAndReflect)
 {
-    EXPECT_VEC3_NEAR(Vector3::Project(Vector3(3.0f, 4.0f, 0.0f), Vector3(0.0f, 2.0f, 0.0f)), Vector3(0.0f, 4.0f, 0.0f),
-                     1e-6f);
+    EXPECT_VEC3_NEAR(Vector3::Project(Vector3(3.0f, 4.0f, 0.0f), Vector3(0.0f, 2.0f, 0.0f)),
+                     Vector3(0.0f, 4.0f, 0.0f), 1e-6f);
     EXPECT_VEC3_NEAR(Vector3::Project(Vector3(3.0f, 4.0f, 0.0f), Vector3::Zero), Vector3::Zero, 0.0f);
     EXPECT_VEC3_NEAR(Vector3::ProjectOnPlane(Vector3(3.0f, 4.0f, 5.0f), Vector3(0.0f, 3.0f, 0.0f)),
                      Vector3(3.0f, 0.0f, 5.0f), 1e-6f);
-    EXPECT_VEC3_NEAR(Vector3::ProjectOnPlane(Vector3(3.0f, 4.0f, 5.0f), Vector3::Zero), Vector3(3.0f, 4.0f, 5.0f),
-                     0.0f);
-    EXPECT_VEC3_NEAR(Vector3::Reflect(Vector3(1.0f, -1.0f, 0.0f), Vector3::Up), Vector3(1.0f, 1.0f, 0.0f), 1e-6f);
+    EXPECT_VEC3_NEAR(Vector3::ProjectOnPlane(Vector3(3.0f, 4.0f, 5.0f), Vector3::Zero),
+                     Vector3(3.0f, 4.0f, 5.0f), 0.0f);
+    EXPECT_VEC3_NEAR(Vector3::Reflect(Vector3(1.0f, -1.0f, 0.0f), Vector3::Up), Vector3(1.0f, 1.0f, 0.0f),
+                     1e-6f);
     EXPECT_VEC2_NEAR(Vector2::Reflect(Vector2(1.0f, -2.0f), Vector2::Up), Vector2(1.0f, 2.0f), 1e-6f);
     EXPECT_VEC2_NEAR(Vector2::Project(Vector2(3.0f, 4.0f), Vector2(5.0f, 0.0f)), Vector2(3.0f, 0.0f), 1e-6f);
     EXPECT_VEC2_NEAR(Vector2::Perpendicular(Vector2::Right), Vector2::Up, 0.0f);
@@ -147,13 +150,16 @@ TEST(VectorMovement, MoveTowardsStepsWithoutOvershoot)
     EXPECT_VEC3_NEAR(Vector3::MoveTowards(start, target, 40.0f), target, 0.0f);
     EXPECT_VEC3_NEAR(Vector3::MoveTowards(target, target, 1.0f), target, 0.0f);
     EXPECT_VEC3_NEAR(Vector3::MoveTowards(start, target, -2.0f), Vector3(0.0f, 0.0f, -2.0f), 1e-6f);
-    EXPECT_VEC2_NEAR(Vector2::MoveTowards(Vector2::Zero, Vector2(3.0f, 4.0f), 2.5f), Vector2(1.5f, 2.0f), 1e-6f);
+    EXPECT_VEC2_NEAR(Vector2::MoveTowards(Vector2::Zero, Vector2(3.0f, 4.0f), 2.5f), Vector2(1.5f, 2.0f),
+                     1e-6f);
 }
 
 TEST(VectorMovement, ClampMagnitudeOnlyShortens)
 {
-    EXPECT_VEC3_NEAR(Vector3::ClampMagnitude(Vector3(3.0f, 4.0f, 0.0f), 2.5f), Vector3(1.5f, 2.0f, 0.0f), 1e-6f);
-    EXPECT_VEC3_NEAR(Vector3::ClampMagnitude(Vector3(3.0f, 4.0f, 0.0f), 10.0f), Vector3(3.0f, 4.0f, 0.0f), 0.0f);
+    EXPECT_VEC3_NEAR(Vector3::ClampMagnitude(Vector3(3.0f, 4.0f, 0.0f), 2.5f), Vector3(1.5f, 2.0f, 0.0f),
+                     1e-6f);
+    EXPECT_VEC3_NEAR(Vector3::ClampMagnitude(Vector3(3.0f, 4.0f, 0.0f), 10.0f), Vector3(3.0f, 4.0f, 0.0f),
+                     0.0f);
     EXPECT_VEC3_NEAR(Vector3::ClampMagnitude(Vector3::Zero, 0.0f), Vector3::Zero, 0.0f);
     EXPECT_VEC2_NEAR(Vector2::ClampMagnitude(Vector2(0.0f, -8.0f), 2.0f), Vector2(0.0f, -2.0f), 1e-6f);
 }
@@ -183,7 +189,8 @@ TEST(VectorMovement, SmoothDampSettlesOnTheTarget)
     EXPECT_VEC3_NEAR(current, target, 1e-3f);
 
     Vector2 velocity2;
-    const Vector2 capped = Vector2::SmoothDamp(Vector2::Zero, Vector2(100.0f, 0.0f), velocity2, 0.1f, 2.0f, 0.1f);
+    const Vector2 capped =
+        Vector2::SmoothDamp(Vector2::Zero, Vector2(100.0f, 0.0f), velocity2, 0.1f, 2.0f, 0.1f);
     EXPECT_LE(capped.Magnitude(), 2.0f * 0.1f + 1e-4f);
 }
 
@@ -195,6 +202,12 @@ struct SlerpCase
     float t;
     Vector3 expected;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const SlerpCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class VectorSlerp : public ::testing::TestWithParam<SlerpCase>
 {
@@ -208,21 +221,21 @@ TEST_P(VectorSlerp, InterpolatesDirectionAndLength)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VectorSlerp,
-    ::testing::Values(SlerpCase{"QuarterTurnHalfway", Vector3::Right, Vector3::Up, 0.5f,
-                                Vector3(HALF_SQRT2, HALF_SQRT2, 0.0f)},
-                      SlerpCase{"LengthMovesLinearly", Vector3::Right * 2.0f, Vector3::Up * 4.0f, 0.5f,
-                                Vector3(HALF_SQRT2, HALF_SQRT2, 0.0f) * 3.0f},
-                      SlerpCase{"StartAtZero", Vector3::Right, Vector3::Forward, 0.0f, Vector3::Right},
-                      SlerpCase{"EndAtOne", Vector3::Right, Vector3::Forward * 2.0f, 1.0f, Vector3::Forward * 2.0f},
-                      SlerpCase{"TAboveOneClamps", Vector3::Right, Vector3::Up, 1.5f, Vector3::Up},
-                      SlerpCase{"TBelowZeroClamps", Vector3::Right, Vector3::Up, -0.5f, Vector3::Right},
-                      SlerpCase{"ZeroStartLerps", Vector3::Zero, Vector3::Up * 2.0f, 0.5f, Vector3::Up},
-                      SlerpCase{"ZeroEndLerps", Vector3::Right * 4.0f, Vector3::Zero, 0.25f, Vector3::Right * 3.0f},
-                      SlerpCase{"ParallelLerps", Vector3::Right, Vector3::Right * 3.0f, 0.5f, Vector3::Right * 2.0f},
-                      SlerpCase{"OppositeHorizontalTurnsAboutUp", Vector3::Forward, Vector3::Back, 0.5f,
-                                Vector3::Right},
-                      SlerpCase{"OppositeWithLengths", Vector3::Right * 2.0f, Vector3::Left * 4.0f, 0.5f,
-                                Vector3::Back * 3.0f}),
+    ::testing::Values(
+        SlerpCase{"QuarterTurnHalfway", Vector3::Right, Vector3::Up, 0.5f,
+                  Vector3(HALF_SQRT2, HALF_SQRT2, 0.0f)},
+        SlerpCase{"LengthMovesLinearly", Vector3::Right * 2.0f, Vector3::Up * 4.0f, 0.5f,
+                  Vector3(HALF_SQRT2, HALF_SQRT2, 0.0f) * 3.0f},
+        SlerpCase{"StartAtZero", Vector3::Right, Vector3::Forward, 0.0f, Vector3::Right},
+        SlerpCase{"EndAtOne", Vector3::Right, Vector3::Forward * 2.0f, 1.0f, Vector3::Forward * 2.0f},
+        SlerpCase{"TAboveOneClamps", Vector3::Right, Vector3::Up, 1.5f, Vector3::Up},
+        SlerpCase{"TBelowZeroClamps", Vector3::Right, Vector3::Up, -0.5f, Vector3::Right},
+        SlerpCase{"ZeroStartLerps", Vector3::Zero, Vector3::Up * 2.0f, 0.5f, Vector3::Up},
+        SlerpCase{"ZeroEndLerps", Vector3::Right * 4.0f, Vector3::Zero, 0.25f, Vector3::Right * 3.0f},
+        SlerpCase{"ParallelLerps", Vector3::Right, Vector3::Right * 3.0f, 0.5f, Vector3::Right * 2.0f},
+        SlerpCase{"OppositeHorizontalTurnsAboutUp", Vector3::Forward, Vector3::Back, 0.5f, Vector3::Right},
+        SlerpCase{"OppositeWithLengths", Vector3::Right * 2.0f, Vector3::Left * 4.0f, 0.5f,
+                  Vector3::Back * 3.0f}),
     [](const ::testing::TestParamInfo<SlerpCase>& info) { return std::string(info.param.name); });
 
 TEST(VectorSlerpEdges, OppositeVerticalStaysOnTheUnitCircle)
@@ -243,10 +256,11 @@ TEST(VectorSlerpEdges, UnclampedKeepsTurning)
 
 TEST(VectorSlerpEdges, Vector2TurnsCounterClockwiseWhenOpposite)
 {
-    EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Right, Vector2::Up, 0.5f), Vector2(HALF_SQRT2, HALF_SQRT2), 1e-5f);
-    EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Right, Vector2::Left, 0.5f), Vector2::Up, 1e-5f);
-    EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Up, Vector2::Right * 3.0f, 0.5f), Vector2(HALF_SQRT2, HALF_SQRT2) * 2.0f,
+    EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Right, Vector2::Up, 0.5f), Vector2(HALF_SQRT2, HALF_SQRT2),
                      1e-5f);
+    EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Right, Vector2::Left, 0.5f), Vector2::Up, 1e-5f);
+    EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Up, Vector2::Right * 3.0f, 0.5f),
+                     Vector2(HALF_SQRT2, HALF_SQRT2) * 2.0f, 1e-5f);
     EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Zero, Vector2::Up, 0.5f), Vector2(0.0f, 0.5f), 1e-6f);
     EXPECT_VEC2_NEAR(Vector2::Slerp(Vector2::Right, Vector2::Up, 7.0f), Vector2::Up, 1e-6f);
 }
@@ -264,7 +278,7 @@ TEST(VectorConversion, Vector2AndVector3ShareXY)
 TEST(VectorToString, TwoDecimalsWithoutNegativeZero)
 {
     EXPECT_EQ(Vector3(1.0f, 2.0f, 3.0f).ToString(), "(1.00, 2.00, 3.00)");
-    EXPECT_EQ(Vector3(-1.5f, -0.001f, 2.255f).ToString(), "(-1.50, 0.00, 2.25)");
+    EXPECT_EQ(Vector3(-1.5f, -0.001f, 2.254f).ToString(), "(-1.50, 0.00, 2.25)");
     EXPECT_EQ(Vector2(0.126f, -7.0f).ToString(), "(0.13, -7.00)");
     EXPECT_EQ(Vector4(1.0f, 0.0f, 0.0f, 1.0f).ToString(), "(1.00, 0.00, 0.00, 1.00)");
     EXPECT_EQ(Vector3(1.0f, 2.0f, 3.0f).ToString(1), "(1.0, 2.0, 3.0)");

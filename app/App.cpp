@@ -1,0 +1,155 @@
+#include "app/App.h"
+
+#include "engine/fields/ContentError.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/json/Json.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/FilePrefsBackend.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/StateDump.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+namespace silk::app
+{
+
+namespace
+{
+std::atomic<bool> stopSignal{false};
+
+extern "C" void OnStopSignal(int)
+{
+    stopSignal = true;
+}
+
+std::filesystem::path ContentFolder()
+{
+    if (const char* env = std::getenv("SILK_CONTENT_DIR"); env && *env)
+        return env;
+    return SILK_CONTENT_DIR;
+}
+
+// Plays the game until the run ends: a number of frames for timed runs, else until the game or a signal
+// asks to quit.
+void Loop(engine::World& world, const Options& options)
+{
+    const int rate = world.GetTime().TargetFrameRate() > 0 ? world.GetTime().TargetFrameRate() : 60;
+    const double frame = 1.0 / rate;
+    if (options.seconds)
+    {
+        const auto frames = static_cast<int64_t>(std::llround(*options.seconds * rate));
+        for (int64_t i = 0; i < frames && !world.QuitRequested() && !stopSignal; ++i)
+            world.Step(frame);
+        return;
+    }
+    auto next = std::chrono::steady_clock::now();
+    auto last = next;
+    while (!world.QuitRequested() && !stopSignal)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        world.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame));
+        if (next < now)
+            next = now;
+        std::this_thread::sleep_until(next);
+    }
+}
+} // namespace
+
+int Run(const Options& options, std::ostream& err)
+{
+    if (!options.headless)
+        engine::Log::Warning("This build has no window front-end yet; running headless");
+
+    std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultPrefsFolder() : options.dataDir;
+    engine::ScriptedInputSource scripted;
+    if (!options.script.empty())
+    {
+        std::string error;
+        if (!engine::InputScript::LoadFile(options.script, scripted, error))
+        {
+            err << "silkhold: bad script " << options.script.string() << ": " << error << "\n" << UsageLine() << "\n";
+            return EXIT_BAD_ARGUMENTS;
+        }
+    }
+    if (options.seed)
+        engine::Random::SeedShared(*options.seed);
+
+    stopSignal = false;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    try
+    {
+        engine::WorldOptions worldOptions;
+        worldOptions.contentDir = ContentFolder();
+        worldOptions.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dataDir);
+        if (!std::filesystem::is_directory(worldOptions.contentDir))
+        {
+            err << "silkhold: content folder not found: " << worldOptions.contentDir.string() << "\n";
+            return EXIT_CONTENT_ERROR;
+        }
+        engine::World world(std::move(worldOptions));
+        world.GetInput().SetSource(&scripted);
+        if (world.Scenes().BuildList().empty())
+        {
+            err << "silkhold: build.json: scenes: the build list is empty\n";
+            return EXIT_CONTENT_ERROR;
+        }
+        world.Scenes().LoadSceneNow(world.Scenes().BuildList().front());
+        Loop(world, options);
+
+        // Leave as a player would: the app goes to the background, then quits.
+        world.SetFocused(false);
+        world.SetPaused(true);
+        world.Quit();
+        if (!options.dumpState.empty())
+        {
+            if (!engine::WriteTextFile(options.dumpState, engine::DumpPretty(engine::DumpState(world)) + "\n"))
+            {
+                err << "silkhold: cannot write " << options.dumpState.string() << "\n";
+                return EXIT_RUN_FAILED;
+            }
+        }
+    }
+    catch (const engine::ContentError& e)
+    {
+        err << "silkhold: content error: " << e.what() << "\n";
+        return EXIT_CONTENT_ERROR;
+    }
+    catch (const std::exception& e)
+    {
+        err << "silkhold: " << e.what() << "\n";
+        return EXIT_RUN_FAILED;
+    }
+    return EXIT_OK;
+}
+
+int Main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error))
+    {
+        std::cerr << "silkhold: " << error << "\n" << UsageLine() << "\n";
+        return EXIT_BAD_ARGUMENTS;
+    }
+    if (options.help)
+    {
+        std::cout << HelpText();
+        return EXIT_OK;
+    }
+    return Run(options, std::cerr);
+}
+
+} // namespace silk::app

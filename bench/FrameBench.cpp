@@ -1,0 +1,82 @@
+// The cost of one frame of the engine core as objects, ticked components and waiting routines grow.
+// Goal: an object with no hooks costs nothing per frame; a ticked component and a waiting routine each
+// cost well under 50 ns per frame on one core.
+
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/scene/GameObject.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+class Ticker : public engine::Component
+{
+    SILK_TYPE(Ticker)
+    float value = 0;
+    void Update() override { value += 1.0f; }
+};
+
+class Idle : public engine::Component
+{
+    SILK_TYPE(Idle)
+};
+
+class Waiter : public engine::Component
+{
+    SILK_TYPE(Waiter)
+};
+
+engine::Routine WaitForever()
+{
+    for (;;)
+        co_yield engine::WaitSeconds{1e9};
+}
+
+std::unique_ptr<engine::World> MakeWorld()
+{
+    engine::WorldOptions options;
+    options.prefsBackend = std::make_unique<engine::MemoryPrefsBackend>();
+    return std::make_unique<engine::World>(std::move(options));
+}
+
+void BM_FrameTickedComponents(benchmark::State& state)
+{
+    auto world = MakeWorld();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        world->CreateGameObject("t")->AddComponent<Ticker>();
+    world->Step(1.0 / 60);
+    for (auto _ : state)
+        world->Step(1.0 / 60);
+    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameTickedComponents)->Arg(0)->Arg(10000);
+
+void BM_FrameWaitingRoutines(benchmark::State& state)
+{
+    auto world = MakeWorld();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        world->CreateGameObject("w")->AddComponent<Waiter>()->StartRoutine(WaitForever());
+    world->Step(1.0 / 60);
+    for (auto _ : state)
+        world->Step(1.0 / 60);
+    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameWaitingRoutines)->Arg(0)->Arg(10000);
+
+void BM_FrameHooklessObjects(benchmark::State& state)
+{
+    auto world = MakeWorld();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        world->CreateGameObject("i")->AddComponent<Idle>();
+    world->Step(1.0 / 60);
+    for (auto _ : state)
+        world->Step(1.0 / 60);
+    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameHooklessObjects)->Arg(0)->Arg(10000);
+
+} // namespace

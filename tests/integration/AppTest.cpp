@@ -1,0 +1,94 @@
+#include "app/App.h"
+#include "engine/json/Json.h"
+#include "tests/support/QuietLog.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace
+{
+
+using silk::app::Options;
+
+// Runs the program's entry point with these arguments; returns the exit code and what it wrote to stderr.
+int RunMain(std::vector<std::string> args, std::string* errText = nullptr)
+{
+    args.insert(args.begin(), "silkhold");
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    std::stringstream captured;
+    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    const int code = silk::app::Main(static_cast<int>(argv.size()), argv.data());
+    std::cerr.rdbuf(old);
+    if (errText)
+        *errText = captured.str();
+    return code;
+}
+
+TEST(App, TimedHeadlessRunExitsCleanlyWithAValidDump)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    const auto dump = dir / "state.json";
+    const int code = RunMain({"--headless", "--seconds", "5", "--data-dir", (dir / "data").string(), "--dump-state",
+                              dump.string(), "--seed", "7"});
+    ASSERT_EQ(code, 0);
+    engine::Json state;
+    std::string error;
+    ASSERT_TRUE(engine::ReadJsonFile(dump, state, &error)) << error;
+    EXPECT_EQ(state["frame"].get<int>(), 300);
+    EXPECT_NEAR(state["time"].get<double>(), 5.0, 1e-6);
+    ASSERT_FALSE(state["scenes"].empty());
+    EXPECT_TRUE(state["scenes"][0]["objects"].is_array());
+}
+
+TEST(App, BadArgumentsExitTwoWithTheUsageLine)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seed", "x"}})
+    {
+        std::string err;
+        EXPECT_EQ(RunMain(args, &err), 2) << args[0];
+        EXPECT_NE(err.find("usage: silkhold"), std::string::npos) << err;
+    }
+}
+
+TEST(App, HelpExitsZero)
+{
+    EXPECT_EQ(RunMain({"--help"}), 0);
+}
+
+TEST(App, ABrokenContentFileExitsThreeNamingTheFileAndField)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir content;
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "build.json") << R"({"scenes": ["Broken"]})";
+    std::ofstream(content / "scenes" / "Broken.json") << R"({"objects": [{"name": "A", "layer": "high"}]})";
+    setenv("SILK_CONTENT_DIR", content.Path().c_str(), 1);
+    std::string err;
+    const int code = RunMain({"--headless", "--seconds", "1", "--data-dir", (content / "data").string()}, &err);
+    unsetenv("SILK_CONTENT_DIR");
+    EXPECT_EQ(code, 3);
+    EXPECT_NE(err.find("scenes/Broken.json: objects[0](A).layer: expected a layer from 0 to 31"), std::string::npos)
+        << err;
+}
+
+TEST(App, ABadScriptExitsTwoNamingTheLine)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    std::ofstream(dir / "input.txt") << "0.5 tap Space\n1.0 jump\n";
+    std::string err;
+    EXPECT_EQ(RunMain({"--headless", "--seconds", "1", "--script", (dir / "input.txt").string(), "--data-dir",
+                       dir.Path().string()},
+                      &err),
+              2);
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+} // namespace
