@@ -2,6 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/object/Object.h"
+#include "engine/object/TypeName.h"
 
 #include <memory>
 #include <string>

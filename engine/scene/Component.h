@@ -2,6 +2,7 @@
 
 #include "engine/object/Handle.h"
 #include "engine/object/Object.h"
+#include "engine/object/TypeName.h"
 
 #include <cstdint>
 #include <string>
@@ -178,9 +179,3 @@ constexpr uint32_t HookMaskOf()
 }
 
 } // namespace engine
-
-/// Put first inside a component or settings asset class body: gives it its type name (leaves access public).
-#define SILK_TYPE(Type)                                                                                               \
-public:                                                                                                                \
-    static constexpr const char* TYPE_NAME = #Type;                                                                    \
-    const char* TypeName() const override { return TYPE_NAME; }

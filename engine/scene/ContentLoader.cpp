@@ -150,17 +150,65 @@ void ContentLoader::ReadPose(const Json& node, GameObject& object)
     }
 }
 
+void ContentLoader::CheckKeys(const Json& object, const std::set<std::string, std::less<>>& allowed)
+{
+    if (!rejectUnknownKeys)
+        return;
+    for (auto& [key, value] : object.items())
+        if (!allowed.count(key))
+        {
+            FieldPath::Scope scope(path, key);
+            Fail("unknown key");
+        }
+}
+
+// The "enabled" flag and the "fields" of a component entry or an override.
+void ContentLoader::ReadComponentEntry(const Json& entry, Component& component)
+{
+    if (entry.contains("enabled"))
+    {
+        FieldPath::Scope scope(path, "enabled");
+        if (!entry["enabled"].is_boolean())
+            Fail("expected true or false");
+        component.enabled = entry["enabled"].get<bool>();
+    }
+    if (!entry.contains("fields"))
+        return;
+    if (!component.type->hasFields)
+    {
+        FieldPath::Scope scope(path, "fields");
+        if (!entry["fields"].empty())
+            Fail(component.type->name + " has no fields");
+        return;
+    }
+    FieldPath fieldPath = path;
+    fieldPath.Push("fields");
+    pending.push_back({Handle<Component>(&component), &entry["fields"], fieldPath});
+}
+
+void ContentLoader::BuildChildren(const Json& node, GameObject& object, bool asTemplate)
+{
+    if (!node.contains("children"))
+        return;
+    FieldPath::Scope scope(path, "children");
+    const Json& list = node["children"];
+    if (!list.is_array())
+        Fail("expected a list of objects");
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        path.PushIndex(i, list[i].is_object() && list[i].contains("name") && list[i]["name"].is_string()
+                              ? list[i]["name"].get<std::string>()
+                              : std::string());
+        BuildNode(list[i], object.transform, nullptr, asTemplate);
+        path.Pop();
+    }
+}
+
 GameObject* ContentLoader::BuildNode(const Json& node, Transform* parent, Scene* scene, bool asTemplate)
 {
     if (!node.is_object())
         Fail("expected an object node");
-    if (rejectUnknownKeys)
-        for (auto& [key, value] : node.items())
-            if (!NODE_KEYS.count(key))
-            {
-                FieldPath::Scope scope(path, key);
-                Fail("unknown key");
-            }
+    CheckKeys(node, NODE_KEYS);
     if (node.contains("prefab"))
         return BuildInstance(node, parent, scene, asTemplate);
     if (node.contains("overrides"))
@@ -177,8 +225,6 @@ GameObject* ContentLoader::BuildNode(const Json& node, Transform* parent, Scene*
     world.Adopt(*object, parent, scene);
     if (!parent)
         roots.push_back(object); // so that a fault below discards it
-    if (!parent && !asTemplate && scene)
-        object->scene = scene;
     ReadPose(node, *object);
 
     if (node.contains("components"))
@@ -196,65 +242,22 @@ GameObject* ContentLoader::BuildNode(const Json& node, Transform* parent, Scene*
             path.PushIndex(i, typeName);
             if (!entry.is_object())
                 Fail("expected a component {\"type\": ...}");
-            if (rejectUnknownKeys)
-                for (auto& [key, value] : entry.items())
-                    if (!COMPONENT_KEYS.count(key))
-                    {
-                        FieldPath::Scope keyScope(path, key);
-                        Fail("unknown key");
-                    }
+            CheckKeys(entry, COMPONENT_KEYS);
             const ComponentType* type = ComponentRegistry::Find(typeName);
-            if (!type || !type->create)
+            if (!type || !type->create || type->info == &typeid(Transform))
             {
                 FieldPath::Scope keyScope(path, "type");
-                Fail(typeName.empty() ? "a component needs a \"type\"" : "unknown component type '" + typeName + "'");
+                if (typeName.empty())
+                    Fail("a component needs a \"type\"");
+                if (type && type->info == &typeid(Transform))
+                    Fail("the transform is given by position, rotation and scale");
+                Fail("unknown component type '" + typeName + "'");
             }
-            if (type->info == &typeid(Transform))
-            {
-                FieldPath::Scope keyScope(path, "type");
-                Fail("the transform is given by position, rotation and scale");
-            }
-            Component* component = object->Attach(type->create(), *type);
-            if (entry.contains("enabled"))
-            {
-                FieldPath::Scope keyScope(path, "enabled");
-                if (!entry["enabled"].is_boolean())
-                    Fail("expected true or false");
-                component->enabled = entry["enabled"].get<bool>();
-            }
-            if (entry.contains("fields"))
-            {
-                if (!type->hasFields)
-                {
-                    FieldPath::Scope keyScope(path, "fields");
-                    if (!entry["fields"].empty())
-                        Fail(typeName + " has no fields");
-                }
-                else
-                {
-                    FieldPath fieldPath = path;
-                    fieldPath.Push("fields");
-                    pending.push_back({Handle<Component>(component), &entry["fields"], fieldPath});
-                }
-            }
+            ReadComponentEntry(entry, *object->Attach(type->create(), *type));
             path.Pop();
         }
     }
-    if (node.contains("children"))
-    {
-        FieldPath::Scope scope(path, "children");
-        const Json& list = node["children"];
-        if (!list.is_array())
-            Fail("expected a list of objects");
-        for (size_t i = 0; i < list.size(); ++i)
-        {
-            path.PushIndex(i, list[i].is_object() && list[i].contains("name") && list[i]["name"].is_string()
-                                  ? list[i]["name"].get<std::string>()
-                                  : std::string());
-            BuildNode(list[i], object->transform, nullptr, asTemplate);
-            path.Pop();
-        }
-    }
+    BuildChildren(node, *object, asTemplate);
     return object;
 }
 
@@ -299,13 +302,7 @@ GameObject* ContentLoader::BuildInstance(const Json& node, Transform* parent, Sc
             FieldPath::Scope entryScope(path, i);
             if (!entry.is_object())
                 Fail("expected {\"path\", \"component\", \"fields\"}");
-            if (rejectUnknownKeys)
-                for (auto& [key, value] : entry.items())
-                    if (!OVERRIDE_KEYS.count(key))
-                    {
-                        FieldPath::Scope keyScope(path, key);
-                        Fail("unknown key");
-                    }
+            CheckKeys(entry, OVERRIDE_KEYS);
             Transform* target = object->transform;
             if (entry.contains("path"))
             {
@@ -334,38 +331,10 @@ GameObject* ContentLoader::BuildInstance(const Json& node, Transform* parent, Sc
                 FieldPath::Scope keyScope(path, "component");
                 Fail("no " + typeName + " on '" + target->GetGameObject().Name() + "'");
             }
-            if (entry.contains("enabled"))
-            {
-                FieldPath::Scope keyScope(path, "enabled");
-                if (!entry["enabled"].is_boolean())
-                    Fail("expected true or false");
-                component->enabled = entry["enabled"].get<bool>();
-            }
-            if (entry.contains("fields"))
-            {
-                if (!component->type->hasFields)
-                {
-                    FieldPath::Scope keyScope(path, "fields");
-                    Fail(typeName + " has no fields");
-                }
-                FieldPath fieldPath = path;
-                fieldPath.Push("fields");
-                pending.push_back({Handle<Component>(component), &entry["fields"], fieldPath});
-            }
+            ReadComponentEntry(entry, *component);
         }
     }
-    if (node.contains("children"))
-    {
-        FieldPath::Scope scope(path, "children");
-        const Json& list = node["children"];
-        if (!list.is_array())
-            Fail("expected a list of objects");
-        for (size_t i = 0; i < list.size(); ++i)
-        {
-            FieldPath::Scope childScope(path, i);
-            BuildNode(list[i], object->transform, nullptr, asTemplate);
-        }
-    }
+    BuildChildren(node, *object, asTemplate);
     return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ReferenceFields.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ private:
     GameObject* BuildNode(const Json& node, Transform* parent, Scene* scene, bool asTemplate);
     GameObject* BuildInstance(const Json& node, Transform* parent, Scene* scene, bool asTemplate);
     void ReadPose(const Json& node, GameObject& object);
+    void CheckKeys(const Json& object, const std::set<std::string, std::less<>>& allowed);
+    void ReadComponentEntry(const Json& entry, Component& component);
+    void BuildChildren(const Json& node, GameObject& object, bool asTemplate);
     void ReadFields();
     GameObject* FindPath(std::string_view path);
     void Discard();

@@ -828,6 +828,18 @@ void World::DiscardTree(GameObject& root)
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent)
 {
+    return Instantiate(original, nullptr, nullptr, parent);
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent)
+{
+    return Instantiate(original, &position, &rotation, parent);
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Vector3* position, const Quaternion* rotation,
+                               Transform* parent)
+{
     RemapContext context;
     ++suspendActivation;
     GameObject* copy = CloneTree(original, parent, context.remap, false);
@@ -845,24 +857,10 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent)
     if (!parent)
         if (Scene* scene = scenes->GetActiveScene())
             AddRoot(*copy, *scene);
-    --suspendActivation;
-    RefreshActivation({copy});
-    return copy;
-}
-
-GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent)
-{
-    RemapContext context;
-    ++suspendActivation;
-    GameObject* copy = CloneTree(original, parent, context.remap, false);
-    copy->name = original.name + "(Clone)";
-    CopyTreeFields(original, *copy, context);
-    if (!parent)
-        if (Scene* scene = scenes->GetActiveScene())
-            AddRoot(*copy, *scene);
-    copy->transform->SetPosition(position);
-    copy->transform->SetRotation(rotation);
+    if (position)
+        copy->transform->SetPosition(*position);
+    if (rotation)
+        copy->transform->SetRotation(*rotation);
     --suspendActivation;
     RefreshActivation({copy});
     return copy;

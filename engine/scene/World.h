@@ -227,6 +227,8 @@ private:
                           std::unordered_map<const Object*, Object*>& remap, bool asTemplate);
     void CopyTreeFields(const GameObject& original, GameObject& copy, class RemapContext& context);
     void DiscardTree(GameObject& root);
+    GameObject* Instantiate(const GameObject& original, const Vector3* position, const Quaternion* rotation,
+                            Transform* parent);
 
     Time time;
     RoutineScheduler routines{time};
