@@ -1,18 +1,11 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 namespace engine
 {
 
-/// A 2D value for pointer positions and stick axes (stands in until input uses the math module's vector).
-struct InputVector2
-{
-    /// Horizontal part.
-    float x = 0;
-    /// Vertical part.
-    float y = 0;
-
-    /// Component-wise equality.
-    friend bool operator==(const InputVector2&, const InputVector2&) = default;
-};
+/// Pointer positions and stick axes are plain 2D vectors.
+using InputVector2 = Vector2;
 
 } // namespace engine

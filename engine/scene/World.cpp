@@ -23,7 +23,7 @@ World* current = nullptr;
 } // namespace
 
 World::World(WorldOptions options)
-    : contentDir(std::move(options.contentDir)), strictContent(options.strictContent)
+    : contentDir(std::move(options.contentDir)), strictContent(options.strictContent), dateClock(options.dateClock)
 {
     previousCurrent = current;
     current = this;

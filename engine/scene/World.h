@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/time/DateClock.h"
 #include "engine/time/Time.h"
 
 #include <filesystem>
@@ -72,6 +73,8 @@ struct WorldOptions
     std::unique_ptr<IPrefsBackend> prefsBackend;
     /// Reject unknown keys in content files (on for the game's own content).
     bool strictContent = true;
+    /// The calendar clock (not owned); null for the machine's clock.
+    IDateClock* dateClock = nullptr;
 };
 
 /// A world: every object, scene, routine and setting of one run of the game, and its frame loop. The app
@@ -103,6 +106,15 @@ public:
     PrefabStore& Prefabs() { return *prefabs; }
     /// The routines of this world.
     RoutineScheduler& Routines() { return routines; }
+    /// The calendar clock: UTC and local dates.
+    const IDateClock& DateClock() const
+    {
+        if (dateClock)
+            return *dateClock;
+        return systemDateClock;
+    }
+    /// Replaces the calendar clock (not owned; null restores the machine's clock).
+    void SetDateClock(IDateClock* clock) { dateClock = clock; }
     /// The content folder.
     const std::filesystem::path& ContentDir() const { return contentDir; }
     /// Whether content files reject unknown keys.
@@ -234,6 +246,8 @@ private:
     RoutineScheduler routines{time};
     std::filesystem::path contentDir;
     bool strictContent = true;
+    IDateClock* dateClock = nullptr;
+    SystemDateClock systemDateClock;
     std::unique_ptr<Input> input;
     std::unique_ptr<PrefsStore> prefs;
     std::unique_ptr<SceneManager> scenes;

@@ -7,6 +7,7 @@
 #include "engine/scene/PrefabStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/time/DateClock.h"
 #include "tests/support/QuietLog.h"
 
 #include <cmath>
@@ -46,6 +47,7 @@ public:
         worldOptions.contentDir = options.contentDir;
         worldOptions.prefsBackend = std::move(backend);
         worldOptions.strictContent = options.strictContent;
+        worldOptions.dateClock = &dates;
         world = std::make_unique<engine::World>(std::move(worldOptions));
         world->GetInput().SetSource(&input);
     }
@@ -58,6 +60,8 @@ public:
     engine::ScriptedInputSource& Input() { return input; }
     /// The preferences backend (SaveCount, Saved).
     engine::MemoryPrefsBackend& PrefsBackend() { return *prefsBackend; }
+    /// The calendar clock (starts at 2026-01-01 12:00:00 UTC).
+    engine::ManualDateClock& Dates() { return dates; }
     /// Every console line so far.
     QuietLog& Log() { return log; }
 
@@ -111,6 +115,7 @@ public:
 
 private:
     QuietLog log;
+    engine::ManualDateClock dates;
     engine::ScriptedInputSource input;
     engine::MemoryPrefsBackend* prefsBackend = nullptr;
     std::unique_ptr<engine::World> world;

@@ -230,3 +230,63 @@ TEST(Lifecycle, TearingDownTheWorldRunsDisableAndDestroy)
 }
 
 } // namespace
+
+#include "engine/scene/SingleInstance.h"
+
+namespace
+{
+
+class FirstWins : public Component
+{
+    SILK_TYPE(FirstWins)
+    int starts = 0;
+    void Awake() override { SingleInstance<FirstWins>::ClaimFirst(*this); }
+    void Start() override { ++starts; }
+    void OnDestroy() override { SingleInstance<FirstWins>::Release(*this); }
+};
+
+class LastWins : public Component
+{
+    SILK_TYPE(LastWins)
+    void Awake() override { SingleInstance<LastWins>::ClaimLast(*this); }
+    void OnDestroy() override { SingleInstance<LastWins>::Release(*this); }
+};
+
+TEST(SingleInstances, FirstWinsDestroysTheDuplicateAndLastWinsTakesOver)
+{
+    TestWorld tw;
+    auto* first = tw.Add<FirstWins>("first");
+    auto* second = tw.Add<FirstWins>("second");
+    EXPECT_EQ(SingleInstance<FirstWins>::Get(), first);
+    EXPECT_TRUE(second->GetGameObject().IsDestroyRequested());
+    auto* a = tw.Add<LastWins>("a");
+    auto* b = tw.Add<LastWins>("b");
+    EXPECT_EQ(SingleInstance<LastWins>::Get(), b);
+    tw.Frame();
+    EXPECT_EQ(first->starts, 1);
+    EXPECT_EQ(tw->Find("second"), nullptr);
+    tw->Destroy(&first->GetGameObject());
+    tw->Destroy(&a->GetGameObject());
+    tw.Frame();
+    EXPECT_EQ(SingleInstance<FirstWins>::Get(), nullptr);
+    EXPECT_EQ(SingleInstance<LastWins>::Get(), b);
+    // After a scene change the slot is free again for a new first instance.
+    tw->Destroy(&b->GetGameObject());
+    tw.Frame();
+    EXPECT_EQ(SingleInstance<LastWins>::Get(), nullptr);
+    auto* again = tw.Add<FirstWins>("again");
+    EXPECT_EQ(SingleInstance<FirstWins>::Get(), again);
+}
+
+TEST(Dates, TheWorldReadsItsInjectedCalendarClock)
+{
+    TestWorld tw;
+    tw.Dates().Set(DateTime(2026, 3, 4, 5, 6, 7));
+    tw.Dates().SetLocalOffset(3600);
+    EXPECT_EQ(tw->DateClock().UtcNow().ToInvariantString(), "03/04/2026 05:06:07");
+    EXPECT_EQ(tw->DateClock().LocalNow().ToInvariantString(), "03/04/2026 06:06:07");
+    tw.Dates().Advance(86400);
+    EXPECT_EQ(tw->DateClock().UtcNow().Day(), 5);
+}
+
+} // namespace
