@@ -26,8 +26,7 @@ class AudioClip : public SettingsAsset
     const std::string& File() const { return file; }
 
     /// Authored fields.
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("length", length);
         v("file", file);

@@ -25,7 +25,8 @@ bool AudioMixer::SetFloat(std::string_view name, float value)
     }
     if (!std::isfinite(value))
     {
-        Log::Warning("AudioMixer '" + Name() + "': '" + std::string(name) + "' cannot be set to a value that is not finite");
+        Log::Warning("AudioMixer '" + Name() + "': '" + std::string(name) +
+                     "' cannot be set to a value that is not finite");
         return false;
     }
     it->second = value;
@@ -35,8 +36,7 @@ bool AudioMixer::SetFloat(std::string_view name, float value)
 bool AudioMixer::GetFloat(std::string_view name, float& value) const
 {
     auto it = values.find(name);
-    if (it == values.end())
-        return false;
+    if (it == values.end()) return false;
     value = it->second;
     return true;
 }
@@ -44,8 +44,7 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) const
 bool AudioMixer::ClearFloat(std::string_view name)
 {
     auto it = values.find(name);
-    if (it == values.end())
-        return false;
+    if (it == values.end()) return false;
     it->second = parameters.find(name)->second;
     return true;
 }
@@ -66,8 +65,7 @@ std::vector<std::string> AudioMixer::ParameterNames() const
 
 void AudioMixer::AddParameter(std::string name, float value)
 {
-    if (!std::isfinite(value))
-        value = 0;
+    if (!std::isfinite(value)) value = 0;
     parameters.insert_or_assign(name, value);
     values.insert_or_assign(std::move(name), value);
 }
@@ -81,8 +79,7 @@ const AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const
 {
     for (const AudioMixerGroup& group : groups)
     {
-        if (group.name == name)
-            return &group;
+        if (group.name == name) return &group;
     }
     return nullptr;
 }
@@ -91,8 +88,7 @@ float AudioMixer::GroupGain(std::string_view group) const
 {
     const AudioMixerGroup* found = FindGroup(group);
     float decibels = 0;
-    if (!found || found->volume.empty() || !GetFloat(found->volume, decibels))
-        return 1.0f;
+    if (!found || found->volume.empty() || !GetFloat(found->volume, decibels)) return 1.0f;
     return DecibelsToGain(decibels);
 }
 
@@ -109,15 +105,17 @@ void AudioMixer::OnLoaded()
     {
         if (!std::isfinite(value))
         {
-            Log::Warning("AudioMixer '" + ResourcePath() + "': parameter '" + name + "' is not finite; it is 0");
+            Log::Warning("AudioMixer '" + ResourcePath() + "': parameter '" + name +
+                         "' is not finite; it is 0");
             value = 0;
         }
     }
     for (const AudioMixerGroup& group : groups)
     {
         if (!group.volume.empty() && !parameters.count(group.volume))
-            Log::Warning("AudioMixer '" + ResourcePath() + "': group '" + group.name + "' names the parameter '" +
-                         group.volume + "', which is not exposed; it plays at 0 dB");
+            Log::Warning("AudioMixer '" + ResourcePath() + "': group '" + group.name +
+                         "' names the parameter '" + group.volume +
+                         "', which is not exposed; it plays at 0 dB");
     }
     values = parameters;
 }

@@ -20,8 +20,7 @@ struct AudioMixerGroup
     std::string volume;
 
     /// Authored fields.
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("name", name);
         v("volume", volume);
@@ -74,8 +73,7 @@ class AudioMixer : public SettingsAsset
     static float DecibelsToGain(float decibels);
 
     /// Authored fields.
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("parameters", parameters);
         v("groups", groups);

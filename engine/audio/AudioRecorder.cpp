@@ -62,8 +62,7 @@ int64_t AudioRecorder::Count(AudioEventKind kind, std::string_view clipName) con
     for (size_t i = 0; i < size; ++i)
     {
         const AudioEvent& event = At(i);
-        if (event.kind == kind && event.clipName == clipName)
-            ++count;
+        if (event.kind == kind && event.clipName == clipName) ++count;
     }
     return count;
 }

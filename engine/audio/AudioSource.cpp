@@ -24,8 +24,7 @@ AudioSource::~AudioSource() = default;
 
 void AudioSource::SetClip(AudioClip* value)
 {
-    if (value == clip)
-        return;
+    if (value == clip) return;
     if (mainPlaying)
     {
         // A source plays one clip; changing it ends the old one the way the device expects.
@@ -59,8 +58,7 @@ void AudioSource::SetOutput(AudioMixer* target, std::string group)
 
 bool AudioSource::CanPlay(const char* what) const
 {
-    if (IsActiveAndEnabled())
-        return true;
+    if (IsActiveAndEnabled()) return true;
     Log::Warning(std::string("AudioSource on '") + Name() + "': " + what +
                  " refused, the source is not active and enabled");
     return false;
@@ -68,11 +66,9 @@ bool AudioSource::CanPlay(const char* what) const
 
 void AudioSource::Play()
 {
-    if (!CanPlay("Play") || !clip)
-        return;
+    if (!CanPlay("Play") || !clip) return;
     AudioSystem& system = GetWorld().Service<AudioSystem>();
-    if (mainPlaying)
-        Emit(system, AudioEventKind::Stop, &main, loop);
+    if (mainPlaying) Emit(system, AudioEventKind::Stop, &main, loop);
     main = Voice{system.NextVoice(), clip, 1.0f, 0.0};
     mainPlaying = true;
     system.Register(*this);
@@ -86,11 +82,9 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale)
         Log::Warning(std::string("AudioSource on '") + Name() + "': PlayOneShot needs a clip");
         return;
     }
-    if (!CanPlay("PlayOneShot"))
-        return;
+    if (!CanPlay("PlayOneShot")) return;
     AudioSystem& system = GetWorld().Service<AudioSystem>();
-    if (oneShots.capacity() == 0)
-        oneShots.reserve(4);
+    if (oneShots.capacity() == 0) oneShots.reserve(4);
     oneShots.push_back(Voice{system.NextVoice(), oneShot, Clamp(volumeScale, 0.0f, 1.0f), 0.0});
     system.Register(*this);
     Emit(system, AudioEventKind::PlayOneShot, &oneShots.back(), false);
@@ -122,13 +116,10 @@ void AudioSource::StopVoices(AudioSystem& system)
 
 float AudioSource::EffectiveVolume() const
 {
-    if (mute)
-        return 0.0f;
+    if (mute) return 0.0f;
     float gain = Clamp(volume, 0.0f, 1.0f);
-    if (mixer)
-        gain *= mixer->GroupGain(output);
-    if (const AudioSystem* system = GetWorld().FindService<AudioSystem>())
-        gain *= system->Volume();
+    if (mixer) gain *= mixer->GroupGain(output);
+    if (const AudioSystem* system = GetWorld().FindService<AudioSystem>()) gain *= system->Volume();
     return gain;
 }
 
@@ -141,16 +132,13 @@ void AudioSource::Awake()
 
 void AudioSource::OnEnable()
 {
-    if (playOnAwake && clip)
-        Play();
+    if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable()
 {
-    if (!IsPlaying())
-        return;
-    if (AudioSystem* system = GetWorld().FindService<AudioSystem>())
-        StopVoices(*system);
+    if (!IsPlaying()) return;
+    if (AudioSystem* system = GetWorld().FindService<AudioSystem>()) StopVoices(*system);
     mainPlaying = false;
     oneShots.clear();
 }
@@ -164,8 +152,7 @@ bool AudioSource::Advance(double seconds, AudioSystem& system)
         const double length = main.clip->Length();
         if (loop)
         {
-            if (length > 0 && main.time >= length)
-                main.time = std::fmod(main.time, length);
+            if (length > 0 && main.time >= length) main.time = std::fmod(main.time, length);
         }
         else if (main.time >= length - AudioSystem::END_TOLERANCE)
         {
@@ -199,8 +186,7 @@ void AudioSource::Emit(AudioSystem& system, AudioEventKind kind, const Voice* vo
     event.source = Handle<AudioSource>(this);
     event.sourceName = Name();
     event.clip = voice ? voice->clip : nullptr;
-    if (event.clip)
-        event.clipName = event.clip->Name();
+    if (event.clip) event.clipName = event.clip->Name();
     event.volume = mute ? 0.0f : Clamp(volume, 0.0f, 1.0f) * (voice ? voice->volumeScale : 1.0f);
     event.pitch = pitch;
     event.spatialBlend = spatialBlend;

@@ -80,8 +80,7 @@ class AudioSource : public Component
     float EffectiveVolume() const;
 
     /// Authored fields.
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("clip", clip);
         v("volume", volume);

@@ -20,8 +20,7 @@ AudioSystem::~AudioSystem()
 
 void AudioSystem::SetPaused(bool value)
 {
-    if (value == paused)
-        return;
+    if (value == paused) return;
     paused = value;
     BeginEvent(value ? AudioEventKind::Pause : AudioEventKind::Resume);
     Submit();
@@ -38,16 +37,14 @@ size_t AudioSystem::PlayingSourceCount() const
     for (const Handle<AudioSource>& handle : playing)
     {
         const AudioSource* source = handle.Get();
-        if (source && source->IsPlaying())
-            ++count;
+        if (source && source->IsPlaying()) ++count;
     }
     return count;
 }
 
 void AudioSystem::Register(AudioSource& source)
 {
-    if (source.registered)
-        return;
+    if (source.registered) return;
     source.registered = true;
     playing.emplace_back(&source);
 }
@@ -75,22 +72,19 @@ AudioEvent& AudioSystem::BeginEvent(AudioEventKind kind)
 void AudioSystem::Submit()
 {
     recorder.Submit(scratch);
-    if (device)
-        device->Submit(scratch);
+    if (device) device->Submit(scratch);
 }
 
 void AudioSystem::Advance()
 {
-    if (playing.empty() || paused)
-        return;
+    if (playing.empty() || paused) return;
     const double seconds = world.GetTime().UnscaledDeltaTime();
     // Indexed, and the count taken first: a device may start sounds while we walk the list.
     const size_t count = playing.size();
     for (size_t i = 0; i < count; ++i)
     {
         AudioSource* source = playing[i].Get();
-        if (source && (!source->IsPlaying() || !source->Advance(seconds, *this)))
-            source->registered = false;
+        if (source && (!source->IsPlaying() || !source->Advance(seconds, *this))) source->registered = false;
     }
     std::erase_if(playing,
                   [](const Handle<AudioSource>& handle)

@@ -12,7 +12,10 @@ class Locale
 public:
     Locale() = default;
     /// A locale with its code and native name.
-    Locale(std::string code, std::string nativeName) : code(std::move(code)), nativeName(std::move(nativeName)) {}
+    Locale(std::string code, std::string nativeName)
+        : code(std::move(code)), nativeName(std::move(nativeName))
+    {
+    }
 
     /// The code, as table files are named ("en" for en.json).
     const std::string& Code() const { return code; }

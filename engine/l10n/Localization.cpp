@@ -20,8 +20,7 @@ std::string NormalisedCode(std::string_view code)
     std::string out(code);
     for (char& c : out)
     {
-        if (c == '_')
-            c = '-';
+        if (c == '_') c = '-';
     }
     return out;
 }
@@ -39,8 +38,7 @@ Localization::~Localization() = default;
 
 std::shared_ptr<AsyncOperation> Localization::InitializationOperation()
 {
-    if (operation)
-        return operation;
+    if (operation) return operation;
     LocalizationContent content;
     if (!world.ContentDir().empty())
     {
@@ -90,8 +88,7 @@ void Localization::Start(LocalizationContent content)
     for (StringTable& table : content.tables)
     {
         const int index = IndexOf(table.LocaleCode());
-        if (index < 0)
-            continue;
+        if (index < 0) continue;
         std::vector<StringTable>& perLocale = tables[table.Name()];
         if (perLocale.empty())
         {
@@ -120,8 +117,7 @@ void Localization::Start(LocalizationContent content)
 
 const Locale* Localization::GetLocale(int index) const
 {
-    if (index < 0 || index >= LocaleCount())
-        return nullptr;
+    if (index < 0 || index >= LocaleCount()) return nullptr;
     return &locales[static_cast<size_t>(index)];
 }
 
@@ -134,8 +130,7 @@ int Localization::IndexOf(std::string_view code) const
 {
     for (size_t i = 0; i < locales.size(); ++i)
     {
-        if (locales[i].Code() == code)
-            return static_cast<int>(i);
+        if (locales[i].Code() == code) return static_cast<int>(i);
     }
     return -1;
 }
@@ -148,8 +143,7 @@ bool Localization::SelectLocale(int index)
                      std::to_string(LocaleCount()) + " offered)");
         return false;
     }
-    if (index == selected)
-        return true;
+    if (index == selected) return true;
     selected = index;
     SelectedLocaleChanged.Raise(locales[static_cast<size_t>(index)]);
     return true;
@@ -168,11 +162,9 @@ bool Localization::SelectLocale(std::string_view code)
 
 const std::string* Localization::Lookup(std::string_view table, int locale, std::string_view key) const
 {
-    if (locale < 0)
-        return nullptr;
+    if (locale < 0) return nullptr;
     auto found = tables.find(table);
-    if (found == tables.end() || static_cast<size_t>(locale) >= found->second.size())
-        return nullptr;
+    if (found == tables.end() || static_cast<size_t>(locale) >= found->second.size()) return nullptr;
     const std::string* text = found->second[static_cast<size_t>(locale)].Find(key);
     return text && !text->empty() ? text : nullptr;
 }
@@ -191,13 +183,13 @@ std::string Localization::GetLocalizedString(std::string_view table, std::string
             Log::Error(e.what());
         }
     }
-    if (const std::string* text = Lookup(table, selected, key))
-        return *text;
+    if (const std::string* text = Lookup(table, selected, key)) return *text;
     if (fallback >= 0 && fallback != selected)
     {
         if (const std::string* text = Lookup(table, fallback, key))
         {
-            ReportMissing(table, key, ("using \"" + locales[static_cast<size_t>(fallback)].Code() + "\"").c_str());
+            ReportMissing(table, key,
+                          ("using \"" + locales[static_cast<size_t>(fallback)].Code() + "\"").c_str());
             return *text;
         }
     }
@@ -208,10 +200,8 @@ std::string Localization::GetLocalizedString(std::string_view table, std::string
 bool Localization::TryGetLocalizedString(std::string_view table, std::string_view key, std::string& out) const
 {
     const std::string* text = Lookup(table, selected, key);
-    if (!text && fallback != selected)
-        text = Lookup(table, fallback, key);
-    if (!text)
-        return false;
+    if (!text && fallback != selected) text = Lookup(table, fallback, key);
+    if (!text) return false;
     out = *text;
     return true;
 }
@@ -223,8 +213,7 @@ void Localization::ReportMissing(std::string_view table, std::string_view key, c
     std::string id;
     id.reserve(table.size() + code.size() + key.size() + 2);
     id.append(table).append(1, '\n').append(code).append(1, '\n').append(key);
-    if (!reported.insert(std::move(id)).second)
-        return;
+    if (!reported.insert(std::move(id)).second) return;
     Log::Warning("Localization: \"" + std::string(key) + "\" is missing from table \"" + std::string(table) +
                  "\" in " + (locale ? "\"" + code + "\"" : std::string("no locale")) + "; " + outcome);
 }
@@ -234,8 +223,7 @@ std::string Localization::EnvironmentLanguage() const
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     {
         const char* value = std::getenv(name);
-        if (value && *value)
-            return value;
+        if (value && *value) return value;
     }
     return {};
 }
@@ -243,19 +231,16 @@ std::string Localization::EnvironmentLanguage() const
 int Localization::MatchLanguage(const std::vector<Locale>& locales, std::string_view language)
 {
     language = language.substr(0, std::min(language.find_first_of(".@"), language.size()));
-    if (language.empty() || language == "C" || language == "POSIX")
-        return -1;
+    if (language.empty() || language == "C" || language == "POSIX") return -1;
     const std::string wanted = NormalisedCode(language);
     for (size_t i = 0; i < locales.size(); ++i)
     {
-        if (EqualsIgnoreCaseAscii(NormalisedCode(locales[i].Code()), wanted))
-            return static_cast<int>(i);
+        if (EqualsIgnoreCaseAscii(NormalisedCode(locales[i].Code()), wanted)) return static_cast<int>(i);
     }
     const std::string_view wantedLanguage = LanguagePart(wanted);
     for (size_t i = 0; i < locales.size(); ++i)
     {
-        if (EqualsIgnoreCaseAscii(locales[i].Code(), wantedLanguage))
-            return static_cast<int>(i);
+        if (EqualsIgnoreCaseAscii(locales[i].Code(), wantedLanguage)) return static_cast<int>(i);
     }
     for (size_t i = 0; i < locales.size(); ++i)
     {

@@ -19,8 +19,7 @@ namespace
 bool ReadText(const std::filesystem::path& path, std::string& out)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();
     out = text.str();
@@ -31,17 +30,14 @@ Json ParseDocument(std::string_view text, const std::string& file)
 {
     Json doc;
     std::string error;
-    if (!ParseJson(text, doc, &error))
-        throw ContentError(file, "", error);
-    if (!doc.is_object())
-        throw ContentError(file, "", "expected an object");
+    if (!ParseJson(text, doc, &error)) throw ContentError(file, "", error);
+    if (!doc.is_object()) throw ContentError(file, "", "expected an object");
     return doc;
 }
 
 std::string ReadCode(const Json& value, const std::string& file, const std::string& path)
 {
-    if (!value.is_string())
-        throw ContentError(file, path, "expected a locale code");
+    if (!value.is_string()) throw ContentError(file, path, "expected a locale code");
     return value.get<std::string>();
 }
 
@@ -53,8 +49,7 @@ std::vector<std::filesystem::path> SortedEntries(const std::filesystem::path& fo
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
     {
-        if (keep(*it))
-            found.push_back(it->path());
+        if (keep(*it)) found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -64,26 +59,24 @@ std::vector<std::filesystem::path> SortedEntries(const std::filesystem::path& fo
 
 bool LocalizationLoader::IsValidCode(std::string_view code)
 {
-    if (code.empty())
-        return false;
+    if (code.empty()) return false;
     return std::all_of(code.begin(), code.end(),
                        [](char c)
                        {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                  c == '-' || c == '_';
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= '0' && c <= '9') || c == '-' || c == '_';
                        });
 }
 
-void LocalizationLoader::ParseLocales(std::string_view text, const std::string& file, LocalizationContent& content,
-                                      bool strict)
+void LocalizationLoader::ParseLocales(std::string_view text, const std::string& file,
+                                      LocalizationContent& content, bool strict)
 {
     const Json doc = ParseDocument(text, file);
     for (auto& [key, value] : doc.items())
     {
         if (key != "locales" && key != "fallback" && key != "startup")
         {
-            if (strict)
-                throw ContentError(file, key, "unknown key");
+            if (strict) throw ContentError(file, key, "unknown key");
             Log::Warning(file + ": ignored the unknown key '" + key + "'");
         }
     }
@@ -95,25 +88,21 @@ void LocalizationLoader::ParseLocales(std::string_view text, const std::string& 
     {
         const std::string path = "locales[" + std::to_string(i) + "]";
         const Json& entry = list[i];
-        if (!entry.is_object())
-            throw ContentError(file, path, "expected {\"code\": ..., \"name\": ...}");
+        if (!entry.is_object()) throw ContentError(file, path, "expected {\"code\": ..., \"name\": ...}");
         for (auto& [key, value] : entry.items())
         {
             if (key != "code" && key != "name")
             {
-                if (strict)
-                    throw ContentError(file, path + "." + key, "unknown key");
+                if (strict) throw ContentError(file, path + "." + key, "unknown key");
                 Log::Warning(file + ": ignored the unknown key '" + path + "." + key + "'");
             }
         }
-        if (!entry.contains("code"))
-            throw ContentError(file, path + ".code", "missing");
+        if (!entry.contains("code")) throw ContentError(file, path + ".code", "missing");
         const std::string code = ReadCode(entry["code"], file, path + ".code");
         std::string name = code;
         if (entry.contains("name"))
         {
-            if (!entry["name"].is_string())
-                throw ContentError(file, path + ".name", "expected a text");
+            if (!entry["name"].is_string()) throw ContentError(file, path + ".name", "expected a text");
             name = entry["name"].get<std::string>();
         }
         content.locales.emplace_back(code, std::move(name));
@@ -126,15 +115,14 @@ void LocalizationLoader::ParseLocales(std::string_view text, const std::string& 
                                 : std::string();
 }
 
-StringTable LocalizationLoader::ParseTable(std::string_view text, const std::string& file, std::string tableName,
-                                           std::string localeCode)
+StringTable LocalizationLoader::ParseTable(std::string_view text, const std::string& file,
+                                           std::string tableName, std::string localeCode)
 {
     const Json doc = ParseDocument(text, file);
     StringTable table(std::move(tableName), std::move(localeCode));
     for (auto& [key, value] : doc.items())
     {
-        if (!value.is_string())
-            throw ContentError(file, key, "expected a text");
+        if (!value.is_string()) throw ContentError(file, key, "expected a text");
         table.Set(key, value.get<std::string>());
     }
     return table;
@@ -160,8 +148,7 @@ void LocalizationLoader::Validate(const LocalizationContent& content, const std:
     for (const StringTable& table : content.tables)
     {
         const std::string where = table.Name() + "/" + table.LocaleCode();
-        if (table.Name().empty())
-            throw ContentError(file, where, "a string table needs a name");
+        if (table.Name().empty()) throw ContentError(file, where, "a string table needs a name");
         if (!codes.count(table.LocaleCode()))
             throw ContentError(file, where, "'" + table.LocaleCode() + "' is not a listed locale");
         if (!seen.emplace(table.Name(), table.LocaleCode()).second)
@@ -175,8 +162,7 @@ LocalizationContent LocalizationLoader::LoadFolder(const std::filesystem::path& 
     const std::string localesFile = prefix + LOCALES_FILE;
     LocalizationContent content;
     std::string text;
-    if (!ReadText(folder / LOCALES_FILE, text))
-        return content;
+    if (!ReadText(folder / LOCALES_FILE, text)) return content;
     ParseLocales(text, localesFile, content, strict);
     Validate(content, localesFile);
 
@@ -184,8 +170,8 @@ LocalizationContent LocalizationLoader::LoadFolder(const std::filesystem::path& 
     for (const Locale& locale : content.locales)
         codes.insert(locale.Code());
 
-    const auto folders = SortedEntries(folder, [](const std::filesystem::directory_entry& e)
-                                       { return e.is_directory(); });
+    const auto folders =
+        SortedEntries(folder, [](const std::filesystem::directory_entry& e) { return e.is_directory(); });
     for (const std::filesystem::path& tableFolder : folders)
     {
         const std::string tableName = tableFolder.filename().string();
@@ -197,13 +183,11 @@ LocalizationContent LocalizationLoader::LoadFolder(const std::filesystem::path& 
             const std::string file = prefix + tableName + "/" + path.filename().string();
             if (!codes.count(code))
             {
-                if (strict)
-                    throw ContentError(file, "", "'" + code + "' is not a locale of " + localesFile);
+                if (strict) throw ContentError(file, "", "'" + code + "' is not a locale of " + localesFile);
                 Log::Warning(file + ": skipped, '" + code + "' is not a locale of " + localesFile);
                 continue;
             }
-            if (!ReadText(path, text))
-                throw ContentError(file, "", "cannot be read");
+            if (!ReadText(path, text)) throw ContentError(file, "", "cannot be read");
             content.tables.push_back(ParseTable(text, file, tableName, code));
         }
     }

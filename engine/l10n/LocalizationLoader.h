@@ -31,7 +31,8 @@ public:
     /// unknown keys in the locale list and table files of unlisted locales are errors; without, they are
     /// skipped with a warning.
     static LocalizationContent LoadFolder(const std::filesystem::path& folder, bool strict = true);
-    /// Reads the locale list from text into `content` (locales, fallback, startup); `file` names it in errors.
+    /// Reads the locale list from text into `content` (locales, fallback, startup); `file` names it in
+    /// errors.
     static void ParseLocales(std::string_view text, const std::string& file, LocalizationContent& content,
                              bool strict = true);
     /// Reads one table file's text: a flat object of entry texts.

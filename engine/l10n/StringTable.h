@@ -16,7 +16,10 @@ public:
 
     StringTable() = default;
     /// An empty table of that name for that locale.
-    StringTable(std::string name, std::string localeCode) : name(std::move(name)), localeCode(std::move(localeCode)) {}
+    StringTable(std::string name, std::string localeCode)
+        : name(std::move(name)), localeCode(std::move(localeCode))
+    {
+    }
 
     /// The table's name ("LocalizationTable").
     const std::string& Name() const { return name; }

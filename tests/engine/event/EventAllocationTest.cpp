@@ -9,6 +9,9 @@
 #include <new>
 #include <string>
 
+// g++ pairs the replaced operator delete's free() with the replaced operator new's malloc() wrongly.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 // Counts heap allocations made while `counting` is on, to check that raising an unchanged
 // event is allocation-free (events fire every frame).
 namespace
