@@ -33,8 +33,7 @@ template <class E, size_t N>
 void ReadNamedEnum(const Json& json, E& value, ReadContext& context, const char* const (&names)[N],
                    const char* what)
 {
-    if (!json.is_string())
-        context.Fail(std::string("expected ") + what + " name");
+    if (!json.is_string()) context.Fail(std::string("expected ") + what + " name");
     const std::string& text = json.get_ref<const std::string&>();
     for (size_t i = 0; i < N; ++i)
         if (text == names[i])
@@ -90,7 +89,8 @@ const char* ToString(AnimatorConditionMode mode)
     return index < std::size(CONDITION_MODE_NAMES) ? CONDITION_MODE_NAMES[index] : "?";
 }
 
-void FieldIO<AnimatorParameterType>::Read(const Json& json, AnimatorParameterType& value, ReadContext& context)
+void FieldIO<AnimatorParameterType>::Read(const Json& json, AnimatorParameterType& value,
+                                          ReadContext& context)
 {
     ReadNamedEnum(json, value, context, PARAMETER_TYPE_NAMES, "a parameter type");
 }
@@ -100,7 +100,8 @@ Json FieldIO<AnimatorParameterType>::Write(const AnimatorParameterType& value, W
     return Json(ToString(value));
 }
 
-void FieldIO<AnimatorConditionMode>::Read(const Json& json, AnimatorConditionMode& value, ReadContext& context)
+void FieldIO<AnimatorConditionMode>::Read(const Json& json, AnimatorConditionMode& value,
+                                          ReadContext& context)
 {
     ReadNamedEnum(json, value, context, CONDITION_MODE_NAMES, "a condition mode");
 }
@@ -114,8 +115,7 @@ void AnimatorController::OnLoaded()
 {
     std::string path;
     std::string message;
-    if (!Build(&path, &message))
-        throw ContentError("assets/" + ResourcePath() + ".json", path, message);
+    if (!Build(&path, &message)) throw ContentError("assets/" + ResourcePath() + ".json", path, message);
 }
 
 bool AnimatorController::Build(std::string* errorPath, std::string* errorMessage)
@@ -127,10 +127,8 @@ bool AnimatorController::Build(std::string* errorPath, std::string* errorMessage
     {
         parameterIndex.clear();
         compiled.clear();
-        if (errorPath)
-            *errorPath = std::move(path);
-        if (errorMessage)
-            *errorMessage = std::move(message);
+        if (errorPath) *errorPath = std::move(path);
+        if (errorMessage) *errorMessage = std::move(message);
         return false;
     };
 
@@ -138,15 +136,15 @@ bool AnimatorController::Build(std::string* errorPath, std::string* errorMessage
     {
         const std::string where = Indexed("fields", "parameters", i);
         const AnimatorParameter& p = parameters[i];
-        if (p.name.empty())
-            return fail(where + ".name", "a parameter needs a name");
+        if (p.name.empty()) return fail(where + ".name", "a parameter needs a name");
         if (static_cast<size_t>(p.type) >= std::size(PARAMETER_TYPE_NAMES))
             return fail(where + ".type", "unknown parameter type");
         const int hash = AnimatorNameHash(p.name);
         if (FindSorted(parameterIndex, hash) >= 0)
             return fail(where + ".name", "parameter '" + p.name + "' is declared twice (or its id clashes)");
-        parameterIndex.insert(std::lower_bound(parameterIndex.begin(), parameterIndex.end(), std::pair(hash, -1)),
-                              {hash, static_cast<int>(i)});
+        parameterIndex.insert(
+            std::lower_bound(parameterIndex.begin(), parameterIndex.end(), std::pair(hash, -1)),
+            {hash, static_cast<int>(i)});
     }
 
     compiled.resize(layers.size());
@@ -155,8 +153,7 @@ bool AnimatorController::Build(std::string* errorPath, std::string* errorMessage
         const std::string where = Indexed("fields", "layers", l);
         const AnimatorLayer& layer = layers[l];
         CompiledLayer& out = compiled[l];
-        if (layer.states.empty())
-            return fail(where + ".states", "layer '" + layer.name + "' has no states");
+        if (layer.states.empty()) return fail(where + ".states", "layer '" + layer.name + "' has no states");
         if (!(layer.defaultWeight >= 0.0f && layer.defaultWeight <= 1.0f))
             return fail(where + ".defaultWeight", "a layer weight lies between 0 and 1");
         out.defaultWeight = layer.defaultWeight;
@@ -164,18 +161,19 @@ bool AnimatorController::Build(std::string* errorPath, std::string* errorMessage
         {
             const std::string stateWhere = Indexed(where, "states", s);
             const AnimatorState& state = layer.states[s];
-            if (state.name.empty())
-                return fail(stateWhere + ".name", "a state needs a name");
+            if (state.name.empty()) return fail(stateWhere + ".name", "a state needs a name");
             if (!(state.length >= 0.0f) || !std::isfinite(state.length))
-                return fail(stateWhere + ".length", "a state's length is a finite number of seconds, not negative");
+                return fail(stateWhere + ".length",
+                            "a state's length is a finite number of seconds, not negative");
             if (!std::isfinite(state.speed))
                 return fail(stateWhere + ".speed", "a state's speed must be finite");
             const int hash = AnimatorNameHash(state.name);
             if (FindSorted(out.stateIndex, hash) >= 0)
                 return fail(stateWhere + ".name",
                             "state '" + state.name + "' appears twice in layer '" + layer.name + "'");
-            out.stateIndex.insert(std::lower_bound(out.stateIndex.begin(), out.stateIndex.end(), std::pair(hash, -1)),
-                                  {hash, static_cast<int>(s)});
+            out.stateIndex.insert(
+                std::lower_bound(out.stateIndex.begin(), out.stateIndex.end(), std::pair(hash, -1)),
+                {hash, static_cast<int>(s)});
             out.stateHashes.push_back(hash);
         }
         out.defaultState = 0;
@@ -218,11 +216,11 @@ bool AnimatorController::Build(std::string* errorPath, std::string* errorMessage
                 const std::string cWhere = Indexed(tWhere, "conditions", k);
                 const AnimatorCondition& cond = tr.conditions[k];
                 const int index = FindSorted(parameterIndex, AnimatorNameHash(cond.parameter));
-                if (index < 0)
-                    return fail(cWhere + ".parameter", "no parameter '" + cond.parameter + "'");
+                if (index < 0) return fail(cWhere + ".parameter", "no parameter '" + cond.parameter + "'");
                 const AnimatorParameterType type = parameters[static_cast<size_t>(index)].type;
                 if (!ModeFits(type, cond.mode))
-                    return fail(cWhere + ".mode", std::string("a ") + ToString(type) + " parameter cannot be tested with " +
+                    return fail(cWhere + ".mode", std::string("a ") + ToString(type) +
+                                                      " parameter cannot be tested with " +
                                                       ToString(cond.mode));
                 c.conditions.push_back({index, cond.mode, cond.threshold});
             }
@@ -245,8 +243,7 @@ int AnimatorController::ParameterIndex(int hash) const
 
 int AnimatorController::StateIndex(int layer, int hash) const
 {
-    if (!built || layer < 0 || layer >= static_cast<int>(compiled.size()))
-        return -1;
+    if (!built || layer < 0 || layer >= static_cast<int>(compiled.size())) return -1;
     return FindSorted(compiled[static_cast<size_t>(layer)].stateIndex, hash);
 }
 

@@ -118,9 +118,10 @@ SettingsAsset* AssetStore::Parse(std::string_view resourcePath, const std::strin
         FieldPath::Scope scope(context.path, "fields");
         type->fields.read(asset.get(), doc["fields"], context);
     }
+    // An asset whose check fails is not kept: the next load reports the same fault again.
+    asset->OnLoaded();
     SettingsAsset* raw = asset.get();
     loaded[std::string(resourcePath)] = std::move(asset);
-    raw->OnLoaded();
     return raw;
 }
 
