@@ -39,7 +39,10 @@ public:
         return (static_cast<uint32_t>(AreaMask(area)) & static_cast<uint32_t>(areaMask)) != 0;
     }
     /// The box searched around a point to put it on the mesh.
-    static Vector3 ProjectionExtents() { return {PROJECTION_HALF_WIDTH, PROJECTION_HALF_HEIGHT, PROJECTION_HALF_WIDTH}; }
+    static Vector3 ProjectionExtents()
+    {
+        return {PROJECTION_HALF_WIDTH, PROJECTION_HALF_HEIGHT, PROJECTION_HALF_WIDTH};
+    }
 
     /// A path on the current world's mesh from `from` to `to` over the areas of the mask. Both ends are first
     /// put on the mesh. Returns true with a complete or partial path; false (status invalid, no corners)

@@ -23,8 +23,7 @@ struct NavMeshBuildSettings
     float minRegionArea = 2.0f;
 
     /// Authored fields.
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("agentRadius", agentRadius);
         v("agentHeight", agentHeight);

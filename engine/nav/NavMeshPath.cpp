@@ -1,6 +1,5 @@
 #include "engine/nav/NavMeshPath.h"
 
-
 namespace engine
 {
 

@@ -45,8 +45,7 @@ struct NavMeshShape
     int area = NavMesh::WALKABLE_AREA;
 
     /// Authored fields.
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("type", type);
         v("use", use);

@@ -1,0 +1,444 @@
+#include "engine/nav/NavMeshBuilder.h"
+
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/nav/NavMeshData.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+namespace
+{
+
+// Recast reserves area 0 for "nothing"; our areas sit one above it while the mesh is built.
+unsigned char RecastArea(int area)
+{
+    if (area == NavMesh::NOT_WALKABLE_AREA) return RC_NULL_AREA;
+    return static_cast<unsigned char>(area + 1);
+}
+
+// Forwards the library's warnings and errors to our console; its progress chatter is dropped.
+class BuildContext : public rcContext
+{
+public:
+    BuildContext() : rcContext(true) {}
+
+protected:
+    void doLog(const rcLogCategory category, const char* msg, const int len) override
+    {
+        const std::string text =
+            "Navigation build: " + std::string(msg, static_cast<size_t>(std::max(len, 0)));
+        if (category == RC_LOG_ERROR)
+            Log::Error(text);
+        else if (category == RC_LOG_WARNING)
+            Log::Warning(text);
+    }
+};
+
+struct HeightfieldDeleter
+{
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactDeleter
+{
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourDeleter
+{
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshDeleter
+{
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailDeleter
+{
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+
+bool Finite(const Vector3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool Finite(const Quaternion& q)
+{
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+float Sanitise(float value, float fallback, float low, float high)
+{
+    if (!std::isfinite(value)) return fallback;
+    return Mathf::Clamp(value, low, high);
+}
+
+// Triangle soup handed to the rasteriser.
+struct Geometry
+{
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+
+    int AddVertex(const Vector3& v)
+    {
+        verts.push_back(v.x);
+        verts.push_back(v.y);
+        verts.push_back(v.z);
+        return static_cast<int>(verts.size() / 3 - 1);
+    }
+
+    // Adds a triangle facing `outward`: the slope test reads the normal from the winding.
+    void AddTriangle(int a, int b, int c, const Vector3& outward, unsigned char area)
+    {
+        const Vector3 va(verts[a * 3], verts[a * 3 + 1], verts[a * 3 + 2]);
+        const Vector3 vb(verts[b * 3], verts[b * 3 + 1], verts[b * 3 + 2]);
+        const Vector3 vc(verts[c * 3], verts[c * 3 + 1], verts[c * 3 + 2]);
+        // The library's normal is cross(b - a, c - a) in its own axis order.
+        const Vector3 e0 = vb - va;
+        const Vector3 e1 = vc - va;
+        const Vector3 normal(e0.y * e1.z - e0.z * e1.y, e0.z * e1.x - e0.x * e1.z, e0.x * e1.y - e0.y * e1.x);
+        if (Vector3::Dot(normal, outward) < 0) std::swap(b, c);
+        tris.push_back(a);
+        tris.push_back(b);
+        tris.push_back(c);
+        areas.push_back(area);
+    }
+};
+
+// Corners of the unit box, bit 0 = +x, bit 1 = +y, bit 2 = +z.
+Vector3 UnitCorner(int i)
+{
+    return {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+}
+
+void AddBox(Geometry& geometry, const NavMeshBuildSource& source, unsigned char area)
+{
+    std::array<int, 8> index{};
+    Vector3 centre;
+    for (int i = 0; i < 8; ++i)
+    {
+        const Vector3 p = source.WorldPoint(UnitCorner(i));
+        index[static_cast<size_t>(i)] = geometry.AddVertex(p);
+        centre = centre + p * 0.125f;
+    }
+    // Each face by its four corner bits, in order round the face.
+    static constexpr int FACES[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                        {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+    for (const auto& face : FACES)
+    {
+        Vector3 faceCentre;
+        for (int corner : face)
+            faceCentre = faceCentre + source.WorldPoint(UnitCorner(corner)) * 0.25f;
+        const Vector3 outward = faceCentre - centre;
+        const int a = index[static_cast<size_t>(face[0])];
+        const int b = index[static_cast<size_t>(face[1])];
+        const int c = index[static_cast<size_t>(face[2])];
+        const int d = index[static_cast<size_t>(face[3])];
+        geometry.AddTriangle(a, b, c, outward, area);
+        geometry.AddTriangle(a, c, d, outward, area);
+    }
+}
+
+void AddPlane(Geometry& geometry, const NavMeshBuildSource& source, unsigned char area)
+{
+    const Vector3 p0 = source.WorldPoint({-0.5f, 0, -0.5f});
+    const Vector3 p1 = source.WorldPoint({0.5f, 0, -0.5f});
+    const Vector3 p2 = source.WorldPoint({0.5f, 0, 0.5f});
+    const Vector3 p3 = source.WorldPoint({-0.5f, 0, 0.5f});
+    const int a = geometry.AddVertex(p0);
+    const int b = geometry.AddVertex(p1);
+    const int c = geometry.AddVertex(p2);
+    const int d = geometry.AddVertex(p3);
+    // A plane is walked on from whichever side faces up.
+    geometry.AddTriangle(a, b, c, Vector3::Up, area);
+    geometry.AddTriangle(a, c, d, Vector3::Up, area);
+}
+
+// A box's footprint on the ground (convex hull of its corners seen from above) and its height range.
+struct Footprint
+{
+    std::vector<float> verts; // x, y, z per point; y unused
+    float ymin = 0;
+    float ymax = 0;
+    unsigned char area = RC_NULL_AREA;
+};
+
+Footprint MakeFootprint(const NavMeshBuildSource& source, unsigned char area)
+{
+    std::vector<Vector3> points;
+    Footprint result;
+    result.area = area;
+    result.ymin = Mathf::INFINITY_F;
+    result.ymax = -Mathf::INFINITY_F;
+    for (int i = 0; i < 8; ++i)
+    {
+        const Vector3 p = source.WorldPoint(UnitCorner(i));
+        points.push_back(p);
+        result.ymin = std::min(result.ymin, p.y);
+        result.ymax = std::max(result.ymax, p.y);
+    }
+    std::sort(points.begin(), points.end(),
+              [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    // Monotone chain hull on x and z.
+    auto cross = [](const Vector3& o, const Vector3& a, const Vector3& b)
+    { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
+    std::vector<Vector3> hull(points.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, t = k + 1; i > 0; --i)
+    {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0)
+            --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    for (const Vector3& p : hull)
+    {
+        result.verts.push_back(p.x);
+        result.verts.push_back(0);
+        result.verts.push_back(p.z);
+    }
+    return result;
+}
+
+int AreaOf(const NavMeshShape& shape)
+{
+    if (shape.area < 0 || shape.area >= NavMesh::MAX_AREAS)
+    {
+        Log::Warning("Navigation shape area " + std::to_string(shape.area) + " is out of range 0.." +
+                     std::to_string(NavMesh::MAX_AREAS - 1) + "; it is built as walkable");
+        return NavMesh::WALKABLE_AREA;
+    }
+    return shape.area;
+}
+
+} // namespace
+
+NavMeshTileData::~NavMeshTileData()
+{
+    if (data) dtFree(data);
+}
+
+void NavMeshTileData::Reset(unsigned char* newData, int newSize)
+{
+    if (data) dtFree(data);
+    data = newData;
+    size = newSize;
+}
+
+NavMeshBuildSettings NavMeshBuilder::Sanitised(const NavMeshBuildSettings& s)
+{
+    const NavMeshBuildSettings d;
+    NavMeshBuildSettings r;
+    r.cellSize = Sanitise(s.cellSize, d.cellSize, 0.01f, 10.0f);
+    r.cellHeight = Sanitise(s.cellHeight, d.cellHeight, 0.01f, 10.0f);
+    r.agentRadius = Sanitise(s.agentRadius, d.agentRadius, 0.0f, 100.0f);
+    r.agentHeight = Sanitise(s.agentHeight, d.agentHeight, r.cellHeight * 3, 100.0f);
+    r.agentClimb = Sanitise(s.agentClimb, d.agentClimb, 0.0f, r.agentHeight);
+    r.agentSlope = Sanitise(s.agentSlope, d.agentSlope, 0.0f, 89.0f);
+    r.minRegionArea = Sanitise(s.minRegionArea, d.minRegionArea, 0.0f, 1.0e6f);
+    return r;
+}
+
+bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshTileData& out)
+{
+    out.Reset(nullptr, 0);
+    const NavMeshBuildSettings settings = Sanitised(input.settings);
+    const float cs = settings.cellSize;
+    const float ch = settings.cellHeight;
+
+    // Walkable ground is rasterised before obstacles: where a solid and the ground share a voxel column the
+    // later, taller obstacle span then wins the column's top.
+    Geometry geometry;
+    std::vector<Footprint> marks;
+    std::vector<Footprint> obstacleMarks;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (const NavMeshBuildSource& source : input.sources)
+        {
+            const NavMeshShape& shape = source.shape;
+            if (!Finite(shape.center) || !Finite(shape.size) || !Finite(shape.rotation) ||
+                !Finite(source.position) || !Finite(source.scale) || !Finite(source.rotation))
+            {
+                if (pass == 0)
+                    Log::Warning("Navigation shape with a non-finite position, size or rotation is left out");
+                continue;
+            }
+            const bool obstacle = shape.use == NavMeshShapeUse::Obstacle;
+            if (shape.use == NavMeshShapeUse::AreaVolume)
+            {
+                if (pass == 0) marks.push_back(MakeFootprint(source, RecastArea(AreaOf(shape))));
+                continue;
+            }
+            if (obstacle != (pass == 1)) continue;
+            const unsigned char area = obstacle ? RC_NULL_AREA : RecastArea(AreaOf(shape));
+            if (shape.type == NavMeshShapeType::Plane)
+                AddPlane(geometry, source, area);
+            else
+                AddBox(geometry, source, area);
+            // Obstacles are also cut out of the finished field, so nothing stands on top of one.
+            if (obstacle) obstacleMarks.push_back(MakeFootprint(source, RC_NULL_AREA));
+        }
+    }
+    if (geometry.tris.empty()) return true;
+
+    const int nv = static_cast<int>(geometry.verts.size() / 3);
+    const int nt = static_cast<int>(geometry.tris.size() / 3);
+    float bmin[3];
+    float bmax[3];
+    rcCalcBounds(geometry.verts.data(), nv, bmin, bmax);
+    // The lowest ground lands just under a voxel boundary, so its walkable top is its own height (to within
+    // a hundredth of a voxel) rather than a voxel above it.
+    bmin[1] -= ch * 0.99f;
+    bmax[1] += settings.agentHeight;
+
+    const double widthCells = std::ceil((static_cast<double>(bmax[0]) - bmin[0]) / cs);
+    const double depthCells = std::ceil((static_cast<double>(bmax[2]) - bmin[2]) / cs);
+    if (!(widthCells * depthCells <= static_cast<double>(MAX_GRID_CELLS)))
+    {
+        Log::Error("Navigation build: the ground is too large for cell size " + std::to_string(cs) +
+                   " (at most " + std::to_string(MAX_GRID_CELLS) + " cells)");
+        return false;
+    }
+    if ((static_cast<double>(bmax[1]) - bmin[1]) / ch > RC_SPAN_MAX_HEIGHT)
+        Log::Warning("Navigation build: the geometry is taller than the voxel column; the top is cut off");
+
+    rcConfig cfg;
+    std::memset(&cfg, 0, sizeof(cfg));
+    cfg.cs = cs;
+    cfg.ch = ch;
+    cfg.width = std::max(1, static_cast<int>(widthCells));
+    cfg.height = std::max(1, static_cast<int>(depthCells));
+    cfg.walkableSlopeAngle = settings.agentSlope;
+    cfg.walkableHeight = std::max(3, Mathf::CeilToInt(settings.agentHeight / ch));
+    cfg.walkableClimb = std::min(Mathf::FloorToInt(settings.agentClimb / ch), cfg.walkableHeight - 1);
+    cfg.walkableRadius = Mathf::CeilToInt(settings.agentRadius / cs);
+    cfg.maxEdgeLen = Mathf::ClampToInt(12.0 / cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = Mathf::ClampToInt(static_cast<double>(settings.minRegionArea) / (cs * cs));
+    cfg.mergeRegionArea = 400;
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.detailSampleDist = cs * 6;
+    cfg.detailSampleMaxError = ch;
+    rcVcopy(cfg.bmin, bmin);
+    rcVcopy(cfg.bmax, bmax);
+
+    BuildContext ctx;
+    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cs, ch))
+    {
+        Log::Error("Navigation build: out of memory for the voxel field");
+        return false;
+    }
+    rcClearUnwalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry.verts.data(), nv, geometry.tris.data(),
+                               nt, geometry.areas.data());
+    if (!rcRasterizeTriangles(&ctx, geometry.verts.data(), nv, geometry.tris.data(), geometry.areas.data(),
+                              nt, *solid, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
+    if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
+        return false;
+    solid.reset();
+
+    // Area volumes in content order (a later one wins where they overlap), then the obstacles over all.
+    for (const auto* list : {&marks, &obstacleMarks})
+    {
+        for (const Footprint& mark : *list)
+        {
+            if (mark.verts.size() < 9) continue;
+            // A voxel of slack on top: a solid's top voxel is rounded up when rasterised.
+            rcMarkConvexPolyArea(&ctx, mark.verts.data(), static_cast<int>(mark.verts.size() / 3), mark.ymin,
+                                 mark.ymax + ch, mark.area, *compact);
+        }
+    }
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return false;
+    if (!rcBuildDistanceField(&ctx, *compact)) return false;
+    if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+
+    std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+        return false;
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> mesh(rcAllocPolyMesh());
+    if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) return false;
+    if (mesh->npolys == 0) return true;
+    if (mesh->nverts >= 0xffff)
+    {
+        Log::Error("Navigation build: too many mesh vertices; use a larger cell size");
+        return false;
+    }
+    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *mesh, *compact, cfg.detailSampleDist,
+                                          cfg.detailSampleMaxError, *detail))
+        return false;
+
+    // The detail builder lifts the heights it samples one voxel above the voxel tops the polygons stand on;
+    // bring them back down so heights inside a polygon agree with its corners.
+    for (int i = 0; i < detail->nverts; ++i)
+        detail->verts[i * 3 + 1] -= ch;
+
+    // Back to our area numbers; each area's polygons carry its bit so queries can filter by mask.
+    std::vector<unsigned short> flags(static_cast<size_t>(mesh->npolys));
+    for (int i = 0; i < mesh->npolys; ++i)
+    {
+        int area = static_cast<int>(mesh->areas[i]) - 1;
+        if (area < 0 || area >= NavMesh::MAX_AREAS) area = NavMesh::WALKABLE_AREA;
+        mesh->areas[i] = static_cast<unsigned char>(area);
+        flags[static_cast<size_t>(i)] = static_cast<unsigned short>(1u << static_cast<unsigned>(area));
+    }
+
+    dtNavMeshCreateParams params;
+    std::memset(&params, 0, sizeof(params));
+    params.verts = mesh->verts;
+    params.vertCount = mesh->nverts;
+    params.polys = mesh->polys;
+    params.polyAreas = mesh->areas;
+    params.polyFlags = flags.data();
+    params.polyCount = mesh->npolys;
+    params.nvp = mesh->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentClimb;
+    rcVcopy(params.bmin, mesh->bmin);
+    rcVcopy(params.bmax, mesh->bmax);
+    params.cs = cs;
+    params.ch = ch;
+    params.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size))
+    {
+        Log::Error("Navigation build: the mesh data could not be made");
+        return false;
+    }
+    out.Reset(data, size);
+    return true;
+}
+
+} // namespace engine
