@@ -2,7 +2,7 @@
 // Goal: an object with no hooks costs nothing per frame; a ticked component and a waiting routine each
 // cost well under 50 ns per frame on one core.
 
-#include "engine/prefs/MemoryPrefsBackend.h"
+#include "bench/BenchWorld.h"
 #include "engine/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>
@@ -33,12 +33,8 @@ engine::Routine WaitForever()
         co_yield engine::WaitSeconds{1e9};
 }
 
-std::unique_ptr<engine::World> MakeWorld()
-{
-    engine::WorldOptions options;
-    options.prefsBackend = std::make_unique<engine::MemoryPrefsBackend>();
-    return std::make_unique<engine::World>(std::move(options));
-}
+using silk::bench::MakeWorld;
+using silk::bench::PerItem;
 
 void BM_FrameTickedComponents(benchmark::State& state)
 {
@@ -48,8 +44,7 @@ void BM_FrameTickedComponents(benchmark::State& state)
     world->Step(1.0 / 60);
     for (auto _ : state)
         world->Step(1.0 / 60);
-    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerItem(state, state.range(0));
 }
 BENCHMARK(BM_FrameTickedComponents)->Arg(0)->Arg(10000);
 
@@ -61,8 +56,7 @@ void BM_FrameWaitingRoutines(benchmark::State& state)
     world->Step(1.0 / 60);
     for (auto _ : state)
         world->Step(1.0 / 60);
-    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerItem(state, state.range(0));
 }
 BENCHMARK(BM_FrameWaitingRoutines)->Arg(0)->Arg(10000);
 
@@ -74,8 +68,7 @@ void BM_FrameHooklessObjects(benchmark::State& state)
     world->Step(1.0 / 60);
     for (auto _ : state)
         world->Step(1.0 / 60);
-    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerItem(state, state.range(0));
 }
 BENCHMARK(BM_FrameHooklessObjects)->Arg(0)->Arg(10000);
 

@@ -53,6 +53,8 @@ struct ColliderShape
     float Distance(const Vector3& point) const;
     /// Moves the shape by a world offset.
     void Translate(const Vector3& offset);
+    /// The shape grown by amount on every side (radius or half size).
+    ColliderShape Inflated(float amount) const;
 };
 
 /// How two overlapping shapes touch.
@@ -71,13 +73,14 @@ bool ShapesOverlap(const ColliderShape& a, const ColliderShape& b, ShapeContact&
 
 /// Casts a ray (unit direction) at a shape. A ray that starts inside the shape does not hit it. On a hit,
 /// distance is how far along the ray the surface is and normal the outward surface normal there.
-bool RaycastShape(const ColliderShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
-                  float& distance, Vector3& normal);
+bool RaycastShape(const ColliderShape& shape, const Vector3& origin, const Vector3& direction,
+                  float maxDistance, float& distance, Vector3& normal);
 
 /// Sweeps a sphere of the given radius along a ray (unit direction) against a shape. A shape the sphere
 /// already overlaps at the origin is not hit. On a hit, distance is how far the sphere's centre travelled,
 /// point the touching point on the shape and normal the unit direction from that point to the centre.
-bool SphereCastShape(const ColliderShape& shape, const Vector3& origin, float radius, const Vector3& direction,
-                     float maxDistance, float& distance, Vector3& point, Vector3& normal);
+bool SphereCastShape(const ColliderShape& shape, const Vector3& origin, float radius,
+                     const Vector3& direction, float maxDistance, float& distance, Vector3& point,
+                     Vector3& normal);
 
 } // namespace engine

@@ -1,0 +1,828 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+// Hierarchies deeper than this are ordered as if they were this deep.
+constexpr uint32_t MAX_ORDERED_DEPTH = 63;
+
+bool Finite(const Vector3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsExactlyZero(const Vector3& v)
+{
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
+
+bool ValidLayer(int layer)
+{
+    return layer >= 0 && layer < PhysicsWorld::LAYER_COUNT;
+}
+
+Vector3 FreezeAxes(Vector3 v, uint32_t constraints, uint32_t xBit, uint32_t yBit, uint32_t zBit)
+{
+    if (constraints & xBit) v.x = 0.0f;
+    if (constraints & yBit) v.y = 0.0f;
+    if (constraints & zBit) v.z = 0.0f;
+    return v;
+}
+
+Vector3 FreezePosition(const Vector3& v, uint32_t constraints)
+{
+    return FreezeAxes(v, constraints, Rigidbody::FREEZE_POSITION_X, Rigidbody::FREEZE_POSITION_Y,
+                      Rigidbody::FREEZE_POSITION_Z);
+}
+
+Vector3 FreezeRotation(const Vector3& v, uint32_t constraints)
+{
+    return FreezeAxes(v, constraints, Rigidbody::FREEZE_ROTATION_X, Rigidbody::FREEZE_ROTATION_Y,
+                      Rigidbody::FREEZE_ROTATION_Z);
+}
+
+void MoveBody(Rigidbody& body, const Vector3& offset)
+{
+    const Vector3 allowed = FreezePosition(offset, body.Constraints());
+    if (IsExactlyZero(allowed)) return;
+    Transform& transform = body.GetTransform();
+    transform.SetPosition(transform.Position() + allowed);
+}
+
+uint32_t DepthOf(const Transform& transform)
+{
+    uint32_t depth = 0;
+    for (const Transform* t = transform.Parent(); t && depth < MAX_ORDERED_DEPTH; t = t->Parent())
+        ++depth;
+    return depth;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : world(world)
+{
+    layerMasks.fill(ALL_LAYERS);
+    hookId = world.AddHook(WorldHook::Simulation,
+                           [this] { Step(static_cast<float>(this->world.GetTime().FixedDeltaTime())); });
+}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    world.RemoveHook(hookId);
+    // The world frees its objects before its services; anything still here is only let go of.
+    for (Collider* c : colliders)
+        if (c)
+        {
+            c->physics = nullptr;
+            c->slot = -1;
+            c->registrationOrder = 0;
+        }
+    for (Rigidbody* b : bodies)
+        if (b)
+        {
+            b->physics = nullptr;
+            b->slot = -1;
+        }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Settings
+
+void PhysicsWorld::SetGravity(const Vector3& value)
+{
+    if (!Finite(value))
+    {
+        Log::Warning("Physics refused a non-finite gravity");
+        return;
+    }
+    gravity = value;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore)
+{
+    if (!ValidLayer(layerA) || !ValidLayer(layerB))
+    {
+        Log::Warning("IgnoreLayerCollision: layers must be 0 to 31 (got " + std::to_string(layerA) + " and " +
+                     std::to_string(layerB) + ")");
+        return;
+    }
+    const uint32_t bitA = 1u << layerA;
+    const uint32_t bitB = 1u << layerB;
+    if (ignore)
+    {
+        layerMasks[layerA] &= ~bitB;
+        layerMasks[layerB] &= ~bitA;
+    }
+    else
+    {
+        layerMasks[layerA] |= bitB;
+        layerMasks[layerB] |= bitA;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const
+{
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+    return (layerMasks[layerA] & (1u << layerB)) == 0;
+}
+
+uint32_t PhysicsWorld::LayerCollisionMask(int layer) const
+{
+    return ValidLayer(layer) ? layerMasks[layer] : 0u;
+}
+
+void PhysicsWorld::SetGround(bool enabled, float height)
+{
+    if (!std::isfinite(height))
+    {
+        Log::Warning("Physics refused a non-finite ground height");
+        return;
+    }
+    groundEnabled = enabled;
+    groundHeight = height;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Registration
+
+void PhysicsWorld::Register(Collider& collider)
+{
+    if (collider.slot >= 0) return;
+    if (!stepping && colliderHoles > 16 && colliderHoles * 2 > colliders.size()) Compact();
+    collider.physics = this;
+    collider.slot = static_cast<int32_t>(colliders.size());
+    collider.registrationOrder = nextOrder++;
+    colliders.push_back(&collider);
+    ++colliderCount;
+}
+
+void PhysicsWorld::Unregister(Collider& collider)
+{
+    if (collider.slot < 0) return;
+    colliders[static_cast<size_t>(collider.slot)] = nullptr;
+    collider.slot = -1;
+    collider.registrationOrder = 0; // its pairs no longer match: they end without an exit
+    ++colliderHoles;
+    --colliderCount;
+}
+
+void PhysicsWorld::Register(Rigidbody& body)
+{
+    if (body.slot >= 0) return;
+    if (!stepping && bodyHoles > 16 && bodyHoles * 2 > bodies.size()) Compact();
+    body.physics = this;
+    body.slot = static_cast<int32_t>(bodies.size());
+    body.hasLastStepEnd = false;
+    bodies.push_back(&body);
+    ++bodyCount;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body)
+{
+    if (body.slot < 0) return;
+    bodies[static_cast<size_t>(body.slot)] = nullptr;
+    body.slot = -1;
+    ++bodyHoles;
+    --bodyCount;
+}
+
+// Closes the holes left by unregistering, keeping registration order.
+void PhysicsWorld::Compact()
+{
+    if (colliderHoles > 0)
+    {
+        size_t out = 0;
+        for (Collider* c : colliders)
+            if (c)
+            {
+                c->slot = static_cast<int32_t>(out);
+                colliders[out++] = c;
+            }
+        colliders.resize(out);
+        colliderHoles = 0;
+    }
+    if (bodyHoles > 0)
+    {
+        size_t out = 0;
+        for (Rigidbody* b : bodies)
+            if (b)
+            {
+                b->slot = static_cast<int32_t>(out);
+                bodies[out++] = b;
+            }
+        bodies.resize(out);
+        bodyHoles = 0;
+    }
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& collider)
+{
+    static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
+    for (const Transform* t = &collider.GetTransform(); t; t = t->Parent())
+        for (const auto& component : t->GetGameObject().Components())
+            if (&component->Type() == &rigidbodyType)
+            {
+                auto* body = static_cast<Rigidbody*>(component.get());
+                if (body->IsRegistered() && !body->IsDestroyRequested()) return body;
+            }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::Step(float dt)
+{
+    if (stepping)
+    {
+        Log::Warning("A physics step was asked for inside a physics step; ignored");
+        return;
+    }
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    stepping = true;
+    ++stepCount;
+    Compact();
+    IntegrateBodies(dt);
+    GatherProxies();
+    ApplyGround();
+    FindContacts();
+    ResolveContacts();
+    BuildEvents();
+    DispatchEvents();
+    stepping = false;
+}
+
+void PhysicsWorld::IntegrateBodies(float dt)
+{
+    moves.clear();
+    for (Rigidbody* body : bodies)
+    {
+        if (!body || body->IsDestroyRequested()) continue;
+        Rigidbody& b = *body;
+        Transform& transform = b.GetTransform();
+        BodyMove move;
+        move.body = &b;
+        move.position = transform.Position();
+        move.rotation = transform.Rotation();
+        if (b.hasMovePosition)
+        {
+            move.position = b.movePosition;
+            move.move = true;
+        }
+        if (b.hasMoveRotation)
+        {
+            move.rotation = b.moveRotation;
+            move.turn = true;
+        }
+        if (b.isKinematic)
+        {
+            // Kinematic bodies go where their transform is put; contacts see that displacement as velocity.
+            b.pointVelocity = b.hasLastStepEnd ? (move.position - b.lastStepEnd) / dt : Vector3::Zero;
+            b.lastStepEnd = move.position;
+            b.hasLastStepEnd = true;
+        }
+        else
+        {
+            Vector3 v = b.velocity + b.pendingVelocityChange +
+                        (b.pendingAcceleration + (b.useGravity ? gravity : Vector3::Zero)) * dt;
+            v = FreezePosition(v / (1.0f + b.Drag() * dt), b.constraints);
+            Vector3 w = b.angularVelocity + b.pendingAngularChange + b.pendingAngularAcceleration * dt;
+            w = FreezeRotation(w / (1.0f + b.AngularDrag() * dt), b.constraints);
+            if (!Finite(v) || !Finite(w))
+            {
+                Log::Warning("Rigidbody on '" + b.Name() + "' reached a non-finite velocity; stopped");
+                v = w = Vector3::Zero;
+            }
+            b.velocity = v;
+            b.angularVelocity = w;
+            b.pointVelocity = v;
+            b.hasLastStepEnd = false;
+            if (!IsExactlyZero(v))
+            {
+                move.position += v * dt;
+                move.move = true;
+            }
+            const float turnRate = w.Magnitude();
+            if (turnRate > 0.0f)
+            {
+                move.rotation =
+                    (Quaternion::AngleAxis(turnRate * dt * Mathf::RAD2DEG, w / turnRate) * move.rotation)
+                        .Normalized();
+                move.turn = true;
+            }
+        }
+        b.ClearPending();
+        if (move.move || move.turn)
+        {
+            move.depth = DepthOf(transform);
+            moves.push_back(move);
+        }
+    }
+    if (moves.empty()) return;
+    // Write ancestors before descendants: each body is put at its own world pose, so a parent body moving
+    // afterwards would carry a child body a second time.
+    depthCounts.assign(MAX_ORDERED_DEPTH + 2, 0);
+    for (const BodyMove& m : moves)
+        ++depthCounts[m.depth + 1];
+    for (uint32_t d = 0; d <= MAX_ORDERED_DEPTH; ++d)
+        depthCounts[d + 1] += depthCounts[d];
+    moveOrder.resize(moves.size());
+    for (uint32_t i = 0; i < moves.size(); ++i)
+        moveOrder[depthCounts[moves[i].depth]++] = i;
+    for (const uint32_t i : moveOrder)
+    {
+        const BodyMove& m = moves[i];
+        Transform& transform = m.body->GetTransform();
+        if (m.move) transform.SetPosition(m.position);
+        if (m.turn) transform.SetRotation(m.rotation);
+    }
+}
+
+void PhysicsWorld::GatherProxies()
+{
+    static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
+    proxies.clear();
+    for (Collider* c : colliders)
+    {
+        if (!c || c->IsDestroyRequested()) continue;
+        Proxy p;
+        p.shape = c->WorldShape();
+        if (!p.shape.IsFinite()) continue;
+        p.collider = c;
+        p.handle = Handle<Collider>(c);
+        // One walk up the hierarchy finds the body and whether anyone listens on the way.
+        GameObject& own = c->GetGameObject();
+        for (const Transform* t = &c->GetTransform(); t && !p.body; t = t->Parent())
+        {
+            GameObject& object = t->GetGameObject();
+            for (const auto& component : object.Components())
+            {
+                if (&object == &own && (component->Hooks() & HOOK_CONTACTS)) p.listens = true;
+                if (!p.body && &component->Type() == &rigidbodyType)
+                {
+                    auto* body = static_cast<Rigidbody*>(component.get());
+                    if (body->IsRegistered() && !body->IsDestroyRequested()) p.body = body;
+                }
+            }
+            if (p.body && &object != &own)
+                for (const auto& component : object.Components())
+                    p.listens = p.listens || (component->Hooks() & HOOK_CONTACTS) != 0;
+        }
+        p.bodyHandle = Handle<Rigidbody>(p.body);
+        p.bounds = p.shape.WorldBounds();
+        p.order = c->registrationOrder;
+        p.bodySlot = p.body ? p.body->slot : -1;
+        p.layer = own.Layer();
+        p.trigger = c->IsTrigger();
+        p.dynamic = p.body && !p.body->isKinematic;
+        proxies.push_back(p);
+    }
+}
+
+void PhysicsWorld::ApplyGround()
+{
+    if (!groundEnabled) return;
+    constexpr float NONE = std::numeric_limits<float>::infinity();
+    lowest.assign(bodies.size(), NONE);
+    for (const Proxy& p : proxies)
+        if (p.dynamic && !p.trigger)
+            lowest[static_cast<size_t>(p.bodySlot)] =
+                Mathf::Min(lowest[static_cast<size_t>(p.bodySlot)], p.bounds.Min().y);
+    bool lifted = false;
+    for (size_t i = 0; i < bodies.size(); ++i)
+    {
+        Rigidbody* b = bodies[i];
+        float low = lowest[i];
+        lowest[i] = 0.0f; // from here on: how far the body was lifted
+        if (!b || b->IsDestroyRequested() || b->isKinematic ||
+            (b->constraints & Rigidbody::FREEZE_POSITION_Y))
+            continue;
+        Transform& transform = b->GetTransform();
+        if (low == NONE) low = transform.Position().y;
+        if (!(low < groundHeight)) continue;
+        const float lift = groundHeight - low;
+        transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
+        if (b->velocity.y < 0.0f) b->velocity.y = 0.0f;
+        b->pointVelocity = b->velocity;
+        lowest[i] = lift;
+        lifted = true;
+    }
+    if (!lifted) return;
+    for (Proxy& p : proxies)
+        if (p.bodySlot >= 0 && lowest[static_cast<size_t>(p.bodySlot)] > 0.0f)
+        {
+            const Vector3 offset(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f);
+            p.shape.Translate(offset);
+            p.bounds.center += offset;
+        }
+}
+
+bool PhysicsWorld::KeyLess(uint64_t lo1, uint64_t hi1, PairKind k1, uint64_t lo2, uint64_t hi2, PairKind k2)
+{
+    if (lo1 != lo2) return lo1 < lo2;
+    if (hi1 != hi2) return hi1 < hi2;
+    return k1 < k2;
+}
+
+void PhysicsWorld::FindContacts()
+{
+    proxyBounds.clear();
+    proxyMobile.clear();
+    for (const Proxy& p : proxies)
+    {
+        proxyBounds.push_back(p.bounds);
+        proxyMobile.push_back(p.body ? 1 : 0);
+    }
+    grid.FindPairs(proxyBounds, proxyMobile, candidates);
+    // Proxies stand in registration order, so sorting the candidates by index sorts the contacts by key,
+    // and walks the proxies front to back.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const BroadphaseGrid::Candidate& x, const BroadphaseGrid::Candidate& y)
+              { return x.first != y.first ? x.first < y.first : x.second < y.second; });
+    contacts.clear();
+    for (const BroadphaseGrid::Candidate& candidate : candidates)
+    {
+        const Proxy& a = proxies[candidate.first];
+        const Proxy& b = proxies[candidate.second];
+        if (!a.body && !b.body) continue;
+        if (a.body == b.body) continue; // colliders of one body never meet
+        if ((layerMasks[static_cast<size_t>(a.layer)] & (1u << b.layer)) == 0) continue;
+        PairKind kind;
+        if (a.trigger || b.trigger)
+            kind = PairKind::Trigger;
+        else if (a.dynamic || b.dynamic)
+            kind = PairKind::Collision;
+        else
+            continue; // solid kinematic against static or kinematic: nothing moves it, nothing to report
+        ShapeContact shape;
+        if (kind == PairKind::Trigger)
+        {
+            if (!ShapesOverlap(a.shape, b.shape, shape)) continue;
+        }
+        else
+        {
+            constexpr float HALF_OFFSET = CONTACT_OFFSET * 0.5f;
+            if (!ShapesOverlap(a.shape.Inflated(HALF_OFFSET), b.shape.Inflated(HALF_OFFSET), shape)) continue;
+            shape.depth -= CONTACT_OFFSET; // below 0: a gap within the offset
+        }
+        Contact contact;
+        contact.kind = kind;
+        contact.shape = shape;
+        if (a.order < b.order)
+        {
+            contact.lo = a.order;
+            contact.hi = b.order;
+            contact.loProxy = candidate.first;
+            contact.hiProxy = candidate.second;
+        }
+        else
+        {
+            contact.lo = b.order;
+            contact.hi = a.order;
+            contact.loProxy = candidate.second;
+            contact.hiProxy = candidate.first;
+            contact.shape.normal = -contact.shape.normal;
+        }
+        contacts.push_back(contact);
+    }
+}
+
+void PhysicsWorld::ResolveContacts()
+{
+    for (Contact& c : contacts)
+    {
+        const Proxy& lo = proxies[c.loProxy];
+        const Proxy& hi = proxies[c.hiProxy];
+        const Vector3 vLo = lo.body ? lo.body->pointVelocity : Vector3::Zero;
+        const Vector3 vHi = hi.body ? hi.body->pointVelocity : Vector3::Zero;
+        c.relativeVelocity = vLo - vHi;
+        if (c.kind != PairKind::Collision) continue;
+        const float invLo = lo.dynamic ? 1.0f / lo.body->Mass() : 0.0f;
+        const float invHi = hi.dynamic ? 1.0f / hi.body->Mass() : 0.0f;
+        const float invSum = invLo + invHi;
+        if (!(invSum > 0.0f) || !std::isfinite(invSum)) continue;
+        const Vector3 n = c.shape.normal;
+        // Push apart, leaving a little overlap so a resting contact stays a contact.
+        const float penetration = c.shape.depth - CONTACT_SLOP;
+        if (penetration > 0.0f)
+        {
+            const Vector3 correction = n * (penetration / invSum);
+            if (invLo > 0.0f) MoveBody(*lo.body, correction * -invLo);
+            if (invHi > 0.0f) MoveBody(*hi.body, correction * invHi);
+        }
+        // Stop the approach along the normal (no bounce, no friction).
+        const Vector3 velocityLo = lo.dynamic ? lo.body->velocity : vLo;
+        const Vector3 velocityHi = hi.dynamic ? hi.body->velocity : vHi;
+        const float approach = Vector3::Dot(velocityHi - velocityLo, n);
+        if (approach < 0.0f)
+        {
+            const float impulse = -approach / invSum;
+            if (invLo > 0.0f)
+            {
+                lo.body->velocity =
+                    FreezePosition(lo.body->velocity - n * (impulse * invLo), lo.body->constraints);
+                lo.body->pointVelocity = lo.body->velocity;
+            }
+            if (invHi > 0.0f)
+            {
+                hi.body->velocity =
+                    FreezePosition(hi.body->velocity + n * (impulse * invHi), hi.body->constraints);
+                hi.body->pointVelocity = hi.body->velocity;
+            }
+        }
+    }
+}
+
+// Merges the pairs of the last step with the contacts of this one (both sorted by key) into the calls.
+void PhysicsWorld::BuildEvents()
+{
+    exits.clear();
+    events.clear();
+    nextPairs.clear();
+    auto makePair = [this](const Contact& c)
+    {
+        Pair pair;
+        pair.lo = c.lo;
+        pair.hi = c.hi;
+        pair.kind = c.kind;
+        const Proxy& lo = proxies[c.loProxy];
+        const Proxy& hi = proxies[c.hiProxy];
+        pair.loCollider = lo.handle;
+        pair.hiCollider = hi.handle;
+        pair.loBody = lo.bodyHandle;
+        pair.hiBody = hi.bodyHandle;
+        pair.loListens = lo.listens;
+        pair.hiListens = hi.listens;
+        pair.point = c.shape.point;
+        pair.normal = c.shape.normal;
+        pair.relativeVelocity = c.relativeVelocity;
+        pair.depth = c.shape.depth;
+        return pair;
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < pairs.size() || j < contacts.size())
+    {
+        const bool takeOld = j == contacts.size() ||
+                             (i < pairs.size() && KeyLess(pairs[i].lo, pairs[i].hi, pairs[i].kind,
+                                                          contacts[j].lo, contacts[j].hi, contacts[j].kind));
+        const bool takeNew =
+            !takeOld && (i == pairs.size() || KeyLess(contacts[j].lo, contacts[j].hi, contacts[j].kind,
+                                                      pairs[i].lo, pairs[i].hi, pairs[i].kind));
+        if (takeOld)
+        {
+            // A pair whose collider left the physics (disabled, deactivated, destroyed) ends silently.
+            if (PairLive(pairs[i]))
+            {
+                Event exit;
+                exit.type = EventType::Exit;
+                exit.pair = pairs[i];
+                exits.push_back(exit);
+            }
+            ++i;
+        }
+        else
+        {
+            Event event;
+            event.type = takeNew ? EventType::Enter : EventType::Stay;
+            event.pair = makePair(contacts[j]);
+            nextPairs.push_back(event.pair);
+            events.push_back(event);
+            if (!takeNew) ++i;
+            ++j;
+        }
+    }
+    pairs.swap(nextPairs);
+}
+
+bool PhysicsWorld::PairLive(const Pair& pair) const
+{
+    const Collider* lo = pair.loCollider.Get();
+    const Collider* hi = pair.hiCollider.Get();
+    return lo && hi && lo->registrationOrder == pair.lo && hi->registrationOrder == pair.hi &&
+           !lo->IsDestroyRequested() && !hi->IsDestroyRequested();
+}
+
+void PhysicsWorld::DispatchEvents()
+{
+    for (const Event& e : exits)
+        Dispatch(e);
+    for (const Event& e : events)
+        Dispatch(e);
+}
+
+Rigidbody* PhysicsWorld::LiveBody(const Handle<Rigidbody>& handle)
+{
+    Rigidbody* body = handle.Get();
+    return body && body->IsRegistered() && !body->IsDestroyRequested() ? body : nullptr;
+}
+
+void PhysicsWorld::Dispatch(const Event& event)
+{
+    const Pair& pair = event.pair;
+    if ((!pair.loListens && !pair.hiListens) || !PairLive(pair)) return;
+    Collider& lo = *pair.loCollider.Get();
+    Collider& hi = *pair.hiCollider.Get();
+    if (pair.loListens)
+        DispatchSide(event, lo, hi, LiveBody(pair.loBody), LiveBody(pair.hiBody), -pair.normal,
+                     pair.relativeVelocity);
+    if (pair.hiListens && PairLive(pair))
+        DispatchSide(event, hi, lo, LiveBody(pair.hiBody), LiveBody(pair.loBody), pair.normal,
+                     -pair.relativeVelocity);
+}
+
+void PhysicsWorld::CollectRecipients(GameObject& object)
+{
+    for (const auto& component : object.Components())
+        if (component->Hooks() & HOOK_CONTACTS) recipients.emplace_back(component.get());
+}
+
+void PhysicsWorld::DispatchSide(const Event& event, Collider& self, Collider& other, Rigidbody* selfBody,
+                                Rigidbody* otherBody, const Vector3& normalTowardSelf,
+                                const Vector3& relativeVelocity)
+{
+    // Handles taken before any call: a handler may add or remove components, or end either object.
+    recipients.clear();
+    GameObject& object = self.GetGameObject();
+    CollectRecipients(object);
+    if (selfBody && &selfBody->GetGameObject() != &object) CollectRecipients(selfBody->GetGameObject());
+    if (recipients.empty()) return;
+
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = otherBody;
+    collision.thisCollider = &self;
+    collision.point = event.pair.point;
+    collision.normal = normalTowardSelf;
+    collision.relativeVelocity = relativeVelocity;
+    collision.depth = event.type == EventType::Exit ? 0.0f : Mathf::Max(0.0f, event.pair.depth);
+    const bool trigger = event.pair.kind == PairKind::Trigger;
+
+    for (size_t k = 0; k < recipients.size(); ++k)
+    {
+        if (!PairLive(event.pair)) return;
+        Component* c = recipients[k].Get();
+        if (!c || !c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        Collider* otherCollider = &other;
+        const Collision* hit = &collision;
+        switch (event.type)
+        {
+        case EventType::Enter:
+            if (trigger)
+                World::Guard(*c, "OnTriggerEnter", [c, otherCollider] { c->OnTriggerEnter(*otherCollider); });
+            else
+                World::Guard(*c, "OnCollisionEnter", [c, hit] { c->OnCollisionEnter(*hit); });
+            break;
+        case EventType::Stay:
+            if (trigger)
+                World::Guard(*c, "OnTriggerStay", [c, otherCollider] { c->OnTriggerStay(*otherCollider); });
+            else
+                World::Guard(*c, "OnCollisionStay", [c, hit] { c->OnCollisionStay(*hit); });
+            break;
+        case EventType::Exit:
+            if (trigger)
+                World::Guard(*c, "OnTriggerExit", [c, otherCollider] { c->OnTriggerExit(*otherCollider); });
+            else
+                World::Guard(*c, "OnCollisionExit", [c, hit] { c->OnCollisionExit(*hit); });
+            break;
+        }
+    }
+}
+
+bool PhysicsWorld::AreInContact(const Collider& a, const Collider& b) const
+{
+    if (!a.IsRegistered() || !b.IsRegistered()) return false;
+    const uint64_t lo = std::min(a.registrationOrder, b.registrationOrder);
+    const uint64_t hi = std::max(a.registrationOrder, b.registrationOrder);
+    for (const Pair& pair : pairs)
+        if (pair.lo == lo && pair.hi == hi && PairLive(pair)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Queries
+
+bool PhysicsWorld::Queryable(const Collider& collider, uint32_t layerMask,
+                             QueryTriggerInteraction triggers) const
+{
+    if (collider.IsDestroyRequested()) return false;
+    if ((layerMask & (1u << collider.GetGameObject().Layer())) == 0) return false;
+    return triggers == QueryTriggerInteraction::Collide || !collider.IsTrigger();
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) const
+{
+    const Vector3 unit = direction.Normalized();
+    if (IsExactlyZero(unit) || !Finite(origin) || !(maxDistance >= 0.0f)) return false;
+    bool found = false;
+    float best = maxDistance;
+    for (Collider* c : colliders)
+    {
+        if (!c || !Queryable(*c, layerMask, triggers)) continue;
+        const ColliderShape shape = c->WorldShape();
+        if (!shape.IsFinite()) continue;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!RaycastShape(shape, origin, unit, best, distance, normal)) continue;
+        if (found && !(distance < best)) continue; // a tie stays with the earlier collider
+        found = true;
+        best = distance;
+        hit.collider = c;
+        hit.rigidbody = FindBody(*c);
+        hit.point = origin + unit * distance;
+        hit.normal = normal;
+        hit.distance = distance;
+    }
+    return found;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                           QueryTriggerInteraction triggers) const
+{
+    return Raycast(ray.Origin(), ray.Direction(), hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, uint32_t layerMask,
+                                                 QueryTriggerInteraction triggers) const
+{
+    std::vector<RaycastHit> hits;
+    const Vector3 unit = direction.Normalized();
+    if (IsExactlyZero(unit) || !Finite(origin) || !(maxDistance >= 0.0f)) return hits;
+    for (Collider* c : colliders)
+    {
+        if (!c || !Queryable(*c, layerMask, triggers)) continue;
+        const ColliderShape shape = c->WorldShape();
+        if (!shape.IsFinite()) continue;
+        RaycastHit hit;
+        if (!RaycastShape(shape, origin, unit, maxDistance, hit.distance, hit.normal)) continue;
+        hit.collider = c;
+        hit.rigidbody = FindBody(*c);
+        hit.point = origin + unit * hit.distance;
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) const
+{
+    const Vector3 unit = direction.Normalized();
+    if (IsExactlyZero(unit) || !Finite(origin) || !(maxDistance >= 0.0f) || !(radius >= 0.0f) ||
+        !std::isfinite(radius))
+        return false;
+    bool found = false;
+    float best = maxDistance;
+    for (Collider* c : colliders)
+    {
+        if (!c || !Queryable(*c, layerMask, triggers)) continue;
+        const ColliderShape shape = c->WorldShape();
+        if (!shape.IsFinite()) continue;
+        float distance = 0.0f;
+        Vector3 point;
+        Vector3 normal;
+        if (!SphereCastShape(shape, origin, radius, unit, best, distance, point, normal)) continue;
+        if (found && !(distance < best)) continue;
+        found = true;
+        best = distance;
+        hit.collider = c;
+        hit.rigidbody = FindBody(*c);
+        hit.point = point;
+        hit.normal = normal;
+        hit.distance = distance;
+    }
+    return found;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
+                                                   QueryTriggerInteraction triggers) const
+{
+    std::vector<Collider*> found;
+    if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return found;
+    const ColliderShape probe = ColliderShape::Sphere(center, radius);
+    for (Collider* c : colliders)
+    {
+        if (!c || !Queryable(*c, layerMask, triggers)) continue;
+        const ColliderShape shape = c->WorldShape();
+        ShapeContact contact;
+        if (shape.IsFinite() && ShapesOverlap(probe, shape, contact)) found.push_back(c);
+    }
+    return found;
+}
+
+} // namespace engine
