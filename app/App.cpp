@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "engine/fields/ContentError.h"
+#include "engine/host/HostService.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/json/Json.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StateDump.h"
+#include "engine/ui/EventSystem.h"
 
 #include <atomic>
 #include <chrono>
@@ -100,10 +102,40 @@ int Run(const Options& options, std::ostream& err)
         }
         engine::World world(std::move(worldOptions));
         world.GetInput().SetSource(&scripted);
+        // A script's taps on named interface objects go through the same path as a touch.
+        world.AddHook(engine::WorldHook::AfterInput,
+                      [&world, &scripted]
+                      {
+                          for (const engine::NamedTap& tap : scripted.TakeNamedTaps(world.GetTime().UnscaledTime()))
+                              if (!engine::TapObjectByName(world, tap.objectName))
+                                  engine::Log::Warning("Script tap: no interface object '" + tap.objectName + "'");
+                      });
         if (world.Scenes().BuildList().empty())
         {
             err << "silkhold: build.json: scenes: the build list is empty\n";
             return EXIT_CONTENT_ERROR;
+        }
+        // The host stand-in answers from the first scene on, so it is set up before that scene loads. Without a
+        // settings file in the content folder it keeps its built-in settings.
+        engine::HostService& host = engine::HostService::Of(world);
+        const std::filesystem::path hostConfig =
+            options.hostConfig.empty() ? world.ContentDir() / "host" / "desktop.json" : options.hostConfig;
+        std::error_code noFile;
+        if (std::filesystem::is_regular_file(hostConfig, noFile))
+            host.InstallDesktopHost(hostConfig);
+        else if (!options.hostConfig.empty())
+        {
+            err << "silkhold: host settings not found: " << hostConfig.string() << "\n" << UsageLine() << "\n";
+            return EXIT_BAD_ARGUMENTS;
+        }
+        if (!options.hostLog.empty())
+        {
+            std::string error;
+            if (!host.OpenLog(options.hostLog, &error))
+            {
+                err << "silkhold: --host-log: " << error << "\n" << UsageLine() << "\n";
+                return EXIT_BAD_ARGUMENTS;
+            }
         }
         world.Scenes().LoadSceneNow(world.Scenes().BuildList().front());
         Loop(world, options);
@@ -112,6 +144,7 @@ int Run(const Options& options, std::ostream& err)
         world.SetFocused(false);
         world.SetPaused(true);
         world.Quit();
+        host.FlushLog();
         if (!options.dumpState.empty())
         {
             if (!engine::WriteTextFile(options.dumpState, engine::DumpPretty(engine::DumpState(world)) + "\n"))

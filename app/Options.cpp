@@ -11,7 +11,7 @@ namespace silk::app
 std::string UsageLine()
 {
     return "usage: silkhold [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--dump-state FILE] "
-           "[--seed N] [--help]";
+           "[--seed N] [--host-config FILE] [--host-log FILE] [--help]";
 }
 
 std::string HelpText()
@@ -23,6 +23,9 @@ std::string HelpText()
                          "  --script FILE      play timed input from FILE\n"
                          "  --dump-state FILE  write a JSON snapshot of the game to FILE at exit\n"
                          "  --seed N           seed the random source with N\n"
+                         "  --host-config FILE answer host calls from the desktop host settings in FILE\n"
+                         "                     (default content/host/desktop.json)\n"
+                         "  --host-log FILE    write every host call to FILE, one JSON object a line\n"
                          "  --help             print this help\n";
 }
 
@@ -75,6 +78,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!value(text))
                 return false;
             out.dumpState = text;
+        }
+        else if (arg == "--host-config")
+        {
+            if (!value(text))
+                return false;
+            out.hostConfig = text;
+        }
+        else if (arg == "--host-log")
+        {
+            if (!value(text))
+                return false;
+            out.hostLog = text;
         }
         else if (arg == "--seed")
         {

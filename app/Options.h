@@ -24,6 +24,10 @@ struct Options
     std::filesystem::path dumpState;
     /// Seed of the shared random source.
     std::optional<uint64_t> seed;
+    /// Settings of the desktop stand-in for the phone's host app (default content/host/desktop.json).
+    std::filesystem::path hostConfig;
+    /// Where to write every host call, one JSON object a line.
+    std::filesystem::path hostLog;
     /// Print the usage and exit.
     bool help = false;
 };

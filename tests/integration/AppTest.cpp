@@ -92,3 +92,19 @@ TEST(App, ABadScriptExitsTwoNamingTheLine)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(App, AScriptTapOnAMissingInterfaceObjectIsReported)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    std::ofstream(dir / "input.txt") << "0.1 tap-object NoSuchButton\n";
+    EXPECT_EQ(RunMain({"--headless", "--seconds", "0.5", "--script", (dir / "input.txt").string(), "--data-dir",
+                       dir.Path().string()}),
+              0);
+    EXPECT_TRUE(log.Contains("Script tap: no interface object 'NoSuchButton'", engine::LogLevel::Warning));
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+#include "engine/host/HostService.h"
+
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostAnswerReceiver.h"
+#include "engine/json/Json.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+HostService::HostService(World& world) : world(world)
+{
+    hookId = world.AddHook(WorldHook::Deliveries, [this] { Deliver(); });
+}
+
+HostService::~HostService()
+{
+    world.RemoveHook(hookId);
+    FlushLog();
+}
+
+HostService& HostService::Of(World& world)
+{
+    return world.Service<HostService>();
+}
+
+void HostService::Install(std::unique_ptr<IHost> newHost)
+{
+    host = std::move(newHost);
+    if (host) host->Attach(*this);
+}
+
+void HostService::InstallDesktopHost(const std::filesystem::path& configFile)
+{
+    DesktopHostConfig config = LoadDesktopHostConfig(configFile);
+    Install(std::make_unique<DesktopHost>(std::move(config), configFile.parent_path()));
+}
+
+IHost& HostService::Host()
+{
+    if (!host)
+    {
+        const std::filesystem::path file = world.ContentDir() / "host" / "desktop.json";
+        std::error_code error;
+        if (!world.ContentDir().empty() && std::filesystem::is_regular_file(file, error))
+            InstallDesktopHost(file);
+        else
+        {
+            // A named default settings object: g++ 12 misreads the defaulted argument's strings as unset.
+            DesktopHostConfig defaults;
+            Install(std::make_unique<DesktopHost>(std::move(defaults)));
+        }
+    }
+    return *host;
+}
+
+HostClassRef HostService::FindClass(std::string_view name)
+{
+    return Host().FindClass(name);
+}
+
+std::optional<HostObjectRef> HostService::CurrentActivity()
+{
+    HostClassRef player;
+    try
+    {
+        player = Host().FindClass(HOST_PLAYER_CLASS);
+    }
+    catch (const HostClassNotFound&)
+    {
+        return std::nullopt;
+    }
+    return Host().GetStaticObject(player, CURRENT_ACTIVITY_FIELD);
+}
+
+HostValue HostService::Checked(HostValue result, std::string_view method, HostType returns) const
+{
+    return FitHostResult(std::move(result), method, returns);
+}
+
+HostValue HostService::CallStatic(const HostClassRef& owner, std::string_view method, const HostArgs& args,
+                                  HostType returns)
+{
+    HostCallRecord record{owner.name, false, std::string(method), args, {}, {}};
+    try
+    {
+        HostValue result = Checked(Host().CallStatic(owner, method, args, returns), method, returns);
+        record.result = result;
+        Record(std::move(record));
+        return result;
+    }
+    catch (const HostError& e)
+    {
+        record.error = e.what();
+        Record(std::move(record));
+        throw;
+    }
+}
+
+HostValue HostService::CallMethod(const HostObjectRef& target, std::string_view method, const HostArgs& args,
+                                  HostType returns)
+{
+    HostCallRecord record{target.className, true, std::string(method), args, {}, {}};
+    try
+    {
+        HostValue result = Checked(Host().CallMethod(target, method, args, returns), method, returns);
+        record.result = result;
+        Record(std::move(record));
+        return result;
+    }
+    catch (const HostError& e)
+    {
+        record.error = e.what();
+        Record(std::move(record));
+        throw;
+    }
+}
+
+bool HostService::NetworkReachable()
+{
+    return Host().NetworkReachable();
+}
+
+void HostService::Record(HostCallRecord record)
+{
+    if (auto count = callCounts.find(record.method); count != callCounts.end())
+        ++count->second;
+    else
+        callCounts.emplace(record.method, 1);
+    if (log)
+    {
+        Json line = Json::object();
+        line["class"] = record.className;
+        line["activity"] = record.activity;
+        line["method"] = record.method;
+        line["args"] = HostArgsToJson(record.args);
+        line["result"] = HostValueToJson(record.result);
+        if (!record.error.empty()) line["error"] = record.error;
+        *log << DumpCompact(line) << '\n';
+    }
+    if (calls.size() >= MAX_RECORDED_CALLS) calls.pop_front();
+    calls.push_back(std::move(record));
+}
+
+int64_t HostService::CallCount(std::string_view method) const
+{
+    auto count = callCounts.find(method);
+    return count == callCounts.end() ? 0 : count->second;
+}
+
+const HostCallRecord* HostService::LastCall(std::string_view method) const
+{
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->method == method) return &*it;
+    return nullptr;
+}
+
+void HostService::ClearCalls()
+{
+    calls.clear();
+    callCounts.clear();
+}
+
+bool HostService::OpenLog(const std::filesystem::path& file, std::string* error)
+{
+    auto stream = std::make_unique<std::ofstream>(file, std::ios::binary | std::ios::trunc);
+    if (!*stream)
+    {
+        if (error) *error = "cannot write " + file.string();
+        return false;
+    }
+    FlushLog();
+    log = std::move(stream);
+    return true;
+}
+
+void HostService::FlushLog()
+{
+    if (log) log->flush();
+}
+
+void HostService::RequestQuit()
+{
+    world.RequestQuit();
+}
+
+void HostService::Post(HostAnswer answer)
+{
+    std::lock_guard<std::mutex> guard(queueLock);
+    queue.push_back(std::move(answer));
+}
+
+void HostService::PostAfterSeconds(HostAnswer answer, double seconds)
+{
+    const double wait = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    std::lock_guard<std::mutex> guard(queueLock);
+    Delayed entry;
+    entry.answer = std::move(answer);
+    entry.dueTime = world.GetTime().UnscaledTime() + wait;
+    // Never the frame that is running: the earliest is the next one.
+    entry.dueFrame = world.GetTime().FrameCount() + 1;
+    entry.order = nextOrder++;
+    delayed.push_back(std::move(entry));
+}
+
+void HostService::PostAfterFrames(HostAnswer answer, int frames)
+{
+    std::lock_guard<std::mutex> guard(queueLock);
+    Delayed entry;
+    entry.answer = std::move(answer);
+    entry.dueTime = 0;
+    entry.dueFrame = world.GetTime().FrameCount() + std::max(1, frames);
+    entry.order = nextOrder++;
+    delayed.push_back(std::move(entry));
+}
+
+size_t HostService::PendingAnswers() const
+{
+    std::lock_guard<std::mutex> guard(queueLock);
+    return queue.size() + delayed.size();
+}
+
+void HostService::Deliver()
+{
+    delivering.clear();
+    {
+        std::lock_guard<std::mutex> guard(queueLock);
+        delivering.swap(queue);
+        if (!delayed.empty())
+        {
+            const double now = world.GetTime().UnscaledTime();
+            const int64_t frame = world.GetTime().FrameCount();
+            auto due = [&](const Delayed& entry) { return frame >= entry.dueFrame && now >= entry.dueTime; };
+            // Due answers arrive in the order they were sent.
+            auto firstKept = std::stable_partition(delayed.begin(), delayed.end(), due);
+            std::sort(delayed.begin(), firstKept,
+                      [](const Delayed& a, const Delayed& b) { return a.order < b.order; });
+            for (auto it = delayed.begin(); it != firstKept; ++it)
+                delivering.push_back(std::move(it->answer));
+            delayed.erase(delayed.begin(), firstKept);
+        }
+    }
+    // Answers sent while these run wait for the next frame.
+    for (const HostAnswer& answer : delivering)
+        Dispatch(answer);
+    delivering.clear();
+}
+
+void HostService::Dispatch(const HostAnswer& answer)
+{
+    GameObject* target = nullptr;
+    world.ForEachObject(
+        [&](GameObject& object)
+        {
+            if (!target && object.ActiveInHierarchy() && !object.IsDestroyRequested() &&
+                object.Name() == answer.object)
+                target = &object;
+        },
+        false);
+    if (!target)
+    {
+        Log::Warning("Host answer " + answer.method + " dropped: no object named '" + answer.object + "'");
+        return;
+    }
+    bool handled = false;
+    // By index: a receiver may add components to its object.
+    const auto& components = target->Components();
+    for (size_t i = 0; i < components.size(); ++i)
+    {
+        auto* receiver = dynamic_cast<HostAnswerReceiver*>(components[i].get());
+        if (!receiver) continue;
+        try
+        {
+            handled = receiver->ReceiveHostAnswer(answer.method, answer.text) || handled;
+        }
+        catch (const std::exception& e)
+        {
+            handled = true;
+            Log::Error("Host answer " + answer.method + " on '" + answer.object + "' failed: " + e.what());
+        }
+    }
+    if (!handled)
+        Log::Warning("Host answer " + answer.method + " dropped: '" + answer.object +
+                     "' has no receiver for it");
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/ui/Button.h"
+
+namespace engine
+{
+
+SILK_REGISTER_COMPONENT(Button);
+
+bool Button::Click()
+{
+    if (!IsInteractable()) return false;
+    onClick.Raise();
+    return true;
+}
+
+void Button::OnPointerClick(PointerEventData& data)
+{
+    if (data.button != PointerButton::Left) return;
+    Click();
+}
+
+} // namespace engine
