@@ -23,7 +23,7 @@ void GameObject::SetActive(bool value)
         return;
     activeSelf = value;
     if (!isTemplate)
-        world->RefreshActivation({this});
+        world->RefreshActivation(*this);
 }
 
 Scene* GameObject::GetScene() const

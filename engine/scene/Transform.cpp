@@ -163,7 +163,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
                              SafeDivide(worldScale.z, parentScale.z));
     }
     if (!object.isTemplate)
-        world.RefreshActivation({&object});
+        world.RefreshActivation(object);
 }
 
 Transform* Transform::GetChild(int index) const

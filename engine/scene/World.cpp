@@ -100,7 +100,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent)
 {
     GameObject* object = NewObject(std::move(name), nullptr, false);
     Adopt(*object, parent, scenes->GetActiveScene());
-    RefreshActivation({object});
+    RefreshActivation(*object);
     return object;
 }
 
@@ -183,53 +183,75 @@ GameObject* World::Find(std::string_view name)
 // Works out the active-in-hierarchy state of the subtrees below `roots` and runs their handlers: every
 // object turning active is one batch (creation handlers, sorted by class priority, all before any start);
 // every component stopping being active and enabled gets its disable handler and loses its routines.
-void World::RefreshActivation(const std::vector<GameObject*>& roots)
+void World::RefreshActivation(GameObject& root)
+{
+    GameObject* one[1] = {&root};
+    RefreshActivation(std::span<GameObject* const>(one));
+}
+
+void World::RefreshActivation(std::span<GameObject* const> roots)
 {
     if (suspendActivation > 0)
         return;
-    std::vector<Component*> activated;
-    std::vector<GameObject*> deactivated;
-    std::function<void(GameObject&, bool)> walk = [&](GameObject& object, bool parentActive)
+    if (activationScratch.size() <= activationDepth)
+        activationScratch.push_back(std::make_unique<ActivationScratch>());
+    ActivationScratch& scratch = *activationScratch[activationDepth];
+    struct Depth
     {
-        const bool now = parentActive && object.activeSelf && !object.isTemplate && !object.destroyRequested;
-        if (now != object.activeInHierarchy)
-        {
-            object.activeInHierarchy = now;
-            if (now)
-                for (auto& c : object.components)
-                    activated.push_back(c.get());
-            else
-                deactivated.push_back(&object);
-        }
-        else if (!now)
-            return; // nothing below can change
-        for (Transform* child : object.transform->children)
-            walk(child->GetGameObject(), now);
-    };
+        size_t& depth;
+        ~Depth() { --depth; }
+    } depth{++activationDepth};
+    scratch.activated.clear();
+    scratch.deactivated.clear();
+    auto& stack = scratch.stack;
     for (GameObject* root : roots)
     {
         const Transform* parent = root->transform->parent;
-        walk(*root, parent ? parent->GetGameObject().activeInHierarchy : true);
+        stack.clear();
+        stack.emplace_back(root, parent ? parent->GetGameObject().activeInHierarchy : true);
+        while (!stack.empty())
+        {
+            auto [object, parentActive] = stack.back();
+            stack.pop_back();
+            const bool now = parentActive && object->activeSelf && !object->isTemplate && !object->destroyRequested;
+            if (now != object->activeInHierarchy)
+            {
+                object->activeInHierarchy = now;
+                if (now)
+                    for (auto& c : object->components)
+                        scratch.activated.push_back(c.get());
+                else
+                    scratch.deactivated.push_back(object);
+            }
+            else if (!now)
+                continue; // nothing below can change
+            const auto& children = object->transform->children;
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.emplace_back(&(*it)->GetGameObject(), now);
+        }
     }
-    for (GameObject* object : deactivated)
+    for (GameObject* object : scratch.deactivated)
         for (auto& c : object->components)
         {
             if (c->enabledState)
                 Disable(*c);
             routines.StopAll(*c);
         }
-    if (!activated.empty())
-        ActivateBatch(activated);
+    if (!scratch.activated.empty())
+        ActivateBatch(scratch.activated, &scratch.batch);
 }
 
-void World::ActivateBatch(std::vector<Component*>& components)
+void World::ActivateBatch(std::vector<Component*>& components, std::vector<Handle<Component>>* buffer)
 {
-    std::stable_sort(components.begin(), components.end(),
-                     [](const Component* a, const Component* b) { return a->creationOrder < b->creationOrder; });
-    std::vector<Handle<Component>> batch(components.begin(), components.end());
-    for (const Handle<Component>& handle : batch)
+    auto byOrder = [](const Component* a, const Component* b) { return a->creationOrder < b->creationOrder; };
+    if (!std::is_sorted(components.begin(), components.end(), byOrder))
+        std::stable_sort(components.begin(), components.end(), byOrder);
+    std::vector<Handle<Component>> local;
+    std::vector<Handle<Component>>& batch = buffer ? *buffer : local;
+    batch.assign(components.begin(), components.end());
+    for (size_t i = 0; i < batch.size(); ++i)
     {
-        Component* c = handle.Get();
+        Component* c = batch[i].Get();
         if (!c || c->destroyRequested || !c->gameObject->activeInHierarchy)
             continue;
         if (!c->awoken)
@@ -862,7 +884,7 @@ GameObject* World::Instantiate(const GameObject& original, const Vector3* positi
     if (rotation)
         copy->transform->SetRotation(*rotation);
     --suspendActivation;
-    RefreshActivation({copy});
+    RefreshActivation(*copy);
     return copy;
 }
 

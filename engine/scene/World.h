@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -213,8 +214,9 @@ private:
     void Adopt(GameObject& object, Transform* parent, Scene* sceneForRoot);
     void RemoveRoot(GameObject& object);
     void AddRoot(GameObject& object, Scene& scene, int index = -1);
-    void RefreshActivation(const std::vector<GameObject*>& roots);
-    void ActivateBatch(std::vector<Component*>& components);
+    void RefreshActivation(std::span<GameObject* const> roots);
+    void RefreshActivation(GameObject& root);
+    void ActivateBatch(std::vector<Component*>& components, std::vector<Handle<Component>>* buffer = nullptr);
     void Enable(Component& component);
     void Disable(Component& component);
     void ComponentAttached(Component& component);
@@ -274,6 +276,17 @@ private:
 
     std::vector<std::unique_ptr<ServiceHolder>> services;
     std::unordered_map<std::type_index, void*> serviceIndex;
+
+    // Reused buffers of activation walks, one set per nesting level (handlers may activate objects).
+    struct ActivationScratch
+    {
+        std::vector<std::pair<GameObject*, bool>> stack;
+        std::vector<Component*> activated;
+        std::vector<GameObject*> deactivated;
+        std::vector<Handle<Component>> batch;
+    };
+    std::vector<std::unique_ptr<ActivationScratch>> activationScratch;
+    size_t activationDepth = 0;
 
     FramePhase phase = FramePhase::Idle;
     int suspendActivation = 0;

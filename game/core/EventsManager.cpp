@@ -1,0 +1,3 @@
+#include "game/core/EventsManager.h"
+
+SILK_REGISTER_ASSET(EventsManager);

@@ -1,0 +1,225 @@
+#include "game/core/GameManager.h"
+
+#include "engine/host/AdImpressionSdk.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SingleInstance.h"
+#include "game/core/ApplicationSettings.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GlobalManager.h"
+#include "game/core/SaturatingMath.h"
+#include "game/core/StatisticsDataObject.h"
+#include "game/core/saves/SaveDataObjectPrefs.h"
+#include "game/core/saves/SaveDates.h"
+#include "game/services/ads/NativeAdManger.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
+#include "game/services/stats/TjManager.h"
+
+SILK_REGISTER_COMPONENT(GameManager);
+
+GameManager* GameManager::Instance()
+{
+    return engine::SingleInstance<GameManager>::Get();
+}
+
+bool GameManager::IsPast(const Saves::QuestData& quest, int32_t block, int32_t questIndex)
+{
+    return quest.blockID > block || (quest.blockID == block && quest.questID > questIndex);
+}
+
+bool GameManager::GamePaused() const
+{
+    return GetWorld().GetTime().TimeScale() == 0;
+}
+
+void GameManager::Awake()
+{
+    if (!engine::SingleInstance<GameManager>::ClaimFirst(*this)) return;
+    isInstance = true;
+    // The game scene opened on its own (straight from the tools): start-up has to run first.
+    if (!GlobalManager::Instance()) GetWorld().Scenes().LoadScene(0);
+}
+
+void GameManager::Start()
+{
+    StartRoutine(GameStart());
+}
+
+engine::Routine GameManager::GameStart()
+{
+    engine::World& world = GetWorld();
+    world.GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
+    engine::Physics::IgnoreLayerCollision(PLAYER_LAYER, CREATURES_LAYER, true);
+    engine::AdImpressionSdk::Of(world).SubscribeToImpressions();
+
+    co_yield engine::WaitUntil{[]
+                               {
+                                   GlobalManager* global = GlobalManager::Instance();
+                                   return global && global->IsGameLoaded();
+                               }};
+
+    if (eventsManager) connections.Add(eventsManager->OnPauseGame.Add(this, &GameManager::PauseGame));
+    Load();
+    if (Oru::TjManager* tj = Oru::TjManager::Instance()) tj->TJCustomEvent("app_home_show");
+    if (NativeAdManger* ads = NativeAdManger::Instance()) ads->OpenBanner();
+}
+
+void GameManager::Load()
+{
+    GlobalManager* global = GlobalManager::Instance();
+    saveData = global ? global->SaveData() : nullptr;
+    if (!saveData)
+    {
+        engine::Log::Error("[GameManager] There is no save document to restore");
+        return;
+    }
+    Saves::SaveData& data = *saveData;
+
+    if (statistics) statistics->Load(data.statistics);
+
+    // Upgrades: a document from before the upgrades existed gets all eight at level 0, and that list is
+    // what the next save writes.
+    if (data.player.parameterUpgrades.empty())
+        data.player.parameterUpgrades = Saves::PlayerData::DefaultParameterUpgrades();
+
+    const Saves::QuestData& quest = data.quest;
+    if (quest.blockID > 0)
+    {
+        // Past the first block the counts come back under their quest gates; the tickets never do.
+        if (IsPast(quest, 1, 1))
+        {
+            meat = data.currency.meat;
+            if (IsPast(quest, 3, 0)) mutagen = data.currency.mutagen;
+        }
+        if (IsPast(quest, 2, 0)) healPotions = data.potions.heal;
+    }
+
+    initialized = true;
+    StartRoutine(PeriodicInterstitial());
+}
+
+engine::Routine GameManager::PeriodicInterstitial()
+{
+    NativeAdManger* ads = NativeAdManger::Instance();
+    if (!ads || ads->cp == 0) co_return;
+    co_yield engine::WaitSeconds{static_cast<double>(ads->cp)};
+
+    ads = NativeAdManger::Instance();
+    if (!ads) co_return;
+    engine::Log::Error(std::string("弹出插屏广告 ") + PERIODIC_INTERSTITIAL);
+    // The ad manager may answer inside the call or frames later; either way the chain starts over then,
+    // as long as this manager still exists.
+    engine::Handle<GameManager> self(this);
+    ads->OpenPlaqueAd(
+        PERIODIC_INTERSTITIAL,
+        [self]
+        {
+            GameManager* manager = self.Get();
+            if (manager && manager->GetGameObject().ActiveInHierarchy() && !manager->IsDestroyRequested())
+                manager->StartRoutine(manager->PeriodicInterstitial());
+        },
+        true);
+}
+
+bool GameManager::RestoreCompleted() const
+{
+    // No save may write a half-restored document over the stored one.
+    return initialized;
+}
+
+void GameManager::Save(bool forceSave)
+{
+    if (!RestoreCompleted() || !saveData) return;
+    GlobalManager* global = GlobalManager::Instance();
+    if (!global || !global->savedData)
+    {
+        engine::Log::Error("[GameManager] There is no stored-data writer to save with");
+        return;
+    }
+    Saves::SaveData& data = *saveData;
+
+    data.currency.meat = meat;
+    data.currency.mutagen = mutagen;
+    data.currency.hopletsRVTickets = hopletsRVTickets;
+    data.potions.heal = healPotions;
+
+    data.time.offline = Saves::SaveDates::Format(GetWorld().DateClock().UtcNow());
+    data.version = ApplicationSettings::Version(GetWorld());
+
+    if (statistics) statistics->Save(data.statistics);
+
+    global->savedData->Save(saveData, forceSave);
+}
+
+Saves::PlayerData* GameManager::GetPlayerData()
+{
+    return saveData ? &saveData->player : nullptr;
+}
+
+void GameManager::ChangeMeat(int32_t delta)
+{
+    meat = SaturatingMath::Add(meat, delta);
+    if (analyticsWrapper)
+        analyticsWrapper->ResourceFlow("Meat", static_cast<float>(delta), static_cast<float>(meat));
+    if (delta > 0 && statistics) statistics->AddMeat(delta);
+    OnMeatCountChanged.Raise();
+}
+
+void GameManager::ChangeMutagen(int32_t delta)
+{
+    mutagen = SaturatingMath::Add(mutagen, delta);
+    if (analyticsWrapper)
+        analyticsWrapper->ResourceFlow("Mutagen", static_cast<float>(delta), static_cast<float>(mutagen));
+    if (delta > 0 && statistics) statistics->AddMutagen(delta);
+    OnMutagenCountChanged.Raise();
+}
+
+void GameManager::ChangeHopletsRVTickets(int32_t delta)
+{
+    hopletsRVTickets = SaturatingMath::Add(hopletsRVTickets, delta);
+    if (analyticsWrapper)
+        analyticsWrapper->ResourceFlow("Hoplets", static_cast<float>(delta),
+                                       static_cast<float>(hopletsRVTickets));
+    if (delta > 0 && statistics) statistics->AddHopletsRVTickets(delta);
+    OnHopletsRVTicketsCountChanged.Raise();
+}
+
+void GameManager::ChangeHealPotionsCount(int32_t delta)
+{
+    healPotions = SaturatingMath::Add(healPotions, delta);
+}
+
+void GameManager::PauseGame(bool pause)
+{
+    GetWorld().GetTime().SetTimeScale(pause ? 0.0f : 1.0f);
+}
+
+#if SILK_DEVELOPER_BUILD
+void GameManager::Update()
+{
+    const engine::Input& input = GetWorld().GetInput();
+    if (!input.KeyboardPresent()) return;
+    if (input.GetKeyDown(engine::KeyCode::M)) ChangeMeat(100);
+    if (input.GetKeyDown(engine::KeyCode::N)) ChangeMutagen(100);
+    if (input.GetKeyDown(engine::KeyCode::P)) ChangeHealPotionsCount(1);
+}
+#endif
+
+void GameManager::OnApplicationPause(bool paused)
+{
+    if (paused) Save(true);
+}
+
+void GameManager::OnApplicationQuit()
+{
+    Save(false);
+}
+
+void GameManager::OnDestroy()
+{
+    connections.DisconnectAll();
+    if (isInstance) engine::SingleInstance<GameManager>::Release(*this);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/event/Connection.h"
+#include "engine/event/Event.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/core/EventsManager.h"
+#include "game/core/StatisticsDataObject.h"
+#include "game/core/saves/SaveData.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
+
+#include <cstdint>
+#include <memory>
+
+/// The central component of the game scene "Main": the four counts with their change operations and
+/// events, the references through which the game reaches the scene's managers and settings assets, the
+/// pause switch, and the two orders in which every subsystem is restored from the save document and copied
+/// back into it. The first instance wins.
+class GameManager : public engine::Component
+{
+    SILK_TYPE(GameManager)
+
+    /// Made before the rest of its scene.
+    static constexpr int CREATION_ORDER = -800;
+    /// The frame rate the game asks for.
+    static constexpr int TARGET_FRAME_RATE = 60;
+    /// The physics layers that do not collide (the player walks through units).
+    static constexpr int PLAYER_LAYER = 7;
+    /// See PLAYER_LAYER.
+    static constexpr int CREATURES_LAYER = 8;
+    /// The periodic interstitial's position.
+    static constexpr const char* PERIODIC_INTERSTITIAL = "active_plaqueA";
+
+    /// Raised after every meat change.
+    static inline engine::Event<> OnMeatCountChanged;
+    /// Raised after every mutagen change.
+    static inline engine::Event<> OnMutagenCountChanged;
+    /// Raised after every ticket change.
+    static inline engine::Event<> OnHopletsRVTicketsCountChanged;
+
+    /// The single instance, or null.
+    static GameManager* Instance();
+
+    /// The event hub.
+    EventsManager* eventsManager = nullptr;
+    /// The milestone recorder.
+    Analytics::AnalyticsWrapper* analyticsWrapper = nullptr;
+    /// The running statistics.
+    Statistics::StatisticsDataObject* statistics = nullptr;
+
+    template <class V> void Fields(V& v)
+    {
+        v("EventsManager", eventsManager);
+        v("analyticsWrapper", analyticsWrapper);
+        v("statistics", statistics);
+        v("Meat", meat);
+        v("Mutagen", mutagen);
+        v("HopletsRVTickets", hopletsRVTickets);
+        v("HealPotions", healPotions);
+        v("Initialized", initialized);
+    }
+
+    /// Meat; may go below 0 when a caller spends more than there is.
+    int32_t Meat() const { return meat; }
+    /// Mutagen.
+    int32_t Mutagen() const { return mutagen; }
+    /// Ad-skip tickets.
+    int32_t HopletsRVTickets() const { return hopletsRVTickets; }
+    /// Heal potions.
+    int32_t HealPotions() const { return healPotions; }
+    /// Set at the end of the restore.
+    bool Initialized() const { return initialized; }
+    /// True while the game's time scale is 0.
+    bool GamePaused() const;
+    /// The document this manager restores from and saves into (null before the restore).
+    const std::shared_ptr<Saves::SaveData>& SaveData() const { return saveData; }
+
+    /// Changes meat (spending passes a negative delta); the count holds at the int32 limits.
+    void ChangeMeat(int32_t delta);
+    /// Changes mutagen.
+    void ChangeMutagen(int32_t delta);
+    /// Changes the ad-skip tickets.
+    void ChangeHopletsRVTickets(int32_t delta);
+    /// Changes the heal potions.
+    void ChangeHealPotionsCount(int32_t delta);
+
+    /// Pauses (time scale 0) or resumes (time scale 1) the game.
+    void PauseGame(bool pause);
+    /// Copies every subsystem's state into the document and has the writer store it; forceSave also
+    /// flushes to disk. Writes nothing until the restore has completed.
+    void Save(bool forceSave);
+    /// The restore order; run once by the start routine.
+    void Load();
+    /// The document's player record (null before the restore).
+    Saves::PlayerData* GetPlayerData();
+
+    /// Whether a quest position is past (block, quest): a later block, or the same block at a later quest.
+    static bool IsPast(const Saves::QuestData& quest, int32_t block, int32_t questIndex);
+
+    void Awake() override;
+    void Start() override;
+#if SILK_DEVELOPER_BUILD
+    void Update() override;
+#endif
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    engine::Routine GameStart();
+    engine::Routine PeriodicInterstitial();
+    bool RestoreCompleted() const;
+
+    std::shared_ptr<Saves::SaveData> saveData;
+    int32_t meat = 0;
+    int32_t mutagen = 0;
+    int32_t hopletsRVTickets = 0;
+    int32_t healPotions = 0;
+    bool initialized = false;
+    bool isInstance = false;
+    engine::ConnectionSet connections;
+};

@@ -1,0 +1,105 @@
+#include "game/core/GlobalManager.h"
+
+#include "engine/l10n/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SingleInstance.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/saves/SaveDataObjectPrefs.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
+
+SILK_REGISTER_COMPONENT(GlobalManager);
+
+GlobalManager* GlobalManager::Instance()
+{
+    return engine::SingleInstance<GlobalManager>::Get();
+}
+
+void GlobalManager::Awake()
+{
+    if (!engine::SingleInstance<GlobalManager>::ClaimFirst(*this)) return;
+    isInstance = true;
+    GetWorld().DontDestroyOnLoad(&GetGameObject());
+}
+
+void GlobalManager::Start()
+{
+    connections.Add(GetWorld().Scenes().SceneUnloaded.Add(this, &GlobalManager::LoadGame));
+    StartRoutine(InitLocalization());
+}
+
+void GlobalManager::OnDestroy()
+{
+    connections.DisconnectAll();
+    if (isInstance) engine::SingleInstance<GlobalManager>::Release(*this);
+}
+
+engine::Routine GlobalManager::InitLocalization()
+{
+    auto& localization = GetWorld().Service<engine::Localization>();
+    co_yield localization.InitializationOperation();
+    const int index = GetWorld().Prefs().GetInt(LOCALE_INDEX, -1);
+    if (index >= 0 && index < localization.LocaleCount())
+    {
+        localization.SelectLocale(index);
+        engine::Log::Info("Initialized Locale");
+    }
+}
+
+void GlobalManager::LoadGame(const std::string& scene)
+{
+    if (scene == LOADING_SCENE_NAME) isGameLoaded = true;
+}
+
+void GlobalManager::LoadSaves()
+{
+    if (!savedData)
+    {
+        engine::Log::Error("[GlobalManager] No stored-data writer is set");
+        return;
+    }
+    savedData->Load();
+    saveData = savedData->CachedSaves();
+    if (analyticsWrapper && saveData) analyticsWrapper->UpdateRetention(saveData->time.installDate);
+}
+
+void GlobalManager::Save(std::shared_ptr<Saves::SaveData> data, bool forceSave)
+{
+    if (savedData) savedData->Save(std::move(data), forceSave);
+}
+
+void GlobalManager::Reload()
+{
+    isGameLoaded = false;
+    engine::TweenManager::Of(GetWorld()).KillAll(false);
+    // A reload asked for while the game stands paused must not leave the new game frozen on its loading
+    // screen: the loading waits run on game time.
+    GetWorld().GetTime().SetTimeScale(1);
+    GetWorld().Scenes().LoadScene(RESET_SCENE_NAME);
+}
+
+#if SILK_DEVELOPER_BUILD
+bool GlobalManager::InitCloud()
+{
+    return InitCloud(CloudDeploymentSettings::ConfiguredFile());
+}
+
+bool GlobalManager::InitCloud(const std::filesystem::path& settingsFile)
+{
+    std::string why;
+    cloudSettings = CloudDeploymentSettings::Read(settingsFile, &why);
+    if (!cloudSettings)
+    {
+        engine::Log::Warning("[GlobalManager] Cloud saves are off, no backend connection is made: " + why);
+        return false;
+    }
+    return true;
+}
+
+void GlobalManager::InitDevTools()
+{
+    if (engine::GameObject* console = ingameDebugConsole.Get()) console->SetActive(true);
+}
+#endif

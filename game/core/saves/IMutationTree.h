@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/assets/SettingsAsset.h"
+
+#include <cstdint>
+
+namespace Saves
+{
+
+/// What the save document's migration needs of the player's mutation tree. The tree asset implements it,
+/// so the core reads the tree without depending on the player code.
+class IMutationTree : public engine::SettingsAsset
+{
+public:
+    /// The name asset references check against.
+    static constexpr const char* TYPE_NAME = "IMutationTree";
+
+    /// Whether the tree holds a branch with this id.
+    virtual bool HasBranch(int32_t id) const = 0;
+    /// Whether the branch with this id lists child branches (false when there is no such branch).
+    virtual bool HasChildBranches(int32_t id) const = 0;
+    /// The experience at which a level of the branch ends, the level clamped into the branch's levels
+    /// (0 when there is no such branch or it has no levels).
+    virtual int32_t GetLevelExperience(int32_t id, int32_t level) const = 0;
+};
+
+} // namespace Saves

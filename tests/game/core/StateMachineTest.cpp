@@ -1,0 +1,374 @@
+// The state-machine framework: one step per resumption, the pending-request rule (the last request of a
+// step wins), waits passed through to the owner, and the runner that starts an ended machine again.
+
+#include "game/core/statemachine/StateMachine.h"
+#include "game/core/statemachine/StateBase.h"
+#include "game/core/statemachine/StateMachineRunner.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using StateMachine::StateBeginExitEventArgs;
+
+/// What the states did, each entry stamped with the frame it happened in.
+struct Journal
+{
+    engine::World* world = nullptr;
+    std::vector<std::string> lines;
+    void Add(const std::string& what)
+    {
+        const long long frame = world ? static_cast<long long>(world->GetTime().FrameCount()) : -1;
+        lines.push_back("f" + std::to_string(frame) + " " + what);
+    }
+};
+
+/// A state run from a script: each step does its action and then yields its wait.
+class ScriptState : public StateMachine::StateBase
+{
+public:
+    struct Step
+    {
+        std::function<void()> action;
+        engine::Wait wait;
+    };
+
+    ScriptState(std::string name, Journal& journal) : name(std::move(name)), journal(journal) {}
+
+    const char* TypeName() const override { return name.c_str(); }
+
+    engine::Routine Execute() override
+    {
+        for (size_t i = 0; i < steps.size(); ++i)
+        {
+            journal.Add(name + "." + std::to_string(i));
+            if (steps[i].action) steps[i].action();
+            co_yield steps[i].wait;
+        }
+    }
+
+    void EndExit() override
+    {
+        journal.Add(name + " exit");
+        if (onExit) onExit();
+    }
+
+    template <class TNext, class... A> void Ask(A&&... args) { RequestExit<TNext>(std::forward<A>(args)...); }
+
+    std::vector<Step> steps;
+    std::function<void()> onExit;
+
+private:
+    std::string name;
+    Journal& journal;
+};
+
+class StateA : public ScriptState
+{
+public:
+    using ScriptState::ScriptState;
+};
+class StateB : public ScriptState
+{
+public:
+    using ScriptState::ScriptState;
+};
+class StateC : public ScriptState
+{
+public:
+    using ScriptState::ScriptState;
+};
+
+/// A state that takes the request's arguments.
+class StateWithArgs : public ScriptState, public StateMachine::IStateWithParams
+{
+public:
+    using ScriptState::ScriptState;
+    void SetArgs(const std::vector<std::any>& args) override
+    {
+        received = args;
+        argsBeforeFirstStep = !started;
+    }
+    engine::Routine Execute() override
+    {
+        started = true;
+        return ScriptState::Execute();
+    }
+    std::vector<std::any> received;
+    bool argsBeforeFirstStep = false;
+    bool started = false;
+};
+
+class TestMachine : public StateMachine::StateMachine
+{
+    SILK_TYPE(TestMachine)
+
+    explicit TestMachine(Journal& journal)
+    {
+        a = &AddState<StateA>("StateA", journal);
+        b = &AddState<StateB>("StateB", journal);
+        c = &AddState<StateC>("StateC", journal);
+        withArgs = &AddState<StateWithArgs>("StateWithArgs", journal);
+        SetState(a);
+    }
+    template <class TNext> void ToState()
+    {
+        HandleStateBeginExit(nullptr, StateBeginExitEventArgs::To<TNext>());
+    }
+    void SetDebug(bool value) { debug = value; }
+
+    StateA* a = nullptr;
+    StateB* b = nullptr;
+    StateC* c = nullptr;
+    StateWithArgs* withArgs = nullptr;
+};
+
+/// Hosts the machine's run as its routine, as the player and the army's spiders do.
+class MachineOwner : public engine::Component
+{
+    SILK_TYPE(MachineOwner)
+};
+
+struct MachineFixture
+{
+    Journal journal;
+    silk::test::TestWorld tw;
+    TestMachine machine{journal};
+    MachineOwner* owner = nullptr;
+    int ends = 0;
+    std::vector<std::string> changes;
+
+    MachineFixture()
+    {
+        journal.world = &tw.World();
+        owner = tw.Add<MachineOwner>("Owner");
+        machine.OnStateMachineEnd.Add([this](StateMachine::StateMachine&) { ++ends; });
+        machine.OnStateChanged.Add([this](StateMachine::IState& s) { changes.push_back(s.TypeName()); });
+    }
+    engine::RoutineHandle Run() { return owner->StartRoutine(machine.Execute()); }
+};
+
+using Steps = std::vector<ScriptState::Step>;
+
+struct RequestCase
+{
+    const char* name;
+    std::function<void(MachineFixture&)> script;
+    int frames;
+    std::vector<std::string> expected;
+};
+
+const engine::Wait NEXT_FRAME = engine::WaitNextFrame{};
+
+const RequestCase REQUEST_CASES[] = {
+    {"one request from the state's own step switches at the end of that step, in the same frame",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{[&f] { f.machine.a->Ask<StateB>(); }, NEXT_FRAME}};
+         f.machine.b->steps = Steps{{nullptr, NEXT_FRAME}};
+     },
+     1,
+     {"f0 StateA.0", "f0 StateA exit", "f0 StateB.0", "f1 StateB exit"}},
+    {"two requests in one step: the last one wins",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{[&f]
+                                     {
+                                         f.machine.a->Ask<StateB>();
+                                         f.machine.a->Ask<StateC>();
+                                     },
+                                     NEXT_FRAME}};
+     },
+     0,
+     {"f0 StateA.0", "f0 StateA exit", "f0 StateC exit"}},
+    {"a request with a 5 s wait in the same step is honoured at once, the wait dropped",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{[&f] { f.machine.a->Ask<StateB>(); }, engine::WaitSeconds{5}}};
+         f.machine.b->steps = Steps{{nullptr, NEXT_FRAME}, {nullptr, NEXT_FRAME}};
+     },
+     2,
+     {"f0 StateA.0", "f0 StateA exit", "f0 StateB.0", "f1 StateB.1", "f2 StateB exit"}},
+    {"a request from outside takes effect after the state ran one more step",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{nullptr, NEXT_FRAME}, {nullptr, NEXT_FRAME}, {nullptr, NEXT_FRAME}};
+         // Asked at the start of the next frame, while the state waits between its steps.
+         f.tw->Post([&f] { f.machine.ToState<StateB>(); });
+     },
+     1,
+     {"f0 StateA.0", "f1 StateA.1", "f1 StateA exit", "f1 StateB exit"}},
+    {"a request the leaving state raises during its exit is not heard",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{[&f] { f.machine.a->Ask<StateB>(); }, NEXT_FRAME}};
+         f.machine.a->onExit = [&f] { f.machine.a->Ask<StateC>(); };
+     },
+     0,
+     {"f0 StateA.0", "f0 StateA exit", "f0 StateB exit"}},
+    {"a switch operation called during the exit replaces the pending state",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{[&f] { f.machine.a->Ask<StateB>(); }, NEXT_FRAME}};
+         f.machine.a->onExit = [&f] { f.machine.ToState<StateC>(); };
+     },
+     0,
+     {"f0 StateA.0", "f0 StateA exit", "f0 StateC exit"}},
+    {"a switch operation during the exit of an ended state switches instead of ending",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{nullptr, NEXT_FRAME}};
+         f.machine.a->onExit = [&f] { f.machine.ToState<StateB>(); };
+         f.machine.b->steps = Steps{{nullptr, NEXT_FRAME}};
+     },
+     2,
+     {"f0 StateA.0", "f1 StateA exit", "f1 StateB.0", "f2 StateB exit"}},
+};
+
+TEST(StateMachineRequests, PendingRequestRule)
+{
+    for (const RequestCase& c : REQUEST_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        MachineFixture f;
+        c.script(f);
+        f.Run();
+        f.tw.Frames(c.frames);
+        EXPECT_EQ(f.journal.lines, c.expected);
+        EXPECT_FALSE(f.machine.Running());
+        EXPECT_EQ(f.ends, 1);
+    }
+}
+
+TEST(StateMachineRequests, AWaitYieldedByAStepIsHonouredByTheOwner)
+{
+    MachineFixture f;
+    f.machine.a->steps = Steps{{nullptr, engine::WaitSeconds{1}}, {nullptr, NEXT_FRAME}};
+    f.Run();
+    f.tw.AdvanceScaled(0.5);
+    EXPECT_EQ(f.journal.lines.size(), 1u);
+    f.tw.AdvanceScaled(0.6);
+    ASSERT_GE(f.journal.lines.size(), 2u);
+    EXPECT_EQ(f.journal.lines[1].substr(f.journal.lines[1].find(' ')), " StateA.1");
+}
+
+TEST(StateMachineRequests, ArgumentsReachAnArgumentTakingStateBeforeItsFirstStep)
+{
+    MachineFixture f;
+    f.machine.a->steps =
+        Steps{{[&f] { f.machine.a->Ask<StateWithArgs>(7, std::string("web")); }, NEXT_FRAME}};
+    f.Run();
+    ASSERT_EQ(f.machine.withArgs->received.size(), 2u);
+    EXPECT_TRUE(f.machine.withArgs->argsBeforeFirstStep);
+    EXPECT_EQ(std::any_cast<int>(f.machine.withArgs->received[0]), 7);
+    EXPECT_EQ(std::any_cast<std::string>(f.machine.withArgs->received[1]), "web");
+
+    // A state without arguments simply ignores the ones sent with it.
+    MachineFixture g;
+    g.machine.a->steps = Steps{{[&g] { g.machine.a->Ask<StateB>(1, 2, 3); }, NEXT_FRAME}};
+    g.machine.b->steps = Steps{{nullptr, NEXT_FRAME}};
+    g.Run();
+    EXPECT_EQ(g.machine.State(), g.machine.b);
+}
+
+TEST(StateMachineLifecycle, AnEndedSequenceEndsTheMachineOnceAndChangesAreRaised)
+{
+    MachineFixture f;
+    f.machine.a->steps = Steps{{[&f] { f.machine.a->Ask<StateB>(); }, NEXT_FRAME}};
+    f.machine.b->steps = Steps{{nullptr, NEXT_FRAME}};
+    f.Run();
+    EXPECT_TRUE(f.machine.Running());
+    f.tw.Frames(3);
+    EXPECT_FALSE(f.machine.Running());
+    EXPECT_EQ(f.ends, 1);
+    EXPECT_EQ(f.changes, (std::vector<std::string>{"StateB"}));
+    // The last current state stays current, so a new run starts there.
+    EXPECT_EQ(f.machine.State(), f.machine.b);
+}
+
+TEST(StateMachineLifecycle, ForceQuitLeavesAfterTheNextStepAndIsNotCleared)
+{
+    MachineFixture f;
+    f.machine.a->steps = Steps{{nullptr, NEXT_FRAME}, {nullptr, NEXT_FRAME}, {nullptr, NEXT_FRAME}};
+    f.Run();
+    f.machine.SetForceQuit(true);
+    f.tw.Frame();
+    EXPECT_EQ(f.journal.lines, (std::vector<std::string>{"f0 StateA.0", "f1 StateA.1", "f1 StateA exit"}));
+    EXPECT_FALSE(f.machine.Running());
+    EXPECT_TRUE(f.machine.ForceQuit());
+}
+
+TEST(StateMachineLifecycle, ARequestForAStateOutsideTheTableIsRefusedAndTheMachineGoesOn)
+{
+    class Unknown
+    {
+    };
+    MachineFixture f;
+    f.machine.a->steps = Steps{{[&f] { f.machine.a->Ask<Unknown>(); }, NEXT_FRAME}, {nullptr, NEXT_FRAME}};
+    f.Run();
+    EXPECT_TRUE(
+        f.tw.Log().Contains("[TestMachine] no state under the requested key", engine::LogLevel::Error));
+    EXPECT_EQ(f.machine.State(), f.machine.a);
+    f.tw.Frame();
+    EXPECT_EQ(f.journal.lines.back(), "f1 StateA.1");
+}
+
+TEST(StateMachineLifecycle, DebugLinesCarryTheMachineClassName)
+{
+    MachineFixture f;
+    f.machine.SetDebug(true);
+    f.machine.a->steps = Steps{{[&f] { f.machine.a->Ask<StateB>(); }, NEXT_FRAME}};
+    f.Run();
+    EXPECT_TRUE(f.tw.Log().Contains("[TestMachine] Start of FSM"));
+    EXPECT_TRUE(f.tw.Log().Contains("[TestMachine] New state: StateB"));
+    EXPECT_TRUE(f.tw.Log().Contains("[TestMachine] End of FSM"));
+
+    MachineFixture quiet;
+    quiet.Run();
+    EXPECT_FALSE(quiet.tw.Log().Contains("FSM"));
+}
+
+TEST(StateMachineRunner, AnEndedMachineStartsAgainFromItsLastState)
+{
+    Journal journal;
+    silk::test::TestWorld tw;
+    journal.world = &tw.World();
+    auto machine = std::make_unique<TestMachine>(journal);
+    TestMachine* m = machine.get();
+    m->a->steps = Steps{{nullptr, NEXT_FRAME}};
+    m->SetForceQuit(true);
+    auto* runner = tw.Add<StateMachine::StateMachineRunner>("Runner");
+    runner->StartFSM(std::move(machine));
+    EXPECT_FALSE(m->ForceQuit());
+    tw.Frames(2);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"f0 StateA.0", "f1 StateA exit", "f1 StateA.0",
+                                                       "f2 StateA exit", "f2 StateA.0"}));
+    EXPECT_EQ(runner->FiniteStateMachine(), m);
+}
+
+TEST(StateMachineRunner, AStateWithNoStepDoesNotRestartWithoutEnd)
+{
+    Journal journal;
+    silk::test::TestWorld tw;
+    journal.world = &tw.World();
+    auto machine = std::make_unique<TestMachine>(journal);
+    TestMachine* m = machine.get();
+    int ends = 0;
+    m->OnStateMachineEnd.Add([&ends](StateMachine::StateMachine&) { ++ends; });
+    auto* runner = tw.Add<StateMachine::StateMachineRunner>("Runner");
+    runner->StartFSM(std::move(machine));
+    EXPECT_EQ(ends, 1);
+    tw.Frames(3);
+    // Once per frame, not endlessly inside one call.
+    EXPECT_EQ(ends, 4);
+}
+
+} // namespace
