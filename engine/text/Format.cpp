@@ -737,11 +737,25 @@ bool TryFormatValue(const FormatArg& value, std::string_view format, std::string
     return true;
 }
 
+bool TryFormatList(std::string_view pattern, std::span<const FormatArg> args, std::string& out,
+                   std::string* why)
+{
+    std::string text;
+    std::string reason;
+    if (!Compose(pattern, args, text, reason))
+    {
+        if (why) *why = std::move(reason);
+        return false;
+    }
+    out = std::move(text);
+    return true;
+}
+
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args)
 {
     std::string out;
     std::string why;
-    if (Compose(pattern, args, out, why)) return out;
+    if (TryFormatList(pattern, args, out, &why)) return out;
     Log::Warning("Format: malformed pattern \"" + std::string(pattern) + "\": " + why);
     return std::string(pattern);
 }

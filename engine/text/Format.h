@@ -56,6 +56,11 @@ private:
 /// pattern comes back unchanged.
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
 
+/// FormatList without the warning, for callers that report a bad pattern their own way: false (out
+/// untouched; why, when given, says what is wrong) when the pattern cannot be applied to the arguments.
+bool TryFormatList(std::string_view pattern, std::span<const FormatArg> args, std::string& out,
+                   std::string* why = nullptr);
+
 /// Composite formatting, e.g. Format("{0:0.00}/{1}", 1.5, 3) gives "1.50/3". See FormatList.
 template <class... Args> std::string Format(std::string_view pattern, const Args&... args)
 {

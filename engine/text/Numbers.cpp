@@ -47,7 +47,9 @@ std::string ConvertFloat(double value)
     if (!std::isfinite(value)) return FloatToString(value);
     double magnitude = std::fabs(value);
     std::string text;
-    if (magnitude < 1000.0)
+    // Only counts of a thousand and up are shortened; a negative count (meat can go below zero) is
+    // written out in full.
+    if (value < 1000.0)
         text = Compact(magnitude, 0, 2, "");
     else if (magnitude < 1000000.0)
         text = Compact(magnitude, -3, 1, "K");

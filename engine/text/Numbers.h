@@ -15,7 +15,8 @@ std::string FloatToString(double value);
 /// Compact HUD number: below 1000 rounded to 2 decimals, from 1000 in thousands with one decimal and
 /// "K", from 1000000 in millions with one decimal and "M". Ties go to even on the exact decimal value
 /// and trailing zeros are dropped: 0.125 -> "0.12", 1250 -> "1.2K", 1350 -> "1.4K", 999999 -> "1000K".
-/// Negative values use the magnitude and a leading '-' (never "-0").
+/// Negative values are never shortened: their magnitude at 2 decimals with a leading '-' (never "-0"),
+/// so -1500 -> "-1500".
 std::string ConvertFloat(double value);
 
 /// Parses a 32-bit integer: optional spaces or tabs around, optional sign, decimal digits only.

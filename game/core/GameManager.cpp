@@ -12,6 +12,7 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/StatisticsDataObject.h"
+#include "game/core/pooling/PoolManager.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 #include "game/core/saves/SaveDates.h"
 #include "game/services/ads/NativeAdManger.h"
@@ -41,6 +42,9 @@ void GameManager::Awake()
     isInstance = true;
     // The game scene opened on its own (straight from the tools): start-up has to run first.
     if (!GlobalManager::Instance()) GetWorld().Scenes().LoadScene(0);
+    // The registries are assets and outlive the scene: the panels of this scene register afresh.
+    if (dialogsManager) dialogsManager->ClearDialogs();
+    if (screenManager) screenManager->ClearScreens();
 }
 
 void GameManager::Start()
@@ -55,10 +59,13 @@ engine::Routine GameManager::GameStart()
     engine::Physics::IgnoreLayerCollision(PLAYER_LAYER, CREATURES_LAYER, true);
     engine::AdImpressionSdk::Of(world).SubscribeToImpressions();
 
+    // The restore takes saved units from the pools, so it also waits until the pools are filled again:
+    // after a reload either may see the game-loaded flag first.
     co_yield engine::WaitUntil{[]
                                {
                                    GlobalManager* global = GlobalManager::Instance();
-                                   return global && global->IsGameLoaded();
+                                   return global && global->IsGameLoaded() &&
+                                          PoolingSystem::PoolManager::IsReady();
                                }};
 
     if (eventsManager) connections.Add(eventsManager->OnPauseGame.Add(this, &GameManager::PauseGame));
@@ -197,16 +204,18 @@ void GameManager::PauseGame(bool pause)
     GetWorld().GetTime().SetTimeScale(pause ? 0.0f : 1.0f);
 }
 
-#if SILK_DEVELOPER_BUILD
 void GameManager::Update()
 {
+    if (analyticsWrapper)
+        analyticsWrapper->TrackSessionDuration(static_cast<float>(GetWorld().GetTime().UnscaledTime()));
+#if SILK_DEVELOPER_BUILD
     const engine::Input& input = GetWorld().GetInput();
     if (!input.KeyboardPresent()) return;
     if (input.GetKeyDown(engine::KeyCode::M)) ChangeMeat(100);
     if (input.GetKeyDown(engine::KeyCode::N)) ChangeMutagen(100);
     if (input.GetKeyDown(engine::KeyCode::P)) ChangeHealPotionsCount(1);
-}
 #endif
+}
 
 void GameManager::OnApplicationPause(bool paused)
 {

@@ -2,12 +2,16 @@
 
 #include "engine/event/Connection.h"
 #include "engine/event/Event.h"
+#include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/core/EventsManager.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/screens/ScreenManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,12 +51,21 @@ class GameManager : public engine::Component
     Analytics::AnalyticsWrapper* analyticsWrapper = nullptr;
     /// The running statistics.
     Statistics::StatisticsDataObject* statistics = nullptr;
+    /// The interface manager of the game scene (conversions, floating texts).
+    engine::Handle<UIManager> uiManager;
+    /// The dialog registry, cleared at creation: it keeps entries across reloads.
+    UI::Dialogs::DialogsManager* dialogsManager = nullptr;
+    /// The screen registry, cleared at creation for the same reason.
+    UI::Screens::ScreenManager* screenManager = nullptr;
 
     template <class V> void Fields(V& v)
     {
         v("EventsManager", eventsManager);
         v("analyticsWrapper", analyticsWrapper);
         v("statistics", statistics);
+        v("UIManager", uiManager);
+        v("dialogsManager", dialogsManager);
+        v("screenManager", screenManager);
         v("Meat", meat);
         v("Mutagen", mutagen);
         v("HopletsRVTickets", hopletsRVTickets);
@@ -99,9 +112,8 @@ class GameManager : public engine::Component
 
     void Awake() override;
     void Start() override;
-#if SILK_DEVELOPER_BUILD
+    /// Hands the real time since start to the milestone recorder; developer keys in developer builds.
     void Update() override;
-#endif
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

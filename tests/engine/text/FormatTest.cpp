@@ -147,6 +147,21 @@ TEST(Format, MalformedPatternsComeBackUnchangedWithOneWarning)
     }
 }
 
+TEST(Format, TryFormatListReportsWithoutWarning)
+{
+    silk::test::QuietLog log;
+    const FormatArg args[] = {FormatArg(7)};
+    std::string out = "kept";
+    std::string why;
+    EXPECT_FALSE(engine::TryFormatList("{1}", args, out, &why));
+    EXPECT_EQ(out, "kept");
+    EXPECT_NE(why.find("out of range"), std::string::npos) << why;
+    EXPECT_FALSE(engine::TryFormatList("{0", args, out));
+    EXPECT_TRUE(engine::TryFormatList("Level {0:00}", args, out));
+    EXPECT_EQ(out, "Level 07");
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
 TEST(Format, TryFormatValueRejectsFormsTheValueCannotTake)
 {
     std::string out = "kept";

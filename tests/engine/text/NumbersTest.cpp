@@ -25,7 +25,7 @@ TEST(ConvertFloat, CompactsAndRoundsHalfToEvenOnTheExactValue)
         {0.001, "0"},     {999.999, "1000"}, // rounds up at 2 decimals but stays in the plain range
         {1000, "1K"},     {1234, "1.2K"},    {1250, "1.2K"},  {1350, "1.4K"},    {1450, "1.4K"},
         {1550, "1.6K"},   {999999, "1000K"}, {1000000, "1M"}, {2500000, "2.5M"}, {2450000, "2.4M"},
-        {-1250, "-1.2K"}, {-0.001, "0"},     {-3.5, "-3.5"},
+        {-1250, "-1250"}, {-0.001, "0"},     {-3.5, "-3.5"},  {-2500000, "-2500000"}, {-0.125, "-0.12"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::ConvertFloat(c.value), c.expected) << c.value;

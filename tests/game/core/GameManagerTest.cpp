@@ -3,6 +3,10 @@
 #include "engine/json/Json.h"
 #include "game/core/EventsManager.h"
 #include "game/core/StatisticsDataObject.h"
+#include "game/core/pooling/PoolManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/dialogs/BaseDialog.h"
+#include "game/ui/dialogs/DialogsManager.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "tests/game/core/GlobalManagerFixture.h"
 
@@ -88,6 +92,58 @@ TEST_F(GameManagerTest, AFirstStartBeginsWithEveryCountAtZeroAndEightUpgradeEntr
         EXPECT_EQ(upgrades[static_cast<size_t>(i)].parameterType, i);
         EXPECT_EQ(upgrades[static_cast<size_t>(i)].parameterLevel, 0);
     }
+}
+
+TEST_F(GameManagerTest, TheRestoreWaitsForThePoolsAsWellAsTheLoadedGame)
+{
+    StoreSaves(R"({"version": "0.1.0", "quest": {"blockID": 2, "questID": 0}, "currency": {"meat": 50}})");
+    Boot();
+    // Hold the pools back: the pool manager's object is switched off as soon as the game scene is in.
+    engine::GameObject* pools = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (pools = tw->Find("PoolManager")) != nullptr; }));
+    pools->SetActive(false);
+    ASSERT_TRUE(FramesUntil([] { return GlobalManager::Instance() && GlobalManager::Instance()->IsGameLoaded(); }));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_FALSE(Game().Initialized()) << "restored before the pools could hand out the saved units";
+    EXPECT_EQ(Game().Meat(), 0);
+
+    pools->SetActive(true);
+    ASSERT_TRUE(FramesUntil([&] { return Game().Initialized(); }, 30));
+    EXPECT_TRUE(PoolingSystem::PoolManager::IsReady());
+    EXPECT_EQ(Game().Meat(), 50);
+}
+
+/// A dialog left registered from an earlier game scene.
+class LeftoverDialog : public UI::Dialogs::BaseDialog
+{
+    SILK_TYPE(LeftoverDialog)
+    void Init() override {}
+};
+
+TEST_F(GameManagerTest, CreationClearsTheDialogAndScreenRegistries)
+{
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return GameManager::Instance() != nullptr; }));
+    UI::Dialogs::DialogsManager* dialogs = Game().dialogsManager;
+    ASSERT_NE(dialogs, nullptr);
+    ASSERT_NE(Game().screenManager, nullptr);
+    ASSERT_EQ(Game().uiManager.Get(), UIManager::Instance());
+
+    // A dialog that outlives the scene stays registered until the next game manager is made.
+    engine::GameObject* kept = tw->CreateGameObject("Leftover");
+    tw->DontDestroyOnLoad(kept);
+    auto* leftover = kept->AddComponent<LeftoverDialog>();
+    dialogs->RegisterDialog(leftover);
+    ASSERT_EQ(dialogs->GetDialog<LeftoverDialog>(), leftover);
+
+    tw->Destroy(&Game().GetGameObject());
+    Frame();
+    engine::GameObject* next = tw->CreateGameObject("GameManager");
+    next->SetActive(false);
+    next->AddComponent<GameManager>()->dialogsManager = dialogs;
+    next->SetActive(true);
+    EXPECT_EQ(dialogs->GetDialog<LeftoverDialog>(), nullptr);
 }
 
 TEST_F(GameManagerTest, ADocumentWithoutUpgradesGetsEightAtLevelZeroAndSavesThem)
