@@ -58,6 +58,9 @@ engine::Routine GameManager::GameStart()
     world.GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
     engine::Physics::IgnoreLayerCollision(PLAYER_LAYER, CREATURES_LAYER, true);
     engine::AdImpressionSdk::Of(world).SubscribeToImpressions();
+    // The upgrades asset outlives the scene: nothing bought in an earlier game scene may show before the
+    // restore below sets the saved levels.
+    if (playerUpgrades) playerUpgrades->Clear();
 
     // The restore takes saved units from the pools, so it also waits until the pools are filled again:
     // after a reload either may see the game-loaded flag first.
@@ -86,11 +89,13 @@ void GameManager::Load()
     Saves::SaveData& data = *saveData;
 
     if (statistics) statistics->Load(data.statistics);
+    if (playerModel) playerModel->InitModel(data.player);
 
     // Upgrades: a document from before the upgrades existed gets all eight at level 0, and that list is
     // what the next save writes.
     if (data.player.parameterUpgrades.empty())
         data.player.parameterUpgrades = Saves::PlayerData::DefaultParameterUpgrades();
+    if (playerUpgrades) playerUpgrades->Init(data.player.parameterUpgrades);
 
     const Saves::QuestData& quest = data.quest;
     if (quest.blockID > 0)

@@ -8,6 +8,9 @@
 #include "game/core/EventsManager.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
+#include "game/player/data/PlayerModel.h"
+#include "game/player/data/mutations/PlayerMutations.h"
+#include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/dialogs/DialogsManager.h"
@@ -66,6 +69,9 @@ class GameManager : public engine::Component
         v("UIManager", uiManager);
         v("dialogsManager", dialogsManager);
         v("screenManager", screenManager);
+        v("PlayerModel", playerModel);
+        v("playerUpgrades", playerUpgrades);
+        v("mutations", mutations);
         v("Meat", meat);
         v("Mutagen", mutagen);
         v("HopletsRVTickets", hopletsRVTickets);
@@ -85,6 +91,8 @@ class GameManager : public engine::Component
     bool Initialized() const { return initialized; }
     /// True while the game's time scale is 0.
     bool GamePaused() const;
+    /// The player's model (level, parameters, shape), or null.
+    Player::Data::PlayerModel* PlayerModel() const { return playerModel; }
     /// The document this manager restores from and saves into (null before the restore).
     const std::shared_ptr<Saves::SaveData>& SaveData() const { return saveData; }
 
@@ -124,6 +132,9 @@ private:
     bool RestoreCompleted() const;
 
     std::shared_ptr<Saves::SaveData> saveData;
+    Player::Data::PlayerModel* playerModel = nullptr;
+    Player::Data::Upgrades::PlayerUpgrades* playerUpgrades = nullptr;
+    Player::Data::Mutations::PlayerMutations* mutations = nullptr;
     int32_t meat = 0;
     int32_t mutagen = 0;
     int32_t hopletsRVTickets = 0;

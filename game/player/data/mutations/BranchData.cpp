@@ -1,0 +1,8 @@
+#include "game/player/data/mutations/BranchData.h"
+
+namespace Player::Data::Mutations
+{
+
+SILK_REGISTER_ASSET(BranchData);
+
+} // namespace Player::Data::Mutations

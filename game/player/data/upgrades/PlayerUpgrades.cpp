@@ -1,0 +1,130 @@
+#include "game/player/data/upgrades/PlayerUpgrades.h"
+
+namespace Player::Data::Upgrades
+{
+
+SILK_REGISTER_ASSET(PlayerUpgrades);
+
+namespace
+{
+
+using Context = PlayerUpgrades::UpgradeContext;
+
+/// A context without prices; the caller picks the bands.
+Context MakeContext(const PlayerUpgrade& upgrade)
+{
+    Context context;
+    context.ParameterType = upgrade.Type;
+    context.IconSprite = upgrade.Icon;
+    context.IncreaseValue = upgrade.IncreaseValue;
+    context.IsMax = upgrade.IsMax();
+    return context;
+}
+
+/// Whether the money covers a band's price.
+bool Covers(const PlayerUpgrade::Price& band, int32_t meat, int32_t mutagen)
+{
+    const int32_t owned = band.PriceCurrency == ::Currency::Currency::Mutagen ? mutagen : meat;
+    return band.Value <= owned;
+}
+
+} // namespace
+
+PlayerUpgrade* PlayerUpgrades::Find(PlayerUpgrade::Parameter p)
+{
+    for (PlayerUpgrade& upgrade : upgrades)
+        if (upgrade.Type == p) return &upgrade;
+    return nullptr;
+}
+
+const PlayerUpgrade* PlayerUpgrades::Find(PlayerUpgrade::Parameter p) const
+{
+    for (const PlayerUpgrade& upgrade : upgrades)
+        if (upgrade.Type == p) return &upgrade;
+    return nullptr;
+}
+
+bool PlayerUpgrades::UpgradeLevelUp(PlayerUpgrade::Parameter p)
+{
+    PlayerUpgrade* upgrade = Find(p);
+    // At the maximum nothing was bought, so nothing is announced: the listeners would otherwise raise
+    // maximum health or open stack slots for a level that does not exist.
+    if (!upgrade || !upgrade->LevelUp()) return false;
+    const int32_t increase = upgrade->IncreaseValue;
+    OnUpgradeLevelUp.Raise(p, increase);
+    // Looked up again: a listener may have changed the list while the event ran.
+    if (const PlayerUpgrade* bought = Find(p); bought && analyticsWrapper)
+        analyticsWrapper->ItemUpgraded(PlayerUpgrade::ParameterName(p), bought->UpgradeLevel);
+    return true;
+}
+
+std::optional<PlayerUpgrades::UpgradeContext> PlayerUpgrades::GetUpgrade(PlayerUpgrade::Parameter p) const
+{
+    const PlayerUpgrade* upgrade = Find(p);
+    if (!upgrade) return std::nullopt;
+    Context context = MakeContext(*upgrade);
+    for (const PlayerUpgrade::Price& band : upgrade->UpgradePrice)
+        if (band.Charges(upgrade->UpgradeLevel)) context.Prices.emplace_back(band.Value, band.PriceCurrency);
+    return context;
+}
+
+std::vector<PlayerUpgrades::UpgradeContext> PlayerUpgrades::GetAvailableUpgrades(int32_t playerLevel) const
+{
+    std::vector<Context> contexts;
+    for (const PlayerUpgrade& upgrade : upgrades)
+    {
+        if (!upgrade.IsAvailable(playerLevel) || !upgrade.ShowInUpgradeDialog) continue;
+        Context context = MakeContext(upgrade);
+        for (const PlayerUpgrade::Price& band : upgrade.UpgradePrice)
+            context.Prices.emplace_back(band.Value, band.PriceCurrency);
+        contexts.push_back(std::move(context));
+    }
+    return contexts;
+}
+
+bool PlayerUpgrades::IsAnyAvailableUpgrade(int32_t playerLevel, int32_t meat, int32_t mutagen) const
+{
+    for (const PlayerUpgrade& upgrade : upgrades)
+    {
+        if (!upgrade.IsAvailable(playerLevel) || !upgrade.ShowInUpgradeDialog || upgrade.IsMax()) continue;
+        // Only the bands a purchase would charge count: a band of later levels is not paid now.
+        bool affordable = true;
+        for (const PlayerUpgrade::Price& band : upgrade.UpgradePrice)
+            if (band.Charges(upgrade.UpgradeLevel) && !Covers(band, meat, mutagen)) affordable = false;
+        if (affordable) return true;
+    }
+    return false;
+}
+
+int32_t PlayerUpgrades::GetUpgradeValue(PlayerUpgrade::Parameter p) const
+{
+    const PlayerUpgrade* upgrade = Find(p);
+    return upgrade ? upgrade->GetValue() : 0;
+}
+
+void PlayerUpgrades::Init(const std::vector<Saves::PlayerData::ParameterUpgrade>& records)
+{
+    for (const Saves::PlayerData::ParameterUpgrade& record : records)
+        if (PlayerUpgrade* upgrade = Find(static_cast<PlayerUpgrade::Parameter>(record.parameterType)))
+            upgrade->Init(record.parameterLevel);
+    for (PlayerUpgrade& upgrade : upgrades)
+        if (!upgrade.Initialized) upgrade.Init(0);
+}
+
+void PlayerUpgrades::Clear()
+{
+    for (PlayerUpgrade& upgrade : upgrades)
+        upgrade.Clear();
+}
+
+std::vector<Saves::PlayerData::ParameterUpgrade> PlayerUpgrades::CastParameterUpgrades() const
+{
+    std::vector<Saves::PlayerData::ParameterUpgrade> records;
+    records.reserve(upgrades.size());
+    for (const PlayerUpgrade& upgrade : upgrades)
+        records.push_back(
+            Saves::PlayerData::ParameterUpgrade{static_cast<int32_t>(upgrade.Type), upgrade.UpgradeLevel});
+    return records;
+}
+
+} // namespace Player::Data::Upgrades

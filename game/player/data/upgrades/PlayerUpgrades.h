@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/assets/SettingsAsset.h"
+#include "engine/event/Event.h"
+#include "game/core/saves/SaveData.h"
+#include "game/core/util/Currency.h"
+#include "game/player/data/upgrades/PlayerUpgrade.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Player::Data::Upgrades
+{
+
+/// The player's eight parameter upgrades. The list is authored; the levels bought are run-time state that
+/// the game manager clears at every game scene and restores from the save document.
+class PlayerUpgrades : public engine::SettingsAsset
+{
+    SILK_TYPE(PlayerUpgrades)
+
+    /// What the upgrade dialogs show and charge for one upgrade (a copy: it stays valid whatever happens
+    /// to the asset afterwards).
+    struct UpgradeContext
+    {
+        /// The parameter.
+        PlayerUpgrade::Parameter ParameterType = PlayerUpgrade::Parameter::None;
+        /// The upgrade's sprite.
+        std::string IconSprite;
+        /// Parameter gain per level.
+        int32_t IncreaseValue = 0;
+        /// Prices as (count, currency), in band order.
+        std::vector<::Currency::CurrencyPrice> Prices;
+        /// Every level has been bought.
+        bool IsMax = false;
+    };
+
+    /// Raised after every level bought, with the parameter and its gain per level.
+    engine::Event<PlayerUpgrade::Parameter, int32_t> OnUpgradeLevelUp;
+
+    /// The milestone recorder, or null.
+    Analytics::AnalyticsWrapper* analyticsWrapper = nullptr;
+    /// The upgrades in authoring order; searches take the first of a type.
+    std::vector<PlayerUpgrade> upgrades;
+
+    template <class V> void Fields(V& v)
+    {
+        v("analyticsWrapper", analyticsWrapper);
+        v("upgrades", upgrades);
+    }
+
+    /// Buys one level of the first upgrade of type p, then raises OnUpgradeLevelUp and records the
+    /// milestone. Returns false, raising and recording nothing, when there is no such upgrade or it is at
+    /// its maximum.
+    bool UpgradeLevelUp(PlayerUpgrade::Parameter p);
+    /// The first upgrade of type p, with the prices of the bands that charge its next level; none when
+    /// there is no such upgrade.
+    std::optional<UpgradeContext> GetUpgrade(PlayerUpgrade::Parameter p) const;
+    /// Every upgrade offered at this player level and shown in the dialog, in authoring order, each with
+    /// every band's price.
+    std::vector<UpgradeContext> GetAvailableUpgrades(int32_t playerLevel) const;
+    /// Whether some upgrade offered at this level is below its maximum and its next level is affordable:
+    /// every band that charges it is covered by the meat or mutagen given (no such band: free).
+    bool IsAnyAvailableUpgrade(int32_t playerLevel, int32_t meat, int32_t mutagen) const;
+    /// IncreaseValue × UpgradeLevel of the first upgrade of type p, 0 when there is none.
+    int32_t GetUpgradeValue(PlayerUpgrade::Parameter p) const;
+    /// Restores the saved levels: each record sets the first upgrade of its type; every upgrade no record
+    /// named starts at level 0 with its base prices.
+    void Init(const std::vector<Saves::PlayerData::ParameterUpgrade>& records);
+    /// Every upgrade back to level 0, not initialised.
+    void Clear();
+    /// One save record {type, level} per upgrade, in authoring order.
+    std::vector<Saves::PlayerData::ParameterUpgrade> CastParameterUpgrades() const;
+
+    /// The first upgrade of type p, or null (valid until the list changes).
+    PlayerUpgrade* Find(PlayerUpgrade::Parameter p);
+    /// The first upgrade of type p, or null.
+    const PlayerUpgrade* Find(PlayerUpgrade::Parameter p) const;
+};
+
+} // namespace Player::Data::Upgrades

@@ -1,0 +1,167 @@
+// The hit blink: every material of the listed renderers and every listed material flashes to the blink
+// colour on a hit and fades back over 0.4 s of game time, on the base colour or, in emission mode, on an
+// emission colour that starts black.
+
+#include "engine/render/MaterialStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/scene/World.h"
+#include "game/world/units/HealthHandler.h"
+#include "tests/game/world/HealthTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using engine::Color;
+using engine::Material;
+using silk::test::HealthTestUnit;
+using silk::test::HealthWorld;
+
+using silk::test::ExpectNear;
+
+const Color SKIN{0.2f, 0.4f, 0.6f, 1.0f};
+const Color SHELL{0.8f, 0.1f, 0.1f, 1.0f};
+const Color FLASH{1.0f, 0.9f, 0.8f, 1.0f};
+
+/// An owner with a two-slot body renderer and a separate listed material.
+struct Blinking
+{
+    explicit Blinking(bool emission)
+    {
+        unit = world.MakeOwner("Scarab", 100);
+        health = unit->HealthHandler();
+        engine::MaterialStore& store = world.tw->Service<engine::MaterialStore>();
+        Material* skin = store.Create("Lit");
+        skin->SetColor(HealthHandler::s_baseColor, SKIN);
+        Material* shell = store.Create("Lit");
+        shell->SetColor(HealthHandler::s_baseColor, SHELL);
+        extra = store.Create("Lit"); // no base colour of its own: it shows the main colour, white
+        engine::GameObject* body = world.tw.Create("Body", &unit->GetGameObject());
+        renderer = body->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterials({skin, shell});
+        health->blinkMeshes = {engine::Handle<engine::Renderer>(renderer)};
+        health->blinkMaterials = {engine::Handle<Material>(extra)};
+        health->blinkColor = FLASH;
+        health->IsEmissionMode = emission;
+        world.tw.Frame();
+        bodySkin = renderer->GetMaterial(0);
+        bodyShell = renderer->GetMaterial(1);
+    }
+
+    int Property() const { return health->IsEmissionMode ? HealthHandler::s_emissionColor : HealthHandler::s_baseColor; }
+
+    HealthWorld world{false};
+    HealthTestUnit* unit = nullptr;
+    HealthHandler* health = nullptr;
+    engine::MeshRenderer* renderer = nullptr;
+    Material* extra = nullptr;
+    Material* bodySkin = nullptr;
+    Material* bodyShell = nullptr;
+};
+
+TEST(HealthBlink, RecordsEveryMaterialOfTheRenderersThenTheListedOnes)
+{
+    Blinking b(false);
+    const auto& data = b.health->BlinkMaterialsData();
+    ASSERT_EQ(data.size(), 3u);
+    // The renderer's own copies blink, so other creatures sharing the material do not.
+    EXPECT_EQ(data[0].Material.Get(), b.bodySkin);
+    EXPECT_TRUE(b.renderer->OwnsCopy(b.bodySkin));
+    EXPECT_EQ(data[1].Material.Get(), b.bodyShell);
+    EXPECT_EQ(data[2].Material.Get(), b.extra);
+    ExpectNear(data[0].OriginalColor, SKIN);
+    ExpectNear(data[1].OriginalColor, SHELL);
+    ExpectNear(data[2].OriginalColor, Color(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+TEST(HealthBlink, AHitFlashesToTheBlinkColourAndFadesBackInFourTenths)
+{
+    Blinking b(false);
+    b.health->ChangeHealth(-5, false);
+    b.world.tw.Frame();
+    // One frame in, the colours stand close to the flash.
+    ExpectNear(b.bodySkin->GetColor(HealthHandler::s_baseColor), FLASH, 0.08f);
+    ExpectNear(b.bodyShell->GetColor(HealthHandler::s_baseColor), FLASH, 0.15f);
+    ExpectNear(b.extra->GetColor(HealthHandler::s_baseColor), FLASH, 0.05f);
+
+    // Paused, the flash holds.
+    const Color held = b.bodySkin->GetColor(HealthHandler::s_baseColor);
+    b.world.tw->GetTime().SetTimeScale(0.0f);
+    b.world.tw.Frames(30);
+    ExpectNear(b.bodySkin->GetColor(HealthHandler::s_baseColor), held);
+    b.world.tw->GetTime().SetTimeScale(1.0f);
+
+    b.world.tw.AdvanceScaled(0.2);
+    const Color half = b.bodySkin->GetColor(HealthHandler::s_baseColor);
+    EXPECT_LT(half.r, FLASH.r);
+    EXPECT_GT(half.r, SKIN.r);
+    b.world.tw.AdvanceScaled(0.25);
+    ExpectNear(b.bodySkin->GetColor(HealthHandler::s_baseColor), SKIN);
+    ExpectNear(b.bodyShell->GetColor(HealthHandler::s_baseColor), SHELL);
+    ExpectNear(b.extra->GetColor(HealthHandler::s_baseColor), Color(1.0f, 1.0f, 1.0f, 1.0f));
+    // Healing never blinks.
+    b.health->ChangeHealth(2, false);
+    b.world.tw.Frame();
+    ExpectNear(b.bodySkin->GetColor(HealthHandler::s_baseColor), SKIN);
+}
+
+TEST(HealthBlink, EmissionModeStartsBlackAndFlashesTheEmission)
+{
+    Blinking b(true);
+    for (const auto& data : b.health->BlinkMaterialsData())
+    {
+        ExpectNear(data.OriginalColor, Color(0.0f, 0.0f, 0.0f, 1.0f));
+        ExpectNear(data.Material->GetColor(HealthHandler::s_emissionColor), Color(0.0f, 0.0f, 0.0f, 1.0f));
+    }
+    b.health->ChangeHealth(-5, false);
+    b.world.tw.Frame();
+    EXPECT_GT(b.bodySkin->GetColor(HealthHandler::s_emissionColor).r, 0.9f);
+    ExpectNear(b.bodySkin->GetColor(HealthHandler::s_baseColor), SKIN);
+    b.world.tw.AdvanceScaled(0.45);
+    ExpectNear(b.bodySkin->GetColor(HealthHandler::s_emissionColor), Color(0.0f, 0.0f, 0.0f, 1.0f));
+}
+
+TEST(HealthBlink, ASecondHitStartsTheBlinkAgainAndACutShortBlinkLeavesTheColoursAsTheyWere)
+{
+    Blinking b(false);
+    b.health->ChangeHealth(-5, false);
+    b.world.tw.AdvanceScaled(0.3);
+    b.health->ChangeHealth(-5, false);
+    b.world.tw.Frame();
+    EXPECT_GT(b.bodySkin->GetColor(HealthHandler::s_baseColor).r, 0.9f);
+    b.world.tw.AdvanceScaled(0.15);
+    EXPECT_GT(b.bodySkin->GetColor(HealthHandler::s_baseColor).r, SKIN.r + 0.05f);
+
+    // What a pool does to a returning owner: every tween on it is killed.
+    engine::TweenManager::Of(b.world.tw.World()).KillByTarget(engine::TweenTarget(b.health));
+    ExpectNear(b.bodySkin->GetColor(HealthHandler::s_baseColor), SKIN);
+    ExpectNear(b.bodyShell->GetColor(HealthHandler::s_baseColor), SHELL);
+}
+
+TEST(HealthBlink, BlinkInitRecordsChangedMaterialsAndGoneOnesAreSkipped)
+{
+    Blinking b(false);
+    engine::MaterialStore& store = b.world.tw->Service<engine::MaterialStore>();
+    Material* skin = store.Create("Lit");
+    skin->SetColor(HealthHandler::s_baseColor, SHELL);
+    b.renderer->SetSharedMaterials({skin});
+    b.health->blinkMaterials.clear();
+    b.health->BlinkInit();
+    ASSERT_EQ(b.health->BlinkMaterialsData().size(), 1u);
+    Material* copy = b.renderer->GetMaterial(0);
+    ExpectNear(b.health->BlinkMaterialsData()[0].OriginalColor, SHELL);
+
+    b.health->ChangeHealth(-5, false);
+    b.world.tw.Frame();
+    EXPECT_GT(copy->GetColor(HealthHandler::s_baseColor).g, 0.8f);
+    // The body goes (its own copies with it) in the middle of a blink.
+    b.world.tw->Destroy(&b.renderer->GetGameObject());
+    b.world.tw.AdvanceScaled(0.5);
+    b.health->ChangeHealth(-5, false);
+    b.world.tw.AdvanceScaled(0.5);
+    EXPECT_EQ(b.health->Health(), 90);
+}
+
+} // namespace
