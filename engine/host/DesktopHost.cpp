@@ -150,6 +150,34 @@ HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, Hos
         return {};
     }
     if (method == "getBannerHeight") return HostValue(int32_t{config.ads.bannerHeight});
+    if (method == "getNativeData")
+    {
+        const std::string* data = FindIn(config.ads.nativeData, TextArg(args, 0));
+        return HostValue(data ? *data : EMPTY);
+    }
+    if (method == "isAdTypeExist")
+    {
+        const bool* exists = FindIn(config.flags, method);
+        return HostValue(exists ? *exists : true);
+    }
+    if (method == "showMsgAD")
+    {
+        messageAds.emplace_back(TextArg(args, 0), TextArg(args, 1));
+        if (site) SendOutcome(TextArg(args, 0), "MsgCallBack");
+        return {};
+    }
+    if (method == "closeMSGAD")
+    {
+        closedAds.push_back(TextArg(args, 0));
+        return {};
+    }
+    if (method == "setHideAdFlag")
+    {
+        hideAdFlag = !args.empty() && args[0].Type() == HostType::Bool && args[0].AsBool();
+        return {};
+    }
+    if (method == "getHideAdFlag") return HostValue(int32_t{hideAdFlag ? 1 : 0});
+    if (method == "openAutoPos" || method == "closeAutoPos") return {};
 
     // Statistics, in their three forms: an id, an id and a label, an id and attributes.
     if (method == "TJCustomEvent")
@@ -215,7 +243,13 @@ void DesktopHost::OpenAd(const std::string& position)
         std::find(config.ads.silent.begin(), config.ads.silent.end(), position) != config.ads.silent.end())
         return;
     if (config.ads.sendStart) site->SendAnswer({std::string(AD_OBJECT), "AdStart", "true#" + position});
+    SendOutcome(position, "VideoCallBack");
+}
+
+void DesktopHost::SendOutcome(const std::string& position, const std::string& method)
+{
     const int* result = FindIn(config.ads.results, position);
+    const int* playAgain = FindIn(config.ads.playAgain, position);
     ++adShowings;
     Json param = Json::object();
     param["palatformName"] = "desktop";
@@ -227,13 +261,13 @@ void DesktopHost::OpenAd(const std::string& position)
     param["adResult"] = result ? *result : config.ads.resultByDefault;
     param["code"] = 0;
     param["ecpm"] = 0;
-    param["isPlayAgain"] = 1;
+    param["isPlayAgain"] = playAgain ? *playAgain : 1;
     param["rewardStatus"] = 0;
     param["tradeId"] = "";
     param["sid"] = "desktop-" + std::to_string(adShowings);
     param["openType"] = "desktop";
     param["status"] = 0;
-    HostAnswer answer{std::string(AD_OBJECT), "VideoCallBack", DumpCompact(param)};
+    HostAnswer answer{std::string(AD_OBJECT), method, DumpCompact(param)};
     if (config.ads.delayFrames > 0)
         site->SendAnswerAfterFrames(std::move(answer), config.ads.delayFrames);
     else

@@ -60,6 +60,10 @@ public:
     const DesktopHostConfig& Config() const { return config; }
     /// Turns the network on or off.
     void SetNetworkReachable(bool reachable) { config.network = reachable; }
+    /// Makes a position ready or not from now on.
+    void SetAdReady(const std::string& position, bool ready) { config.ads.ready[position] = ready; }
+    /// Sets the outcome of a position's later showings.
+    void SetAdResult(const std::string& position, int result) { config.ads.results[position] = result; }
 
     /// The statistics events, in order.
     const std::vector<StatEvent>& Events() const { return events; }
@@ -77,6 +81,8 @@ public:
     const std::vector<std::string>& OpenedAds() const { return openedAds; }
     /// The ad positions closed, in order.
     const std::vector<std::string>& ClosedAds() const { return closedAds; }
+    /// The message ads shown (position, rectangle description), in order.
+    const std::vector<std::pair<std::string, std::string>>& MessageAds() const { return messageAds; }
     /// Whether the game asked the host to end the application.
     bool ExitRequested() const { return exitRequested; }
 
@@ -84,6 +90,7 @@ private:
     HostValue Handle(std::string_view method, const HostArgs& args, HostType returns);
     HostValue Lookup(std::string_view method, HostType returns) const;
     void OpenAd(const std::string& position);
+    void SendOutcome(const std::string& position, const std::string& method);
     std::string ReadAsset(const std::string& name) const;
 
     DesktopHostConfig config;
@@ -97,6 +104,8 @@ private:
     std::vector<std::string> openedPages;
     std::vector<std::string> openedAds;
     std::vector<std::string> closedAds;
+    std::vector<std::pair<std::string, std::string>> messageAds;
+    bool hideAdFlag = false;
     bool exitRequested = false;
     int64_t adShowings = 0;
 };

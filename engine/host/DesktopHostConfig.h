@@ -48,6 +48,10 @@ struct DesktopAdsConfig
     bool levelGate = true;
     /// Banner height in pixels.
     int bannerHeight = 0;
+    /// The outcome's isPlayAgain per position (0 asks the game to offer the ad again); 1 for the others.
+    std::map<std::string, int> playAgain;
+    /// The data of native positions by name ("" for the others).
+    std::map<std::string, std::string> nativeData;
 
     /// Declared fields.
     template <class V> void Fields(V& v)
@@ -62,6 +66,8 @@ struct DesktopAdsConfig
         v("silent", silent);
         v("levelGate", levelGate);
         v("bannerHeight", bannerHeight);
+        v("playAgain", playAgain);
+        v("nativeData", nativeData);
     }
 };
 

@@ -90,6 +90,7 @@ void GameManager::Load()
 
     if (statistics) statistics->Load(data.statistics);
     if (playerModel) playerModel->InitModel(data.player);
+    if (spidersPrices) spidersPrices->Init();
 
     // Upgrades: a document from before the upgrades existed gets all eight at level 0, and that list is
     // what the next save writes.
@@ -107,7 +108,10 @@ void GameManager::Load()
             if (IsPast(quest, 3, 0)) mutagen = data.currency.mutagen;
         }
         if (IsPast(quest, 2, 0)) healPotions = data.potions.heal;
+        Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
     }
+    // Every breed's level, on a new game too: the warriors start unlocked, the rest locked.
+    Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
 
     initialized = true;
     StartRoutine(PeriodicInterstitial());
@@ -157,6 +161,7 @@ void GameManager::Save(bool forceSave)
     data.currency.mutagen = mutagen;
     data.currency.hopletsRVTickets = hopletsRVTickets;
     data.potions.heal = healPotions;
+    Spiders::Data::SpiderModel::SaveModels(spiderModels, data.spiders);
 
     data.time.offline = Saves::SaveDates::Format(GetWorld().DateClock().UtcNow());
     data.version = ApplicationSettings::Version(GetWorld());

@@ -15,9 +15,12 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/screens/ScreenManager.h"
+#include "game/world/spiders/data/SpiderModel.h"
+#include "game/world/spiders/prices/SpidersPrices.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 /// The central component of the game scene "Main": the four counts with their change operations and
 /// events, the references through which the game reaches the scene's managers and settings assets, the
@@ -70,7 +73,9 @@ class GameManager : public engine::Component
         v("dialogsManager", dialogsManager);
         v("screenManager", screenManager);
         v("PlayerModel", playerModel);
+        v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);
+        v("spiderModels", spiderModels);
         v("mutations", mutations);
         v("Meat", meat);
         v("Mutagen", mutagen);
@@ -133,7 +138,9 @@ private:
 
     std::shared_ptr<Saves::SaveData> saveData;
     Player::Data::PlayerModel* playerModel = nullptr;
+    Spiders::Prices::SpidersPrices* spidersPrices = nullptr;
     Player::Data::Upgrades::PlayerUpgrades* playerUpgrades = nullptr;
+    std::vector<Spiders::Data::SpiderModel*> spiderModels;
     Player::Data::Mutations::PlayerMutations* mutations = nullptr;
     int32_t meat = 0;
     int32_t mutagen = 0;

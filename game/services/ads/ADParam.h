@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/fields/Fields.h"
+#include "engine/fields/RecordCodec.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,27 @@ enum class ADResult
     NotReady = -1,
     Success = 0,
     Failed = 1,
+};
+
+/// The splash ad's state as the host reports it.
+enum class CoolSplash
+{
+    Show = 0,
+    Error = 1,
+    Close = 2,
+    Loading = 3,
+    OpenSuccess = 4,
+    OpenFail = 5,
+};
+
+/// The reward stage of an ad outcome.
+enum class ADRewardStatus
+{
+    NoReward = 0,
+    Plaque = 1,
+    Stage1 = 2,
+    Stage2 = 3,
+    Stage3 = 4,
 };
 
 /// The error record of an ad outcome.
@@ -32,6 +54,13 @@ struct Error
         v("errCode", errCode);
         v("err_code", err_code);
     }
+
+    /// The message.
+    const std::string& GetErrMsg() const { return errMsg; }
+    /// The code: err_code when it is set, else errCode.
+    const std::string& GetErrCode() const { return err_code.empty() ? errCode : err_code; }
+    /// The record's JSON.
+    std::string ToString() const { return engine::RecordToJsonText(*this); }
 };
 
 /// The host's JSON record of an ad outcome; a key missing from the answer keeps its initial value.
@@ -101,6 +130,24 @@ struct ADParam
     }
     /// Whether the host asks the game to offer the ad again.
     bool GetIsPlayAgain() const { return isPlayAgain == 0; }
+    /// The price of the impression.
+    int GetEcpm() const { return ecpm; }
+    /// The host's id of this showing.
+    const std::string& GetSid() const { return sid; }
+    /// The ad network's name.
+    const std::string& GetAgentName() const { return palatformName; }
+    /// How the ad was opened.
+    const std::string& GetOpenType() const { return openType; }
+    /// The trade id.
+    const std::string& GetTradeId() const { return tradeId; }
+    /// The reward stage: the stages 1 to 4 as sent, anything else NoReward.
+    ADRewardStatus GetRewardStatus() const
+    {
+        return rewardStatus >= 1 && rewardStatus <= 4 ? static_cast<ADRewardStatus>(rewardStatus)
+                                                       : ADRewardStatus::NoReward;
+    }
+    /// The record's JSON.
+    std::string ToString() const { return engine::RecordToJsonText(*this); }
 };
 
 } // namespace Oru

@@ -1,0 +1,8 @@
+#include "game/world/spiders/data/ChildConfig.h"
+
+namespace Spiders::Data
+{
+
+SILK_REGISTER_ASSET(ChildConfig);
+
+} // namespace Spiders::Data
