@@ -1,0 +1,16 @@
+#include "game/services/sdk/DestroyScript.h"
+
+#include "game/services/ads/NativeAdManger.h"
+
+SILK_REGISTER_COMPONENT(DestroyScript);
+
+void DestroyScript::OnDestroy()
+{
+    ReportGameMenu();
+}
+
+void DestroyScript::ReportGameMenu()
+{
+    if (!NativeAdManger::IsInstantiated()) return;
+    if (NativeAdManger* ads = NativeAdManger::Instance()) ads->ShowgameMenu();
+}

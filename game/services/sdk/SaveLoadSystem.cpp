@@ -1,0 +1,17 @@
+#include "game/services/sdk/SaveLoadSystem.h"
+
+#include "engine/scene/World.h"
+
+namespace Oru
+{
+
+SILK_REGISTER_COMPONENT(SaveLoadSystem);
+
+void SaveLoadSystem::AwakeValidly()
+{
+    data = std::make_unique<SaveLoadData>(GetWorld().Prefs());
+    data->friendsData.Load();
+    DontDestroyOnLoad();
+}
+
+} // namespace Oru
