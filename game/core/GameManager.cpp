@@ -3,6 +3,7 @@
 #include "engine/host/AdImpressionSdk.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "game/core/ApplicationSettings.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/SaturatingMath.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/PoolManager.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
@@ -178,7 +178,7 @@ Saves::PlayerData* GameManager::GetPlayerData()
 
 void GameManager::ChangeMeat(int32_t delta)
 {
-    meat = SaturatingMath::Add(meat, delta);
+    meat = engine::Mathf::SaturatingAdd(meat, delta);
     if (analyticsWrapper)
         analyticsWrapper->ResourceFlow("Meat", static_cast<float>(delta), static_cast<float>(meat));
     if (delta > 0 && statistics) statistics->AddMeat(delta);
@@ -187,7 +187,7 @@ void GameManager::ChangeMeat(int32_t delta)
 
 void GameManager::ChangeMutagen(int32_t delta)
 {
-    mutagen = SaturatingMath::Add(mutagen, delta);
+    mutagen = engine::Mathf::SaturatingAdd(mutagen, delta);
     if (analyticsWrapper)
         analyticsWrapper->ResourceFlow("Mutagen", static_cast<float>(delta), static_cast<float>(mutagen));
     if (delta > 0 && statistics) statistics->AddMutagen(delta);
@@ -196,7 +196,7 @@ void GameManager::ChangeMutagen(int32_t delta)
 
 void GameManager::ChangeHopletsRVTickets(int32_t delta)
 {
-    hopletsRVTickets = SaturatingMath::Add(hopletsRVTickets, delta);
+    hopletsRVTickets = engine::Mathf::SaturatingAdd(hopletsRVTickets, delta);
     if (analyticsWrapper)
         analyticsWrapper->ResourceFlow("Hoplets", static_cast<float>(delta),
                                        static_cast<float>(hopletsRVTickets));
@@ -206,7 +206,7 @@ void GameManager::ChangeHopletsRVTickets(int32_t delta)
 
 void GameManager::ChangeHealPotionsCount(int32_t delta)
 {
-    healPotions = SaturatingMath::Add(healPotions, delta);
+    healPotions = engine::Mathf::SaturatingAdd(healPotions, delta);
 }
 
 void GameManager::PauseGame(bool pause)

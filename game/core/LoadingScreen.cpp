@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GlobalManager.h"
-#include "game/services/ads/GlobalDate.h"
+#include "game/services/sdk/GlobalDate.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/services/sdk/CoreManager.h"
 #include "game/services/stats/TjManager.h"

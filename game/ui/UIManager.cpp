@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/GraphicFade.h"
+#include "game/core/util/TweenExtensions.h"
 #include "game/ui/ScreenTools.h"
 
 SILK_REGISTER_COMPONENT(UIManager);
@@ -142,7 +142,7 @@ void UIManager::ShowText(engine::Text& text, const engine::Vector3& position, co
         .SetEase(engine::Ease::OutBack);
     text.GetGameObject().SetActive(true);
     text.SetAlpha(0.0f);
-    FadeGraphic(tweens, text, 1.0f, fadeDuration);
+    Extensions::TweenExtensions::AlphaTo(text, 1.0f, fadeDuration);
 }
 
 void UIManager::ShowFullText(const engine::Vector3& position)
@@ -161,7 +161,7 @@ void UIManager::HideFullText()
     engine::Text* text = fullText.Get();
     if (!text) return;
     engine::Handle<engine::GameObject> object(&text->GetGameObject());
-    FadeGraphic(engine::TweenManager::Of(GetWorld()), *text, 0.0f, FULL_TEXT_FADE_OUT)
+    Extensions::TweenExtensions::AlphaTo(*text, 0.0f, FULL_TEXT_FADE_OUT)
         .SetDelay(FULL_TEXT_HIDE_DELAY)
         .SetEase(engine::Ease::InSine)
         .OnComplete(
@@ -182,7 +182,7 @@ void UIManager::ShowLevelUpText(const engine::Vector3& position)
     {
         if (engine::GameObject* o = object.Get()) o->SetActive(false);
     };
-    auto fade = FadeGraphic(tweens, *text, 0.0f, LEVEL_UP_RISE_DURATION)
+    auto fade = Extensions::TweenExtensions::AlphaTo(*text, 0.0f, LEVEL_UP_RISE_DURATION)
                     .SetDelay(LEVEL_UP_HOLD)
                     .SetEase(engine::Ease::InSine);
     engine::RectTransform* rect = text->GetRectTransform();

@@ -14,6 +14,24 @@ namespace
 
 // T is a component with Alpha() and SetAlpha(float). The tween reads and writes through a handle, so a faded
 // element that goes away mid-fade is simply left alone (its destroy also ends the tween).
+template <class T> engine::Tweener<float> AlphaTween(T& target, float to, float duration)
+{
+    engine::Handle<T> handle(&target);
+    return engine::TweenManager::Of(target.GetWorld())
+        .template To<float>(
+            [handle]
+            {
+                T* live = handle.Get();
+                return live ? live->Alpha() : 0.0f;
+            },
+            [handle](const float& alpha)
+            {
+                if (T* live = handle.Get()) live->SetAlpha(alpha);
+            },
+            to, duration)
+        .SetTarget(&target);
+}
+
 template <class T>
 engine::Tweener<float> Fade(T& target, float from, float to, float duration, engine::Ease ease,
                             bool turnOffInEnd, bool unscaled)
@@ -22,22 +40,11 @@ engine::Tweener<float> Fade(T& target, float from, float to, float duration, eng
     if (!object.ActiveSelf()) object.SetActive(true);
     target.SetAlpha(from);
 
-    engine::Handle<T> handle(&target);
-    engine::TweenManager& tweens = engine::TweenManager::Of(target.GetWorld());
-    engine::Tweener<float> tween = tweens.To<float>(
-        [handle]
-        {
-            T* live = handle.Get();
-            return live ? live->Alpha() : 0.0f;
-        },
-        [handle](const float& alpha)
-        {
-            if (T* live = handle.Get()) live->SetAlpha(alpha);
-        },
-        to, duration);
-    tween.SetTarget(&target).SetEase(ease).SetUnscaled(unscaled);
+    engine::Tweener<float> tween = AlphaTween(target, to, duration);
+    tween.SetEase(ease).SetUnscaled(unscaled);
     if (turnOffInEnd)
     {
+        engine::Handle<T> handle(&target);
         tween.OnComplete(
             [handle]
             {
@@ -66,6 +73,11 @@ engine::Tweener<float> TweenExtensions::TweenAlpha(engine::CanvasGroup& group, f
 void TweenExtensions::SetAlpha(engine::Graphic& image, float alpha)
 {
     image.SetAlpha(alpha);
+}
+
+engine::Tweener<float> TweenExtensions::AlphaTo(engine::Graphic& image, float to, float duration)
+{
+    return AlphaTween(image, to, duration);
 }
 
 } // namespace Extensions

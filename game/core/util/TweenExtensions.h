@@ -27,6 +27,9 @@ public:
                                              engine::Ease ease, bool turnOffInEnd, bool unscaled);
     /// Sets the image colour's alpha, keeping its red, green and blue.
     static void SetAlpha(engine::Graphic& image, float alpha);
+    /// Tweens an image's or a text's alpha from where it is to `to` over `duration` seconds, colour kept; the
+    /// graphic is the tween's target, so the fade dies with it.
+    static engine::Tweener<float> AlphaTo(engine::Graphic& image, float to, float duration);
 };
 
 } // namespace Extensions

@@ -17,7 +17,7 @@
 #include "game/services/sdk/PayManager.h"
 #include "game/services/sdk/ToolManager.h"
 #include "game/services/stats/TjManager.h"
-#include "game/ui/GraphicFade.h"
+#include "game/core/util/TweenExtensions.h"
 
 #include <limits>
 
@@ -354,7 +354,7 @@ void NativeAdManger::PopTip(const std::string& txt_tip)
                     manager->cur_time = static_cast<float>(manager->GameTime());
             });
     if (engine::Image* image = clone->GetComponent<engine::Image>())
-        FadeGraphic(tweens, *image, 0.3f, 0.8f).SetDelay(0.8f).SetUnscaled();
+        Extensions::TweenExtensions::AlphaTo(*image, 0.3f, 0.8f).SetDelay(0.8f).SetUnscaled();
     AnchorY(tweens, *rect, 350.0f, 0.8f)
         .SetDelay(0.8f)
         .OnComplete(

@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/pooling/PoolManager.h"
-#include "game/ui/GraphicFade.h"
+#include "game/core/util/TweenExtensions.h"
 
 SILK_REGISTER_COMPONENT(DamageText);
 
@@ -43,7 +43,7 @@ void DamageText::Show(int damage, const engine::Vector3& position)
             {
                 if (DamageText* number = self.Get()) number->Release();
             });
-    FadeGraphic(tweens, *text, 0.0f, FADE_DURATION).SetDelay(FADE_DELAY);
+    Extensions::TweenExtensions::AlphaTo(*text, 0.0f, FADE_DURATION).SetDelay(FADE_DELAY);
 }
 
 void DamageText::Release()

@@ -1,9 +1,8 @@
 #include "game/ui/components/DeathCurtain.h"
 
 #include "engine/scene/SingleInstance.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "game/ui/GraphicFade.h"
+#include "game/core/util/TweenExtensions.h"
 
 SILK_REGISTER_COMPONENT(DeathCurtain);
 
@@ -36,12 +35,11 @@ void DeathCurtain::Show(std::function<void()> callback)
         if (callback) callback();
         return;
     }
-    engine::TweenManager& tweens = engine::TweenManager::Of(GetWorld());
-    FadeGraphic(tweens, *image, 1.0f, FADE_DURATION)
+    Extensions::TweenExtensions::AlphaTo(*image, 1.0f, FADE_DURATION)
         .OnComplete(
             [callback = std::move(callback)]
             {
                 if (callback) callback();
             });
-    FadeGraphic(tweens, *image, 0.0f, FADE_DURATION).SetDelay(OPEN_DELAY);
+    Extensions::TweenExtensions::AlphaTo(*image, 0.0f, FADE_DURATION).SetDelay(OPEN_DELAY);
 }

@@ -1,7 +1,7 @@
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Slider.h"
-#include "game/services/ads/GlobalDate.h"
+#include "game/services/sdk/GlobalDate.h"
 #include "tests/game/core/GlobalManagerFixture.h"
 
 namespace

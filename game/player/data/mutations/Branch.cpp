@@ -3,7 +3,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"
-#include "game/core/SaturatingMath.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ void Branch::SetData(int32_t level, int32_t experience)
 
 void Branch::LevelUp()
 {
-    Level = SaturatingMath::Add(Level, 1);
+    Level = engine::Mathf::SaturatingAdd(Level, 1);
 }
 
 void Branch::UpdateExperience(int32_t value)
@@ -98,7 +98,7 @@ void Branch::UpdateExperience(int32_t value)
 
 void Branch::AddExperience(int32_t value)
 {
-    Experience = SaturatingMath::Add(Experience, value);
+    Experience = engine::Mathf::SaturatingAdd(Experience, value);
 }
 
 std::optional<Saves::PlayerData::MutationBranch>

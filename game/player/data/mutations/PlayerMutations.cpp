@@ -3,7 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
-#include "game/core/SaturatingMath.h"
+#include "engine/math/Mathf.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ int32_t PlayerMutations::MinLevelExperience() const
 
 int32_t PlayerMutations::GetBranchMinLevelExperience(const Branch& b) const
 {
-    if (b.Level != 0) return b.GetLevelExperience(SaturatingMath::Add(b.Level, -1));
+    if (b.Level != 0) return b.GetLevelExperience(engine::Mathf::SaturatingAdd(b.Level, -1));
     const Branch* parent = b.ParentId == -1 ? nullptr : GetBranch(b.ParentId);
     // The root's level 0 only marks where its level 1 starts; a parent the tree lacks counts as the root.
     if (!parent) return b.GetLevelExperience(0);

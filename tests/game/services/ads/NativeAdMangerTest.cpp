@@ -1,7 +1,7 @@
 #include "game/services/ads/NativeAdManger.h"
 #include "engine/scene/Scene.h"
 #include "game/services/ads/ADManager.h"
-#include "game/services/ads/GlobalDate.h"
+#include "game/services/sdk/GlobalDate.h"
 #include "tests/game/services/ads/AdsFixture.h"
 
 namespace

@@ -1,4 +1,0 @@
-#pragma once
-
-// The template state now lives with the other publisher template pieces.
-#include "game/services/sdk/GlobalDate.h"
