@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/EventSystem.h"
+#include "game/services/sdk/DesktopHost.h"
 
 #include <atomic>
 #include <chrono>
@@ -122,7 +123,7 @@ int Run(const Options& options, std::ostream& err)
             options.hostConfig.empty() ? world.ContentDir() / "host" / "desktop.json" : options.hostConfig;
         std::error_code noFile;
         if (std::filesystem::is_regular_file(hostConfig, noFile))
-            host.InstallDesktopHost(hostConfig);
+            Oru::InstallDesktopHost(host, hostConfig);
         else if (!options.hostConfig.empty())
         {
             err << "silkhold: host settings not found: " << hostConfig.string() << "\n" << UsageLine() << "\n";

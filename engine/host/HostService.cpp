@@ -1,6 +1,6 @@
 #include "engine/host/HostService.h"
 
-#include "engine/host/DesktopHost.h"
+#include "engine/host/ScriptedHost.h"
 #include "engine/host/HostAnswerReceiver.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -34,27 +34,9 @@ void HostService::Install(std::unique_ptr<IHost> newHost)
     if (host) host->Attach(*this);
 }
 
-void HostService::InstallDesktopHost(const std::filesystem::path& configFile)
-{
-    DesktopHostConfig config = LoadDesktopHostConfig(configFile);
-    Install(std::make_unique<DesktopHost>(std::move(config), configFile.parent_path()));
-}
-
 IHost& HostService::Host()
 {
-    if (!host)
-    {
-        const std::filesystem::path file = world.ContentDir() / "host" / "desktop.json";
-        std::error_code error;
-        if (!world.ContentDir().empty() && std::filesystem::is_regular_file(file, error))
-            InstallDesktopHost(file);
-        else
-        {
-            // A named default settings object: g++ 12 misreads the defaulted argument's strings as unset.
-            DesktopHostConfig defaults;
-            Install(std::make_unique<DesktopHost>(std::move(defaults)));
-        }
-    }
+    if (!host) Install(defaultHostMaker ? defaultHostMaker(world) : std::make_unique<ScriptedHost>());
     return *host;
 }
 
@@ -77,47 +59,35 @@ std::optional<HostObjectRef> HostService::CurrentActivity()
     return Host().GetStaticObject(player, CURRENT_ACTIVITY_FIELD);
 }
 
-HostValue HostService::Checked(HostValue result, std::string_view method, HostType returns) const
+template <class CallHost> HostValue HostService::Call(HostCallRecord record, HostType returns, CallHost&& call)
 {
-    return FitHostResult(std::move(result), method, returns);
+    try
+    {
+        HostValue result = FitHostResult(call(), record.method, returns);
+        record.result = result;
+        Record(std::move(record));
+        return result;
+    }
+    catch (const HostError& e)
+    {
+        record.error = e.what();
+        Record(std::move(record));
+        throw;
+    }
 }
 
 HostValue HostService::CallStatic(const HostClassRef& owner, std::string_view method, const HostArgs& args,
                                   HostType returns)
 {
-    HostCallRecord record{owner.name, false, std::string(method), args, {}, {}};
-    try
-    {
-        HostValue result = Checked(Host().CallStatic(owner, method, args, returns), method, returns);
-        record.result = result;
-        Record(std::move(record));
-        return result;
-    }
-    catch (const HostError& e)
-    {
-        record.error = e.what();
-        Record(std::move(record));
-        throw;
-    }
+    return Call({owner.name, false, std::string(method), args, {}, {}}, returns,
+                [&] { return Host().CallStatic(owner, method, args, returns); });
 }
 
 HostValue HostService::CallMethod(const HostObjectRef& target, std::string_view method, const HostArgs& args,
                                   HostType returns)
 {
-    HostCallRecord record{target.className, true, std::string(method), args, {}, {}};
-    try
-    {
-        HostValue result = Checked(Host().CallMethod(target, method, args, returns), method, returns);
-        record.result = result;
-        Record(std::move(record));
-        return result;
-    }
-    catch (const HostError& e)
-    {
-        record.error = e.what();
-        Record(std::move(record));
-        throw;
-    }
+    return Call({target.className, true, std::string(method), args, {}, {}}, returns,
+                [&] { return Host().CallMethod(target, method, args, returns); });
 }
 
 bool HostService::NetworkReachable()
@@ -142,8 +112,7 @@ void HostService::Record(HostCallRecord record)
         if (!record.error.empty()) line["error"] = record.error;
         *log << DumpCompact(line) << '\n';
     }
-    if (calls.size() >= MAX_RECORDED_CALLS) calls.pop_front();
-    calls.push_back(std::move(record));
+    calls.Push(std::move(record));
 }
 
 int64_t HostService::CallCount(std::string_view method) const
@@ -161,7 +130,7 @@ const HostCallRecord* HostService::LastCall(std::string_view method) const
 
 void HostService::ClearCalls()
 {
-    calls.clear();
+    calls.Clear();
     callCounts.clear();
 }
 

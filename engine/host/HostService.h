@@ -3,9 +3,9 @@
 #include "engine/host/HostError.h"
 #include "engine/host/HostValue.h"
 #include "engine/host/IHost.h"
+#include "engine/host/RecentList.h"
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,13 +42,19 @@ struct HostCallRecord
 /// The bridge between the game and its host application, one per world: it carries the game's calls to the
 /// installed host (recording each one, and writing it to the host log when one is open), and it delivers
 /// the host's answers at the start of a frame (phase 1) on the main thread, to the scene object of the
-/// answer's exact name. Until a host is installed, the first use installs the desktop stand-in configured
-/// from content/host/desktop.json (built-in settings when the world has no such file).
+/// answer's exact name. Until a host is installed, the first use installs the default host: the one the game
+/// registers with SetDefaultHost, else a scripted host that offers nothing and answers "", false or 0.
 class HostService : private HostSite
 {
 public:
     /// How many recent calls Calls() keeps; older ones are still counted and logged.
-    static constexpr size_t MAX_RECORDED_CALLS = 4096;
+    static constexpr size_t MAX_RECORDED_CALLS = RecentList<HostCallRecord>::DEFAULT_LIMIT;
+    /// Makes the host a world uses until another is installed.
+    using DefaultHostMaker = std::unique_ptr<IHost> (*)(World& world);
+
+    /// Sets the maker of the default host for every world from now on (the game registers its stand-in
+    /// while the program starts); null goes back to the scripted host.
+    static void SetDefaultHost(DefaultHostMaker maker) { defaultHostMaker = maker; }
 
     /// The world service constructor: hooks the answer delivery into phase 1.
     explicit HostService(World& world);
@@ -61,10 +67,7 @@ public:
 
     /// Installs a host in place of the current one; answers already queued stay queued.
     void Install(std::unique_ptr<IHost> newHost);
-    /// Installs the desktop stand-in configured from a file. Throws ContentError naming the file (and the
-    /// field) when it is missing or wrong; the current host is then kept.
-    void InstallDesktopHost(const std::filesystem::path& configFile);
-    /// The installed host (the default desktop stand-in on first use).
+    /// The installed host (the default host on first use).
     IHost& Host();
     /// The installed host as a given type, or null (no host yet, or another type).
     template <class T> T* HostAs() { return dynamic_cast<T*>(host.get()); }
@@ -92,7 +95,7 @@ public:
     size_t PendingAnswers() const;
 
     /// The recent calls, oldest first.
-    const std::deque<HostCallRecord>& Calls() const { return calls; }
+    const RecentList<HostCallRecord>& Calls() const { return calls; }
     /// How many calls of that method were made (failed ones included), since the last ClearCalls.
     int64_t CallCount(std::string_view method) const;
     /// The most recent recorded call of that method, or null.
@@ -129,7 +132,7 @@ private:
     }
     void RequestQuit() override;
 
-    HostValue Checked(HostValue result, std::string_view method, HostType returns) const;
+    template <class CallHost> HostValue Call(HostCallRecord record, HostType returns, CallHost&& call);
     void Record(HostCallRecord record);
     void Deliver();
     void Dispatch(const HostAnswer& answer);
@@ -144,9 +147,11 @@ private:
     std::vector<Delayed> delayed;
     uint64_t nextOrder = 0;
 
-    std::deque<HostCallRecord> calls;
+    RecentList<HostCallRecord> calls;
     std::map<std::string, int64_t, std::less<>> callCounts;
     std::unique_ptr<std::ofstream> log;
+
+    static inline DefaultHostMaker defaultHostMaker = nullptr;
 };
 
 } // namespace engine

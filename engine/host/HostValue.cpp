@@ -1,5 +1,10 @@
 #include "engine/host/HostValue.h"
 
+#include "engine/host/HostError.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace engine
 {
 
@@ -109,6 +114,22 @@ Json HostArgsToJson(const HostArgs& args)
     for (const HostValue& arg : args)
         array.push_back(HostValueToJson(arg));
     return array;
+}
+
+HostValue FitHostResult(HostValue value, std::string_view method, HostType returns)
+{
+    if (returns == HostType::None) return {};
+    if (value.Type() == returns) return value;
+    if (returns == HostType::Int32 && value.Type() == HostType::Int64)
+    {
+        const int64_t wide = value.AsInt64();
+        const int64_t low = std::numeric_limits<int32_t>::min();
+        const int64_t high = std::numeric_limits<int32_t>::max();
+        return HostValue(static_cast<int32_t>(std::clamp(wide, low, high)));
+    }
+    if (returns == HostType::Int64 && value.Type() == HostType::Int32) return HostValue(value.AsInt64());
+    throw HostError("wrong signature: " + std::string(method) + " returns " + HostTypeName(value.Type()) +
+                    ", not " + HostTypeName(returns));
 }
 
 } // namespace engine

@@ -90,4 +90,9 @@ Json HostValueToJson(const HostValue& value);
 /// The arguments as a JSON array.
 Json HostArgsToJson(const HostArgs& args);
 
+/// Fits a host method's answer to the type the caller asked for: the same type passes (a 64-bit integer
+/// asked as 32 bits is clamped), nothing is asked gives nothing, and another type is a wrong signature
+/// (HostError).
+HostValue FitHostResult(HostValue value, std::string_view method, HostType returns);
+
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/host/ScriptedHost.h"
 
-#include "engine/host/DesktopHost.h"
 #include "engine/host/HostError.h"
 
 #include <algorithm>
@@ -9,7 +8,7 @@ namespace engine
 {
 
 ScriptedHost::ScriptedHost(std::vector<std::string> classes, bool activity)
-    : classes(std::move(classes)), activity(activity)
+    : StandInHost(ACTIVITY_CLASS), classes(std::move(classes)), activity(activity)
 {
 }
 
@@ -40,11 +39,12 @@ void ScriptedHost::PostAfterFrames(HostAnswer answer, int frames)
 
 void ScriptedHost::RequestQuit()
 {
-    if (site) site->RequestQuit();
+    if (HostSite* site = Site()) site->RequestQuit();
 }
 
 void ScriptedHost::Send(Held answer)
 {
+    HostSite* site = Site();
     if (!site)
     {
         held.push_back(std::move(answer));
@@ -71,50 +71,26 @@ const ScriptedHost::Call* ScriptedHost::Last(std::string_view method) const
     return nullptr;
 }
 
-void ScriptedHost::Attach(HostSite& newSite)
+void ScriptedHost::OnAttached()
 {
-    site = &newSite;
     std::vector<Held> waiting;
     waiting.swap(held);
     for (Held& answer : waiting)
         Send(std::move(answer));
 }
 
-HostClassRef ScriptedHost::FindClass(std::string_view name)
+void ScriptedHost::BeforeClassLookup(std::string_view name)
 {
     if (auto failure = classFailures.find(name); failure != classFailures.end())
         throw HostError(failure->second);
-    if (name == HOST_PLAYER_CLASS) return {std::string(name)};
-    for (const std::string& offered : classes)
-        if (offered == name) return {offered};
-    throw HostClassNotFound(std::string(name));
 }
 
-std::optional<HostObjectRef> ScriptedHost::GetStaticObject(const HostClassRef& owner, std::string_view field)
+HostValue ScriptedHost::Answer(const HostCallView& view, HostType returns)
 {
-    if (owner.name == HOST_PLAYER_CLASS && field == CURRENT_ACTIVITY_FIELD && activity)
-        return HostObjectRef{std::string(ACTIVITY_CLASS), "activity"};
-    return std::nullopt;
-}
-
-HostValue ScriptedHost::CallStatic(const HostClassRef& owner, std::string_view method, const HostArgs& args,
-                                   HostType returns)
-{
-    return Run({false, owner.name, std::string(method), args}, returns);
-}
-
-HostValue ScriptedHost::CallMethod(const HostObjectRef& target, std::string_view method, const HostArgs& args,
-                                   HostType returns)
-{
-    return Run({true, target.className, std::string(method), args}, returns);
-}
-
-HostValue ScriptedHost::Run(Call call, HostType returns)
-{
-    const std::string method = call.method;
+    const std::string method(view.method);
     // Kept apart from the record: a responder may make further calls, which grow the record.
-    const HostArgs args = call.args;
-    calls.push_back(std::move(call));
+    const HostArgs args = view.args;
+    calls.push_back({view.activity, std::string(view.className), method, args});
     if (auto failure = failures.find(method); failure != failures.end() && failure->second.remaining != 0)
     {
         const std::string message = failure->second.message;
@@ -125,7 +101,7 @@ HostValue ScriptedHost::Run(Call call, HostType returns)
     {
         // Copied first: a responder may replace itself.
         Responder respond = responder->second;
-        return FitHostResult(respond(args), method, returns);
+        return respond(args);
     }
     return HostValue::DefaultOf(returns);
 }

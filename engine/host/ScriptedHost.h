@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/IHost.h"
+#include "engine/host/StandInHost.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +14,7 @@ namespace engine
 /// A host for tests: which classes exist and whether there is an activity, a responder or a fixed result
 /// per method, failures injected per method or per class lookup, and answers posted by hand. Methods
 /// without a responder answer "", false or 0.
-class ScriptedHost : public IHost
+class ScriptedHost : public StandInHost
 {
 public:
     /// Answers one call: gets the arguments, gives the result (its type must be the one the caller asks for).
@@ -73,18 +73,6 @@ public:
     /// The last call of that method, or null.
     const Call* Last(std::string_view method) const;
 
-    /// Keeps the engine's side for answers and the quit.
-    void Attach(HostSite& site) override;
-    /// The player class and the classes on offer; any other name is not found.
-    HostClassRef FindClass(std::string_view name) override;
-    /// The player class's current activity, when there is one.
-    std::optional<HostObjectRef> GetStaticObject(const HostClassRef& owner, std::string_view field) override;
-    /// Answers a static call (see the class comment).
-    HostValue CallStatic(const HostClassRef& owner, std::string_view method, const HostArgs& args,
-                         HostType returns) override;
-    /// Answers an activity call the same way as a static one.
-    HostValue CallMethod(const HostObjectRef& target, std::string_view method, const HostArgs& args,
-                         HostType returns) override;
     /// Whether the network is on.
     bool NetworkReachable() const override { return network; }
 
@@ -101,7 +89,11 @@ private:
         int frames = 0;
     };
 
-    HostValue Run(Call call, HostType returns);
+    const std::vector<std::string>& OfferedClasses() const override { return classes; }
+    bool HasActivity() const override { return activity; }
+    void BeforeClassLookup(std::string_view name) override;
+    void OnAttached() override;
+    HostValue Answer(const HostCallView& call, HostType returns) override;
     void Send(Held held);
 
     std::vector<std::string> classes;
@@ -112,7 +104,6 @@ private:
     std::map<std::string, Failure, std::less<>> failures;
     std::vector<Call> calls;
     std::vector<Held> held;
-    HostSite* site = nullptr;
 };
 
 } // namespace engine

@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine
 {
+
+/// Reports the dereference of a handle whose target is gone (or that was never set). In developer builds it
+/// stops the program with the type and the call stack; in the player build it logs once per type (through
+/// `logged`) and returns, and the caller's own guard decides.
+void ReportDeadHandle(const char* typeName, bool wasSet, bool* logged);
 
 /// A weak, checked reference to an object or component. It reads empty once its target is freed
 /// (destroyed objects are freed at the end of the frame of the destroy request) and never points
@@ -40,10 +46,10 @@ public:
             return nullptr;
         return static_cast<T*>(Object::Resolve(index, generation));
     }
-    /// Member access; only call on a handle known to be live.
-    T* operator->() const { return Get(); }
+    /// Member access; only call on a handle known to be live (a dead one is reported, see ReportDeadHandle).
+    T* operator->() const { return Checked(); }
     /// The target by reference; only call on a handle known to be live.
-    T& operator*() const { return *Get(); }
+    T& operator*() const { return *Checked(); }
     /// Whether the target is still there.
     explicit operator bool() const { return Get() != nullptr; }
     /// Makes the handle empty.
@@ -62,6 +68,20 @@ public:
     uint32_t Generation() const { return generation; }
 
 private:
+    T* Checked() const
+    {
+        T* target = Get();
+        if (!target) [[unlikely]]
+        {
+            static bool logged = false;
+            if constexpr (requires { T::TYPE_NAME; })
+                ReportDeadHandle(T::TYPE_NAME, WasSet(), &logged);
+            else
+                ReportDeadHandle(typeid(T).name(), WasSet(), &logged);
+        }
+        return target;
+    }
+
     uint32_t index = 0;
     uint32_t generation = 0;
 };

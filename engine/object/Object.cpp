@@ -1,5 +1,7 @@
 #include "engine/object/Object.h"
 
+#include "engine/object/TypeId.h"
+
 #include <vector>
 
 namespace engine
@@ -48,10 +50,31 @@ Object::~Object()
     SlotTable& table = Table();
     Slot& slot = table.slots[slotIndex];
     slot.object = nullptr;
-    // A generation that wrapped to 0 would match default handles; skip it.
-    if (++slot.generation == 0)
-        slot.generation = 1;
+    // A slot whose generation would wrap is retired: reissued, it would let a handle taken four billion
+    // instances ago alias a new one. Its last generation matches no live instance from now on.
+    if (slot.generation == MAX_GENERATION)
+        return;
+    ++slot.generation;
     table.freeList.push_back(slotIndex);
+}
+
+void Object::AgeSlot(uint32_t index, uint32_t generation)
+{
+    SlotTable& table = Table();
+    if (index == 0 || index >= table.slots.size() || table.slots[index].object)
+        return;
+    table.slots[index].generation = generation;
+}
+
+size_t Object::FreeSlotCount()
+{
+    return Table().freeList.size();
+}
+
+uint32_t NextTypeId()
+{
+    static uint32_t next = 0;
+    return next++;
 }
 
 Object* Object::Resolve(uint32_t index, uint32_t generation)

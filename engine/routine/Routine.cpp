@@ -74,12 +74,18 @@ bool Routine::MoveNext()
 
 Wait Routine::Current() const
 {
+    const Wait* wait = CurrentWait();
+    return wait ? *wait : Wait();
+}
+
+const Wait* Routine::CurrentWait() const
+{
     if (!frame)
-        return Wait();
+        return nullptr;
     const RoutineFrame& inner = Innermost(*frame);
     if (!inner.coroutine || inner.coroutine.done())
-        return Wait();
-    return inner.coroutine.promise().current;
+        return nullptr;
+    return &inner.coroutine.promise().current;
 }
 
 bool Routine::Done() const

@@ -2,6 +2,7 @@
 
 #include "engine/object/Handle.h"
 #include "engine/object/Object.h"
+#include "engine/routine/FramePhase.h"
 
 #include <coroutine>
 #include <exception>
@@ -51,6 +52,8 @@ private:
     friend class RoutineScheduler;
     friend struct RoutineFrame;
     explicit Routine(std::shared_ptr<RoutineFrame> f) : frame(std::move(f)) {}
+    // The wait the innermost suspended coroutine holds, read in place; null when there is none.
+    const Wait* CurrentWait() const;
     std::shared_ptr<RoutineFrame> frame;
 };
 
@@ -184,9 +187,10 @@ public:
     bool running = false;
     int64_t frameStamp = 0;
     int64_t stepStamp = 0;
-    int phaseStamp = 0;
+    FramePhase phaseStamp = FramePhase::Idle;
     double deadline = 0;
-    std::function<bool()> condition;
+    // The condition of a WaitUntil or WaitWhile, read where the suspended routine holds it.
+    const std::function<bool()>* condition = nullptr;
     std::shared_ptr<AsyncOperation> operation;
 };
 

@@ -2,19 +2,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/routine/AsyncOperation.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
 
 namespace engine
 {
-
-namespace
-{
-// Frame phase numbers as the world counts them (see World::Phase).
-constexpr int END_OF_FRAME_PHASE = 10;
-} // namespace
 
 RoutineScheduler::RoutineScheduler(const Time& t) : time(t) {}
 
@@ -34,10 +28,9 @@ void RoutineScheduler::Clear()
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
 {
-    GameObject& object = host.GetGameObject();
-    if (!object.ActiveInHierarchy() || host.IsDestroyRequested() || object.IsDestroyRequested())
+    if (!host.CanHostRoutines())
     {
-        Log::Warning(std::string("Routine not started: ") + host.TypeName() + " on '" + object.Name() +
+        Log::Warning(std::string("Routine not started: ") + host.TypeName() + " on '" + host.Name() +
                      "' is not active");
         return {};
     }
@@ -46,7 +39,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
     if (routine.frame->entry)
     {
         Log::Warning(std::string("Routine not started: it is already running (") + host.TypeName() + " on '" +
-                     object.Name() + "')");
+                     host.Name() + "')");
         return {};
     }
     auto owned = std::make_unique<RoutineEntry>();
@@ -137,14 +130,12 @@ void RoutineScheduler::Step(RoutineEntry& entry)
     }
     catch (const std::exception& e)
     {
-        Log::Error(std::string("Routine on ") + (entry.host ? entry.host->TypeName() : "?") +
-                   " ended by an exception: " + e.what());
+        Fail("Routine on ", entry, " ended by an exception: ", e.what());
         alive = false;
     }
     catch (...)
     {
-        Log::Error(std::string("Routine on ") + (entry.host ? entry.host->TypeName() : "?") +
-                   " ended by an unknown exception");
+        Fail("Routine on ", entry, " ended by an unknown exception", "");
         alive = false;
     }
     --iterating;
@@ -160,12 +151,17 @@ void RoutineScheduler::Step(RoutineEntry& entry)
 // Reads the routine's wait and parks the entry on it, stamped with the frame and phase of the suspension.
 void RoutineScheduler::Park(RoutineEntry& entry)
 {
-    Wait wait = entry.routine.Current();
+    const Wait* current = entry.routine.CurrentWait();
+    if (!current)
+    {
+        entry.kind = RoutineEntry::Kind::Frame;
+        return;
+    }
     entry.frameStamp = time.FrameCount();
     entry.stepStamp = time.FixedStepCount();
     entry.phaseStamp = currentPhase;
     std::visit(
-        [&](auto& w)
+        [&](const auto& w)
         {
             using W = std::decay_t<decltype(w)>;
             if constexpr (std::is_same_v<W, WaitNextFrame> || std::is_same_v<W, Routine>)
@@ -183,12 +179,12 @@ void RoutineScheduler::Park(RoutineEntry& entry)
             else if constexpr (std::is_same_v<W, WaitUntil>)
             {
                 entry.kind = RoutineEntry::Kind::Until;
-                entry.condition = std::move(w.condition);
+                entry.condition = &w.condition;
             }
             else if constexpr (std::is_same_v<W, WaitWhile>)
             {
                 entry.kind = RoutineEntry::Kind::While;
-                entry.condition = std::move(w.condition);
+                entry.condition = &w.condition;
             }
             else if constexpr (std::is_same_v<W, WaitFixedStep>)
             {
@@ -203,10 +199,10 @@ void RoutineScheduler::Park(RoutineEntry& entry)
             else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>)
             {
                 entry.kind = w ? RoutineEntry::Kind::Async : RoutineEntry::Kind::Frame;
-                entry.operation = std::move(w);
+                entry.operation = w;
             }
         },
-        wait.value);
+        current->value);
 }
 
 bool RoutineScheduler::Ready(RoutineEntry& entry, RoutinePhase phase)
@@ -218,7 +214,7 @@ bool RoutineScheduler::Ready(RoutineEntry& entry, RoutinePhase phase)
     case RoutinePhase::FixedStep:
         return entry.kind == Kind::FixedStep && time.FixedStepCount() > entry.stepStamp;
     case RoutinePhase::EndOfFrame:
-        return entry.kind == Kind::EndOfFrame && (laterFrame || entry.phaseStamp < END_OF_FRAME_PHASE);
+        return entry.kind == Kind::EndOfFrame && (laterFrame || entry.phaseStamp < FramePhase::EndOfFrame);
     case RoutinePhase::Frame:
         break;
     }
@@ -238,12 +234,17 @@ bool RoutineScheduler::Ready(RoutineEntry& entry, RoutinePhase phase)
         bool holds = false;
         try
         {
-            holds = entry.condition && entry.condition();
+            holds = entry.condition && *entry.condition && (*entry.condition)();
         }
         catch (const std::exception& e)
         {
-            Log::Error(std::string("Routine condition on ") + (entry.host ? entry.host->TypeName() : "?") +
-                       " threw: " + e.what());
+            Fail("Routine condition on ", entry, " threw: ", e.what());
+            Release(entry);
+            return false;
+        }
+        catch (...)
+        {
+            Fail("Routine condition on ", entry, " threw an unknown exception", "");
             Release(entry);
             return false;
         }
@@ -258,7 +259,12 @@ bool RoutineScheduler::Ready(RoutineEntry& entry, RoutinePhase phase)
     return false;
 }
 
-void RoutineScheduler::Resume(RoutinePhase phase, int framePhase)
+void RoutineScheduler::Fail(const char* lead, RoutineEntry& entry, const char* what, const char* message)
+{
+    Log::Error(std::string(lead) + (entry.host ? entry.host->TypeName() : "?") + what + message);
+}
+
+void RoutineScheduler::Resume(RoutinePhase phase, FramePhase framePhase)
 {
     currentPhase = framePhase;
     if (phase == RoutinePhase::FixedStep && fixedWaiting == 0)

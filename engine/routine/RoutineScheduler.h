@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/FramePhase.h"
 #include "engine/routine/Routine.h"
 
 #include <memory>
@@ -39,9 +40,9 @@ public:
     /// Stops every routine hosted by a component.
     void StopAll(Component& host);
     /// Resumes the routines waiting on this phase whose wait is over.
-    void Resume(RoutinePhase phase, int framePhase);
+    void Resume(RoutinePhase phase, FramePhase framePhase);
     /// Tells the scheduler which frame phase runs now (suspensions are stamped with it).
-    void SetFramePhase(int phase) { currentPhase = phase; }
+    void SetFramePhase(FramePhase phase) { currentPhase = phase; }
     /// Number of running routines.
     size_t Count() const { return running; }
     /// Stops and forgets every routine (world teardown).
@@ -52,6 +53,7 @@ private:
     void Park(RoutineEntry& entry);
     void Release(RoutineEntry& entry);
     bool Ready(RoutineEntry& entry, RoutinePhase phase);
+    static void Fail(const char* lead, RoutineEntry& entry, const char* what, const char* message);
     void Compact();
 
     const Time& time;
@@ -59,7 +61,7 @@ private:
     size_t running = 0;
     size_t fixedWaiting = 0;
     size_t endWaiting = 0;
-    int currentPhase = 0;
+    FramePhase currentPhase = FramePhase::Idle;
     int iterating = 0;
     bool needsCompact = false;
 };

@@ -23,6 +23,11 @@ const std::string& Component::Name() const
     return gameObject->Name();
 }
 
+bool Component::CanHostRoutines() const
+{
+    return gameObject->ActiveInHierarchy() && !destroyRequested && !gameObject->IsDestroyRequested();
+}
+
 void Component::SetEnabled(bool value)
 {
     if (this == gameObject->transform)

@@ -2,7 +2,9 @@
 
 #include "engine/object/Handle.h"
 #include "engine/object/Object.h"
+#include "engine/object/TypeId.h"
 #include "engine/object/TypeName.h"
+#include "engine/scene/ComponentCasts.h"
 
 #include <cstdint>
 #include <string>
@@ -70,6 +72,9 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    /// Whether routines may start on this component: its object is active in the hierarchy and neither is
+    /// being destroyed.
+    bool CanHostRoutines() const;
     /// Starts a routine hosted by this component; its first step runs before this returns. Refused with a
     /// warning (empty handle) when the object is not active in the hierarchy.
     RoutineHandle StartRoutine(Routine routine);
@@ -131,8 +136,12 @@ private:
     friend class RoutineScheduler;
     friend class ContentLoader;
 
+    template <class T>
+    friend T* ComponentAs(Component& component);
+
     GameObject* gameObject = nullptr;
     const ComponentType* type = nullptr;
+    ComponentCasts* casts = nullptr; // its class's, learned across instances
     uint32_t hooks = 0;
     int creationOrder = 0;
     bool enabled = true;
@@ -149,6 +158,28 @@ private:
     int32_t contactSlot = -1;
     std::vector<RoutineEntry*> routines;
 };
+
+/// The component as a T (its class, a base or an interface), or null when it is none: by the class's learned
+/// casts once the class met T, else by a dynamic_cast it then remembers.
+template <class T>
+T* ComponentAs(Component& component)
+{
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>)
+        return &component;
+    else
+    {
+        ComponentCasts* casts = component.casts;
+        if (!casts)
+            return dynamic_cast<T*>(&component);
+        const uint32_t id = TypeIdOf<std::remove_cv_t<T>>();
+        int32_t offset = casts->Offset(id);
+        if (offset == ComponentCasts::UNKNOWN)
+            offset = casts->Learn(id, dynamic_cast<T*>(&component), &component);
+        if (offset == ComponentCasts::NONE)
+            return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+    }
+}
 
 /// The hooks class T overrides, worked out at compile time: a hook counts when T (or a base between T
 /// and Component) declares its own version of it.

@@ -31,6 +31,8 @@ struct ComponentType
     bool hasFields = false;
     /// The declared fields (empty operations when there are none).
     FieldOps fields;
+    /// What lookups by type learned about the class (filled as the game asks).
+    mutable ComponentCasts casts;
 };
 
 /// The component classes known by name. Classes register with SILK_REGISTER_COMPONENT in their .cpp;

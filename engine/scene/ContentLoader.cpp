@@ -64,19 +64,8 @@ std::vector<GameObject*> ContentLoader::BuildScene(const Json& document, Scene& 
     {
         if (document.contains("objects"))
         {
-            const Json& objects = document["objects"];
             FieldPath::Scope scope(path, "objects");
-            if (!objects.is_array())
-                Fail("expected a list of objects");
-            for (size_t i = 0; i < objects.size(); ++i)
-            {
-                path.PushIndex(i, objects[i].is_object() && objects[i].contains("name") &&
-                                          objects[i]["name"].is_string()
-                                      ? objects[i]["name"].get<std::string>()
-                                      : std::string());
-                BuildNode(objects[i], nullptr, &scene, false);
-                path.Pop();
-            }
+            BuildNodeList(document["objects"], nullptr, &scene, false);
         }
         ReadFields();
     }
@@ -191,15 +180,20 @@ void ContentLoader::BuildChildren(const Json& node, GameObject& object, bool asT
     if (!node.contains("children"))
         return;
     FieldPath::Scope scope(path, "children");
-    const Json& list = node["children"];
+    BuildNodeList(node["children"], object.transform, nullptr, asTemplate);
+}
+
+void ContentLoader::BuildNodeList(const Json& list, Transform* parent, Scene* scene, bool asTemplate)
+{
     if (!list.is_array())
         Fail("expected a list of objects");
     for (size_t i = 0; i < list.size(); ++i)
     {
+        // The path names each entry by its object name where it has one.
         path.PushIndex(i, list[i].is_object() && list[i].contains("name") && list[i]["name"].is_string()
                               ? list[i]["name"].get<std::string>()
                               : std::string());
-        BuildNode(list[i], object.transform, nullptr, asTemplate);
+        BuildNode(list[i], parent, scene, asTemplate);
         path.Pop();
     }
 }

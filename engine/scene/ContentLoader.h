@@ -52,6 +52,7 @@ private:
     void CheckKeys(const Json& object, const std::set<std::string, std::less<>>& allowed);
     void ReadComponentEntry(const Json& entry, Component& component);
     void BuildChildren(const Json& node, GameObject& object, bool asTemplate);
+    void BuildNodeList(const Json& list, Transform* parent, Scene* scene, bool asTemplate);
     void ReadFields();
     GameObject* FindPath(std::string_view path);
     void Discard();

@@ -39,6 +39,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     Component* c = component.get();
     c->gameObject = this;
     c->type = &type;
+    c->casts = &type.casts;
     c->hooks = type.hooks;
     c->creationOrder = type.creationOrder;
     components.push_back(std::move(component));

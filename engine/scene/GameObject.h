@@ -125,7 +125,7 @@ template <class T>
 T* GameObject::GetComponent() const
 {
     for (const auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get()))
+        if (T* t = ComponentAs<T>(*c))
             return t;
     return nullptr;
 }
@@ -135,7 +135,7 @@ std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> result;
     for (const auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get()))
+        if (T* t = ComponentAs<T>(*c))
             result.push_back(t);
     return result;
 }

@@ -48,7 +48,7 @@ World::~World()
     objects.clear();
     while (!services.empty())
         services.pop_back();
-    serviceIndex.clear();
+    serviceSlots.clear();
     scenes.reset();
     if (current == this)
         current = previousCurrent;
@@ -90,6 +90,7 @@ GameObject* World::NewObject(std::string name, Scene* scene, bool isTemplate)
     auto transform = std::make_unique<Transform>();
     transform->gameObject = object;
     transform->type = &ComponentTypeOf<Transform>();
+    transform->casts = &transform->type->casts;
     object->transform = transform.get();
     object->components.push_back(std::move(transform));
     object->scene = scene;
@@ -572,25 +573,33 @@ void World::MoveToScene(GameObject* object, Scene& scene)
 void World::SetPhase(FramePhase p)
 {
     phase = p;
-    routines.SetFramePhase(static_cast<int>(p));
+    routines.SetFramePhase(p);
 }
 
 void World::RunHooks(WorldHook hook)
 {
+    // Entries stay where they are while hooks run: a call may add hooks (they wait for the next pass) or
+    // remove them (they are skipped from then on and erased once no pass is running).
+    ++runningHooks;
     const size_t count = hooks.size();
-    for (size_t i = 0; i < count && i < hooks.size(); ++i)
+    for (size_t i = 0; i < count; ++i)
     {
-        if (hooks[i].hook != hook)
+        HookEntry& entry = *hooks[i];
+        if (entry.hook != hook || entry.removed)
             continue;
-        std::function<void()> call = hooks[i].call;
         try
         {
-            call();
+            entry.call();
         }
         catch (const std::exception& e)
         {
             Log::Error(std::string("Frame hook failed: ") + e.what());
         }
+    }
+    if (--runningHooks == 0 && hooksRemoved)
+    {
+        hooksRemoved = false;
+        std::erase_if(hooks, [](const std::unique_ptr<HookEntry>& h) { return h->removed; });
     }
 }
 
@@ -673,7 +682,7 @@ void World::Step(double realDelta)
         time.BeginFixedStep();
         Tick(fixedList, [](Component& c) { c.FixedUpdate(); }, "FixedUpdate");
         RunHooks(WorldHook::Simulation);
-        routines.Resume(RoutinePhase::FixedStep, static_cast<int>(FramePhase::FixedSteps));
+        routines.Resume(RoutinePhase::FixedStep, FramePhase::FixedSteps);
         time.EndFixedStep();
     }
     CompactLists();
@@ -686,7 +695,7 @@ void World::Step(double realDelta)
     CompactLists();
 
     SetPhase(FramePhase::Routines);
-    routines.Resume(RoutinePhase::Frame, static_cast<int>(FramePhase::Routines));
+    routines.Resume(RoutinePhase::Frame, FramePhase::Routines);
 
     SetPhase(FramePhase::Tweens);
     RunHooks(WorldHook::Tweens);
@@ -696,7 +705,7 @@ void World::Step(double realDelta)
     CompactLists();
 
     SetPhase(FramePhase::EndOfFrame);
-    routines.Resume(RoutinePhase::EndOfFrame, static_cast<int>(FramePhase::EndOfFrame));
+    routines.Resume(RoutinePhase::EndOfFrame, FramePhase::EndOfFrame);
 
     SetPhase(FramePhase::Destroys);
     ProcessDestroys();
@@ -716,14 +725,23 @@ void World::Post(std::function<void()> call)
 int World::AddHook(WorldHook hook, std::function<void()> call)
 {
     const int id = nextHookId++;
-    hooks.push_back({id, hook, std::move(call)});
+    hooks.push_back(std::make_unique<HookEntry>(HookEntry{id, hook, std::move(call)}));
     return id;
 }
 
 void World::RemoveHook(int id)
 {
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const HookEntry& h) { return h.id == id; }),
-                hooks.end());
+    if (runningHooks > 0)
+    {
+        for (auto& h : hooks)
+            if (h->id == id)
+            {
+                h->removed = true;
+                hooksRemoved = true;
+            }
+        return;
+    }
+    std::erase_if(hooks, [id](const std::unique_ptr<HookEntry>& h) { return h->id == id; });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -3,8 +3,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
+#include "engine/object/TypeId.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/routine/FramePhase.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/DateClock.h"
 #include "engine/time/Time.h"
@@ -15,7 +17,6 @@
 #include <string>
 #include <string_view>
 #include <span>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -32,23 +33,6 @@ class Scene;
 class SceneManager;
 class Transform;
 class PrefabStore;
-
-/// The frame phases, in order.
-enum class FramePhase : int
-{
-    Idle = 0,
-    Deliveries = 1,
-    InputSample = 2,
-    Starts = 3,
-    FixedSteps = 4,
-    LateStarts = 5,
-    Update = 6,
-    Routines = 7,
-    Tweens = 8,
-    LateUpdate = 9,
-    EndOfFrame = 10,
-    Destroys = 11,
-};
 
 /// Points where other engine modules plug into the frame.
 enum class WorldHook
@@ -208,6 +192,8 @@ private:
         explicit ServiceOf(World& w) : value(w) {}
         T value;
     };
+    template <class T>
+    T& MakeService(uint32_t id);
 
     // Objects and lifecycle.
     GameObject* NewObject(std::string name, Scene* scene, bool isTemplate);
@@ -270,12 +256,16 @@ private:
         int id;
         WorldHook hook;
         std::function<void()> call;
+        bool removed = false;
     };
-    std::vector<HookEntry> hooks;
+    std::vector<std::unique_ptr<HookEntry>> hooks;
     int nextHookId = 1;
+    int runningHooks = 0;
+    bool hooksRemoved = false;
 
     std::vector<std::unique_ptr<ServiceHolder>> services;
-    std::unordered_map<std::type_index, void*> serviceIndex;
+    // Services by their type id (TypeIdOf), null where none was made.
+    std::vector<void*> serviceSlots;
 
     // Reused buffers of activation walks, one set per nesting level (handlers may activate objects).
     struct ActivationScratch
@@ -299,21 +289,30 @@ private:
 template <class T>
 T& World::Service()
 {
-    auto found = serviceIndex.find(std::type_index(typeid(T)));
-    if (found != serviceIndex.end())
-        return *static_cast<T*>(found->second);
+    const uint32_t id = TypeIdOf<T>();
+    if (id < serviceSlots.size() && serviceSlots[id])
+        return *static_cast<T*>(serviceSlots[id]);
+    return MakeService<T>(id);
+}
+
+template <class T>
+T& World::MakeService(uint32_t id)
+{
     auto holder = std::make_unique<ServiceOf<T>>(*this);
     T* value = &holder->value;
     services.push_back(std::move(holder));
-    serviceIndex.emplace(std::type_index(typeid(T)), value);
+    // After the constructor: it may have made other services and grown the slots.
+    if (id >= serviceSlots.size())
+        serviceSlots.resize(id + 1, nullptr);
+    serviceSlots[id] = value;
     return *value;
 }
 
 template <class T>
 T* World::FindService()
 {
-    auto found = serviceIndex.find(std::type_index(typeid(T)));
-    return found == serviceIndex.end() ? nullptr : static_cast<T*>(found->second);
+    const uint32_t id = TypeIdOf<T>();
+    return id < serviceSlots.size() ? static_cast<T*>(serviceSlots[id]) : nullptr;
 }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 
 #include "game/core/LoggerExtensions.h"
 
-#include <limits>
+#include "engine/math/Mathf.h"
+
 #include <string>
 
 namespace Statistics
@@ -13,14 +14,23 @@ SILK_REGISTER_ASSET(StatisticsDataObject);
 namespace
 {
 
-// Totals that only grow would otherwise wrap after about two billion; they stop at the limit instead.
-int SaturatingAdd(int total, int amount)
+// The nine totals with the console labels of their add and of their restore, in the document's order.
+struct TotalInfo
 {
-    int result = 0;
-    if (__builtin_add_overflow(total, amount, &result))
-        return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    return result;
-}
+    int Saves::StatisticsData::*total;
+    const char* setLabel;
+};
+constexpr TotalInfo TOTALS[] = {
+    {&Saves::StatisticsData::meatCount, "MeatCount"},
+    {&Saves::StatisticsData::mutagenCount, "MutagenCount"},
+    {&Saves::StatisticsData::hopletsRVTicketsCount, "HopletsRVTicketsCount"},
+    {&Saves::StatisticsData::playerExpCount, "PlayerExpCount"},
+    {&Saves::StatisticsData::campCount, "CampCount"},
+    {&Saves::StatisticsData::eggsCount, "EggsCount"},
+    {&Saves::StatisticsData::killedHumans, "KilledHumans: "},
+    {&Saves::StatisticsData::spidersBirths, "SpidersBirths: "},
+    {&Saves::StatisticsData::spidersDeaths, "SpidersDeaths: "},
+};
 
 } // namespace
 
@@ -37,144 +47,121 @@ void StatisticsDataObject::WriteTotal(std::string_view label, int total) const
     Write(line);
 }
 
+// Totals that only grow would otherwise wrap after about two billion; they stop at the limit instead.
+void StatisticsDataObject::Add(Total total, int amount, Report report, std::string_view label)
+{
+    int& value = totals.*total;
+    value = engine::Mathf::SaturatingAdd(value, amount);
+    if (report && analyticsWrapper) (analyticsWrapper->*report)(value);
+    WriteTotal(label, value);
+}
+
+void StatisticsDataObject::Set(Total total, int value, std::string_view label)
+{
+    totals.*total = value;
+    WriteTotal(label, value);
+}
+
 void StatisticsDataObject::AddMeat(int amount)
 {
-    meatCount = SaturatingAdd(meatCount, amount);
-    if (analyticsWrapper) analyticsWrapper->CollectMeat(meatCount);
-    WriteTotal("MeatCount", meatCount);
+    Add(&Saves::StatisticsData::meatCount, amount, &MilestoneRecorder::CollectMeat, "MeatCount");
 }
 
 void StatisticsDataObject::AddMutagen(int amount)
 {
-    mutagenCount = SaturatingAdd(mutagenCount, amount);
-    if (analyticsWrapper) analyticsWrapper->CollectMutagen(mutagenCount);
-    WriteTotal("MutagenCount", mutagenCount);
+    Add(&Saves::StatisticsData::mutagenCount, amount, &MilestoneRecorder::CollectMutagen, "MutagenCount");
 }
 
 void StatisticsDataObject::AddHopletsRVTickets(int amount)
 {
-    hopletsRVTicketsCount = SaturatingAdd(hopletsRVTicketsCount, amount);
-    if (analyticsWrapper) analyticsWrapper->CollectHopletsRVTickets(hopletsRVTicketsCount);
-    WriteTotal("HopletsCount", hopletsRVTicketsCount);
+    Add(&Saves::StatisticsData::hopletsRVTicketsCount, amount, &MilestoneRecorder::CollectHopletsRVTickets,
+        "HopletsCount");
 }
 
 void StatisticsDataObject::AddPlayerExp(int amount)
 {
-    playerExpCount = SaturatingAdd(playerExpCount, amount);
-    WriteTotal("PlayerExpCount", playerExpCount);
+    Add(&Saves::StatisticsData::playerExpCount, amount, nullptr, "PlayerExpCount");
 }
 
 void StatisticsDataObject::AddCamp(int amount)
 {
-    campCount = SaturatingAdd(campCount, amount);
-    WriteTotal("CampCount", campCount);
+    Add(&Saves::StatisticsData::campCount, amount, nullptr, "CampCount");
 }
 
 void StatisticsDataObject::AddEgg(int amount)
 {
-    eggsCount = SaturatingAdd(eggsCount, amount);
-    WriteTotal("EggsCount", eggsCount);
+    Add(&Saves::StatisticsData::eggsCount, amount, nullptr, "EggsCount");
 }
 
 void StatisticsDataObject::AddKilledHumans(int amount)
 {
-    killedHumans = SaturatingAdd(killedHumans, amount);
-    if (analyticsWrapper) analyticsWrapper->KillHuman(killedHumans);
-    WriteTotal("KilledHumans: ", killedHumans);
+    Add(&Saves::StatisticsData::killedHumans, amount, &MilestoneRecorder::KillHuman, "KilledHumans: ");
 }
 
 void StatisticsDataObject::AddSpidersBirths(int amount)
 {
-    spidersBirths = SaturatingAdd(spidersBirths, amount);
-    if (analyticsWrapper) analyticsWrapper->SpiderBirth(spidersBirths);
-    WriteTotal("SpidersBirths: ", spidersBirths);
+    Add(&Saves::StatisticsData::spidersBirths, amount, &MilestoneRecorder::SpiderBirth, "SpidersBirths: ");
 }
 
 void StatisticsDataObject::AddSpidersDeaths(int amount)
 {
-    spidersDeaths = SaturatingAdd(spidersDeaths, amount);
-    if (analyticsWrapper) analyticsWrapper->SpiderDeath(spidersDeaths);
-    WriteTotal("SpidersDeaths: ", spidersDeaths);
+    Add(&Saves::StatisticsData::spidersDeaths, amount, &MilestoneRecorder::SpiderDeath, "SpidersDeaths: ");
 }
 
 void StatisticsDataObject::SetMeat(int value)
 {
-    meatCount = value;
-    WriteTotal("MeatCount", meatCount);
+    Set(TOTALS[0].total, value, TOTALS[0].setLabel);
 }
 
 void StatisticsDataObject::SetMutagen(int value)
 {
-    mutagenCount = value;
-    WriteTotal("MutagenCount", mutagenCount);
+    Set(TOTALS[1].total, value, TOTALS[1].setLabel);
 }
 
 void StatisticsDataObject::SetHopletsRVTicketsCount(int value)
 {
-    hopletsRVTicketsCount = value;
-    WriteTotal("HopletsRVTicketsCount", hopletsRVTicketsCount);
+    Set(TOTALS[2].total, value, TOTALS[2].setLabel);
 }
 
 void StatisticsDataObject::SetPlayerExp(int value)
 {
-    playerExpCount = value;
-    WriteTotal("PlayerExpCount", playerExpCount);
+    Set(TOTALS[3].total, value, TOTALS[3].setLabel);
 }
 
 void StatisticsDataObject::SetCamp(int value)
 {
-    campCount = value;
-    WriteTotal("CampCount", campCount);
+    Set(TOTALS[4].total, value, TOTALS[4].setLabel);
 }
 
 void StatisticsDataObject::SetEgg(int value)
 {
-    eggsCount = value;
-    WriteTotal("EggsCount", eggsCount);
+    Set(TOTALS[5].total, value, TOTALS[5].setLabel);
 }
 
 void StatisticsDataObject::SetKilledHumans(int value)
 {
-    killedHumans = value;
-    WriteTotal("KilledHumans: ", killedHumans);
+    Set(TOTALS[6].total, value, TOTALS[6].setLabel);
 }
 
 void StatisticsDataObject::SetSpidersBirths(int value)
 {
-    spidersBirths = value;
-    WriteTotal("SpidersBirths: ", spidersBirths);
+    Set(TOTALS[7].total, value, TOTALS[7].setLabel);
 }
 
 void StatisticsDataObject::SetSpidersDeaths(int value)
 {
-    spidersDeaths = value;
-    WriteTotal("SpidersDeaths: ", spidersDeaths);
+    Set(TOTALS[8].total, value, TOTALS[8].setLabel);
 }
 
 void StatisticsDataObject::Load(const Saves::StatisticsData& data)
 {
-    SetMeat(data.meatCount);
-    SetMutagen(data.mutagenCount);
-    SetHopletsRVTicketsCount(data.hopletsRVTicketsCount);
-    SetPlayerExp(data.playerExpCount);
-    SetCamp(data.campCount);
-    SetEgg(data.eggsCount);
-    SetKilledHumans(data.killedHumans);
-    SetSpidersBirths(data.spidersBirths);
-    SetSpidersDeaths(data.spidersDeaths);
+    for (const TotalInfo& info : TOTALS)
+        Set(info.total, data.*info.total, info.setLabel);
 }
 
 void StatisticsDataObject::Save(Saves::StatisticsData& data) const
 {
-    data.meatCount = meatCount;
-    data.mutagenCount = mutagenCount;
-    data.hopletsRVTicketsCount = hopletsRVTicketsCount;
-    data.playerExpCount = playerExpCount;
-    data.campCount = campCount;
-    data.eggsCount = eggsCount;
-    data.killedHumans = killedHumans;
-    data.spidersBirths = spidersBirths;
-    data.spidersDeaths = spidersDeaths;
+    data = totals;
 }
 
 } // namespace Statistics

@@ -16,23 +16,23 @@ class StatisticsDataObject : public engine::SettingsAsset
     SILK_TYPE(StatisticsDataObject)
 
     /// Meat ever collected.
-    int MeatCount() const { return meatCount; }
+    int MeatCount() const { return totals.meatCount; }
     /// Mutagen ever collected.
-    int MutagenCount() const { return mutagenCount; }
+    int MutagenCount() const { return totals.mutagenCount; }
     /// Tickets ever collected.
-    int HopletsRVTicketsCount() const { return hopletsRVTicketsCount; }
+    int HopletsRVTicketsCount() const { return totals.hopletsRVTicketsCount; }
     /// Experience ever gained.
-    int PlayerExpCount() const { return playerExpCount; }
+    int PlayerExpCount() const { return totals.playerExpCount; }
     /// Camps destroyed.
-    int CampCount() const { return campCount; }
+    int CampCount() const { return totals.campCount; }
     /// Eggs added.
-    int EggsCount() const { return eggsCount; }
+    int EggsCount() const { return totals.eggsCount; }
     /// Humans killed by the player.
-    int KilledHumans() const { return killedHumans; }
+    int KilledHumans() const { return totals.killedHumans; }
     /// Spiders hatched.
-    int SpidersBirths() const { return spidersBirths; }
+    int SpidersBirths() const { return totals.spidersBirths; }
     /// Army spiders that died.
-    int SpidersDeaths() const { return spidersDeaths; }
+    int SpidersDeaths() const { return totals.spidersDeaths; }
 
     /// Adds collected meat (the game manager passes positive changes only).
     void AddMeat(int amount);
@@ -89,32 +89,29 @@ class StatisticsDataObject : public engine::SettingsAsset
     /// Authored fields, in the save record's order, then the switches.
     template <class V> void Fields(V& v)
     {
-        v("meatCount", meatCount);
-        v("mutagenCount", mutagenCount);
-        v("hopletsRVTicketsCount", hopletsRVTicketsCount);
-        v("playerExpCount", playerExpCount);
-        v("campCount", campCount);
-        v("eggsCount", eggsCount);
-        v("KilledHumans", killedHumans);
-        v("SpidersBirths", spidersBirths);
-        v("SpidersDeaths", spidersDeaths);
+        v("meatCount", totals.meatCount);
+        v("mutagenCount", totals.mutagenCount);
+        v("hopletsRVTicketsCount", totals.hopletsRVTicketsCount);
+        v("playerExpCount", totals.playerExpCount);
+        v("campCount", totals.campCount);
+        v("eggsCount", totals.eggsCount);
+        v("KilledHumans", totals.killedHumans);
+        v("SpidersBirths", totals.spidersBirths);
+        v("SpidersDeaths", totals.spidersDeaths);
         v("isDebug", isDebug);
         v("analyticsWrapper", analyticsWrapper);
     }
 
 private:
+    using Total = int Saves::StatisticsData::*;
+    using Report = void (MilestoneRecorder::*)(int);
+
     void Write(std::string_view message) const;
     void WriteTotal(std::string_view label, int total) const;
+    void Add(Total total, int amount, Report report, std::string_view label);
+    void Set(Total total, int value, std::string_view label);
 
-    int meatCount = 0;
-    int mutagenCount = 0;
-    int hopletsRVTicketsCount = 0;
-    int playerExpCount = 0;
-    int campCount = 0;
-    int eggsCount = 0;
-    int killedHumans = 0;
-    int spidersBirths = 0;
-    int spidersDeaths = 0;
+    Saves::StatisticsData totals;
     bool isDebug = false;
     MilestoneRecorder* analyticsWrapper = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
-#include "engine/scene/SingleInstance.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/TweenManager.h"
@@ -17,7 +17,6 @@ SILK_REGISTER_COMPONENT(UIManager);
 namespace
 {
 
-using Slot = engine::SingleInstance<UIManager>;
 
 // The pop of a text shown over a world point.
 constexpr float SHOW_SCALE_DURATION = 0.4f;
@@ -41,12 +40,12 @@ void KillTextTweens(engine::TweenManager& tweens, engine::Text& text)
 
 UIManager* UIManager::Instance()
 {
-    return Slot::Get();
+    return engine::SingleInstances::Current().Get<UIManager>();
 }
 
 void UIManager::Awake()
 {
-    Slot::ClaimFirst(*this);
+    engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this);
 }
 
 void UIManager::Start()
@@ -57,7 +56,7 @@ void UIManager::Start()
 
 void UIManager::OnDestroy()
 {
-    Slot::Release(*this);
+    engine::SingleInstances::Of(GetWorld()).Release(*this);
 }
 
 engine::RectTransform* UIManager::Canvas() const

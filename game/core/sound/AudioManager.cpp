@@ -4,7 +4,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SingleInstance.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -29,12 +29,12 @@ engine::AudioClip* RandomClip(const SoundDataObject::Sound& sound)
 
 AudioManager* AudioManager::Instance()
 {
-    return engine::SingleInstance<AudioManager>::Get();
+    return engine::SingleInstances::Current().Get<AudioManager>();
 }
 
 void AudioManager::Awake()
 {
-    if (!engine::SingleInstance<AudioManager>::ClaimFirst(*this)) return;
+    if (!engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this)) return;
     isInstance = true;
     GetWorld().DontDestroyOnLoad(&GetGameObject());
 }
@@ -47,7 +47,7 @@ void AudioManager::Start()
 
 void AudioManager::OnDestroy()
 {
-    if (isInstance) engine::SingleInstance<AudioManager>::Release(*this);
+    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
 }
 
 PoolMono<AudioSourceObject>& AudioManager::Pool()

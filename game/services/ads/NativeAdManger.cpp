@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/IPlayerLevelSource.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/sdk/CoreManager.h"
 #include "game/services/sdk/GlobalDate.h"
@@ -96,9 +97,8 @@ double NativeAdManger::GameTime() const
 
 int NativeAdManger::PlayerLevel()
 {
-    GameManager* game = GameManager::Instance();
-    Player::Data::PlayerModel* model = game ? game->PlayerModel() : nullptr;
-    return model ? model->Level() : 0;
+    const IPlayerLevelSource* source = engine::SingleInstances::Of(GetWorld()).Get<IPlayerLevelSource>();
+    return source ? source->PlayerLevel() : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -247,7 +247,7 @@ protected:
 private:
     engine::DateTime Now() const;
     double GameTime() const;
-    static int PlayerLevel();
+    int PlayerLevel();
     void OnGameConfig(bool result);
     void OnRewarded(Oru::ADResult result, const Oru::ADParam* param, const std::function<void()>& action,
                     const std::function<void()>& failAction);

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/World.h"
 #include "game/services/sdk/CoreManager.h"
-#include "game/services/sdk/Extend/SdkStatics.h"
+#include "engine/scene/SingleInstances.h"
 
 namespace Oru::Extend
 {
@@ -18,7 +18,7 @@ void SoundLog(const std::string& message)
 
 Sound::State& Sound::Current()
 {
-    return SdkStatics::Current().Get<State>();
+    return engine::SingleInstances::Current().State<State>();
 }
 
 bool Sound::AudioPaused()

@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/xml/XmlDocument.h"
 #include "game/services/sdk/CoreManager.h"
-#include "game/services/sdk/Extend/SdkStatics.h"
+#include "engine/scene/SingleInstances.h"
 
 SILK_REGISTER_COMPONENT(GlobalDate);
 
@@ -26,7 +26,7 @@ struct DatedState
 
 GlobalDate::State& GlobalDate::Current()
 {
-    DatedState& slot = Oru::Extend::SdkStatics::Current().Get<DatedState>();
+    DatedState& slot = engine::SingleInstances::Current().State<DatedState>();
     if (!slot.dated)
     {
         slot.dated = true;

@@ -4,7 +4,7 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/services/sdk/Extend/SdkStatics.h"
+#include "engine/scene/SingleInstances.h"
 
 #include <string>
 
@@ -87,7 +87,7 @@ private:
 
     static engine::Handle<T>& Slot(engine::World& world)
     {
-        return Oru::Extend::SdkStatics::Of(world).template Get<State>().instance;
+        return engine::SingleInstances::Of(world).template State<State>().instance;
     }
     static T* Live(T* candidate) { return candidate && !candidate->IsDestroyRequested() ? candidate : nullptr; }
 };

@@ -1,6 +1,6 @@
 #include "game/ui/components/DeathCurtain.h"
 
-#include "engine/scene/SingleInstance.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/ui/Image.h"
 #include "game/core/util/TweenExtensions.h"
 
@@ -8,22 +8,21 @@ SILK_REGISTER_COMPONENT(DeathCurtain);
 
 namespace
 {
-using Slot = engine::SingleInstance<DeathCurtain>;
 } // namespace
 
 DeathCurtain* DeathCurtain::Instance()
 {
-    return Slot::Get();
+    return engine::SingleInstances::Current().Get<DeathCurtain>();
 }
 
 void DeathCurtain::Awake()
 {
-    Slot::ClaimFirst(*this);
+    engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this);
 }
 
 void DeathCurtain::OnDestroy()
 {
-    Slot::Release(*this);
+    engine::SingleInstances::Of(GetWorld()).Release(*this);
 }
 
 void DeathCurtain::Show(std::function<void()> callback)

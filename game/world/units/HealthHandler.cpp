@@ -4,7 +4,6 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GameManager.h"
 
 SILK_REGISTER_COMPONENT(HealthHandler);
 
@@ -140,8 +139,8 @@ void HealthHandler::Start()
 
 void HealthHandler::Init()
 {
-    GameManager* game = GameManager::Instance();
-    _uiManager = game ? game->uiManager : engine::Handle<UIManager>();
+    // The game scene's one interface manager (the one the game manager references); none outside it.
+    _uiManager = engine::Handle<UIManager>(UIManager::Instance());
     _healCooldown = static_cast<float>(healDelay);
 
     engine::RectTransform* rect = bar.Get();

@@ -120,4 +120,32 @@ TEST(Frame, PostedCallsRunFirstInTheNextFrame)
     EXPECT_EQ(log.front(), "posted");
 }
 
+TEST(FrameHooks, AHookMayAddAndRemoveHooksWhileTheyRun)
+{
+    TestWorld tw;
+    std::vector<std::string> log;
+    int later = 0;
+    int added = 0;
+    // The first removes the second (never called again) and adds a third (called from the next pass on).
+    tw->AddHook(WorldHook::Tweens,
+                [&]
+                {
+                    log.push_back("first");
+                    if (later != 0)
+                    {
+                        tw->RemoveHook(later);
+                        later = 0;
+                        added = tw->AddHook(WorldHook::Tweens, [&] { log.push_back("added"); });
+                    }
+                });
+    later = tw->AddHook(WorldHook::Tweens, [&] { log.push_back("second"); });
+    tw.Frame();
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    tw.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "added"}));
+    tw->RemoveHook(added);
+    tw.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "added", "first"}));
+}
+
 } // namespace

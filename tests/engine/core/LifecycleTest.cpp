@@ -231,7 +231,7 @@ TEST(Lifecycle, TearingDownTheWorldRunsDisableAndDestroy)
 
 } // namespace
 
-#include "engine/scene/SingleInstance.h"
+#include "engine/scene/SingleInstances.h"
 
 namespace
 {
@@ -240,16 +240,16 @@ class FirstWins : public Component
 {
     SILK_TYPE(FirstWins)
     int starts = 0;
-    void Awake() override { SingleInstance<FirstWins>::ClaimFirst(*this); }
+    void Awake() override { SingleInstances::Of(GetWorld()).ClaimFirst(*this); }
     void Start() override { ++starts; }
-    void OnDestroy() override { SingleInstance<FirstWins>::Release(*this); }
+    void OnDestroy() override { SingleInstances::Of(GetWorld()).Release(*this); }
 };
 
 class LastWins : public Component
 {
     SILK_TYPE(LastWins)
-    void Awake() override { SingleInstance<LastWins>::ClaimLast(*this); }
-    void OnDestroy() override { SingleInstance<LastWins>::Release(*this); }
+    void Awake() override { SingleInstances::Of(GetWorld()).ClaimLast(*this); }
+    void OnDestroy() override { SingleInstances::Of(GetWorld()).Release(*this); }
 };
 
 TEST(SingleInstances, FirstWinsDestroysTheDuplicateAndLastWinsTakesOver)
@@ -257,25 +257,46 @@ TEST(SingleInstances, FirstWinsDestroysTheDuplicateAndLastWinsTakesOver)
     TestWorld tw;
     auto* first = tw.Add<FirstWins>("first");
     auto* second = tw.Add<FirstWins>("second");
-    EXPECT_EQ(SingleInstance<FirstWins>::Get(), first);
+    EXPECT_EQ(SingleInstances::Of(tw.World()).Get<FirstWins>(), first);
     EXPECT_TRUE(second->GetGameObject().IsDestroyRequested());
     auto* a = tw.Add<LastWins>("a");
     auto* b = tw.Add<LastWins>("b");
-    EXPECT_EQ(SingleInstance<LastWins>::Get(), b);
+    EXPECT_EQ(SingleInstances::Of(tw.World()).Get<LastWins>(), b);
     tw.Frame();
     EXPECT_EQ(first->starts, 1);
     EXPECT_EQ(tw->Find("second"), nullptr);
     tw->Destroy(&first->GetGameObject());
     tw->Destroy(&a->GetGameObject());
     tw.Frame();
-    EXPECT_EQ(SingleInstance<FirstWins>::Get(), nullptr);
-    EXPECT_EQ(SingleInstance<LastWins>::Get(), b);
+    EXPECT_EQ(SingleInstances::Of(tw.World()).Get<FirstWins>(), nullptr);
+    EXPECT_EQ(SingleInstances::Of(tw.World()).Get<LastWins>(), b);
     // After a scene change the slot is free again for a new first instance.
     tw->Destroy(&b->GetGameObject());
     tw.Frame();
-    EXPECT_EQ(SingleInstance<LastWins>::Get(), nullptr);
+    EXPECT_EQ(SingleInstances::Of(tw.World()).Get<LastWins>(), nullptr);
     auto* again = tw.Add<FirstWins>("again");
-    EXPECT_EQ(SingleInstance<FirstWins>::Get(), again);
+    EXPECT_EQ(SingleInstances::Of(tw.World()).Get<FirstWins>(), again);
+}
+
+TEST(SingleInstances, EachWorldHasItsOwnAndKeepsPerWorldState)
+{
+    struct Counter
+    {
+        int value = 0;
+    };
+    TestWorld one;
+    auto* mine = one.Add<FirstWins>("mine");
+    SingleInstances::Of(one.World()).State<Counter>().value = 3;
+    {
+        TestWorld other;
+        auto* theirs = other.Add<FirstWins>("theirs");
+        EXPECT_EQ(SingleInstances::Of(other.World()).Get<FirstWins>(), theirs) << "a second world's first instance";
+        EXPECT_FALSE(theirs->GetGameObject().IsDestroyRequested());
+        EXPECT_EQ(SingleInstances::Of(other.World()).State<Counter>().value, 0);
+        EXPECT_EQ(SingleInstances::Of(other.World()).FindState<Counter>(), &SingleInstances::Of(other.World()).State<Counter>());
+    }
+    EXPECT_EQ(SingleInstances::Of(one.World()).Get<FirstWins>(), mine);
+    EXPECT_EQ(SingleInstances::Of(one.World()).State<Counter>().value, 3);
 }
 
 TEST(Dates, TheWorldReadsItsInjectedCalendarClock)
@@ -287,6 +308,54 @@ TEST(Dates, TheWorldReadsItsInjectedCalendarClock)
     EXPECT_EQ(tw->DateClock().LocalNow().ToInvariantString(), "03/04/2026 06:06:07");
     tw.Dates().Advance(86400);
     EXPECT_EQ(tw->DateClock().UtcNow().Day(), 5);
+}
+
+struct IGreeter
+{
+    virtual ~IGreeter() = default;
+    virtual int Greeting() const = 0;
+};
+
+class Plain : public Component
+{
+    SILK_TYPE(Plain)
+};
+
+// An interface as a second base sits at another address than the component part.
+class Greeter : public Component, public IGreeter
+{
+    SILK_TYPE(Greeter)
+    int Greeting() const override { return 42; }
+};
+
+class LoudGreeter : public Greeter
+{
+    SILK_TYPE(LoudGreeter)
+    int Greeting() const override { return 99; }
+};
+
+TEST(ComponentLookup, FindsClassesBasesAndInterfacesTheSameEveryTime)
+{
+    TestWorld tw;
+    GameObject* object = tw->CreateGameObject("host");
+    Plain* plain = object->AddComponent<Plain>();
+    LoudGreeter* loud = object->AddComponent<LoudGreeter>();
+    Greeter* greeter = tw->CreateGameObject("other")->AddComponent<Greeter>();
+    for (int pass = 0; pass < 2; ++pass) // the first pass learns, the second reads what was learned
+    {
+        EXPECT_EQ(object->GetComponent<Plain>(), plain);
+        EXPECT_EQ(object->GetComponent<Greeter>(), loud);
+        EXPECT_EQ(object->GetComponent<LoudGreeter>(), loud);
+        ASSERT_NE(object->GetComponent<IGreeter>(), nullptr);
+        EXPECT_EQ(object->GetComponent<IGreeter>(), static_cast<IGreeter*>(loud));
+        EXPECT_EQ(object->GetComponent<IGreeter>()->Greeting(), 99);
+        EXPECT_EQ(object->GetComponents<Component>().size(), 3u) << "the transform, Plain and LoudGreeter";
+        EXPECT_EQ(object->GetComponents<IGreeter>().size(), 1u);
+        EXPECT_EQ(greeter->GetComponent<IGreeter>()->Greeting(), 42);
+        EXPECT_EQ(greeter->GetComponent<LoudGreeter>(), nullptr);
+        EXPECT_EQ(greeter->GetComponent<Plain>(), nullptr);
+        EXPECT_EQ(tw->FindObjectOfType<IGreeter>(), static_cast<IGreeter*>(loud));
+    }
 }
 
 } // namespace

@@ -294,6 +294,33 @@ TEST(Routines, AnExceptionEndsOnlyThatRoutine)
     EXPECT_TRUE(tw.Log().Contains("bad step", LogLevel::Error));
 }
 
+TEST(Routines, AWaitConditionThatThrowsAnythingEndsOnlyThatRoutine)
+{
+    TestWorld tw;
+    auto* host = tw.Add<Host>("host");
+    int count = 0;
+    host->StartRoutine(Counter(&count));
+    struct NotAnException
+    {
+    };
+    auto waiter = [](bool standard) -> Routine
+    {
+        co_yield WaitUntil{[standard]() -> bool
+                           {
+                               if (standard) throw std::runtime_error("bad condition");
+                               throw NotAnException{};
+                           }};
+    };
+    RoutineHandle standard = host->StartRoutine(waiter(true));
+    RoutineHandle other = host->StartRoutine(waiter(false));
+    tw.Frames(2);
+    EXPECT_FALSE(standard.IsRunning());
+    EXPECT_FALSE(other.IsRunning());
+    EXPECT_EQ(count, 3) << "the other routines go on";
+    EXPECT_TRUE(tw.Log().Contains("bad condition", LogLevel::Error));
+    EXPECT_TRUE(tw.Log().Contains("threw an unknown exception", LogLevel::Error));
+}
+
 TEST(Routines, RoutinesResumeInStartOrderAndOnesStartedInThePhaseWait)
 {
     TestWorld tw;

@@ -271,25 +271,30 @@ TEST(HostService, AnUnwritableLogIsRefusedWithAMessage)
     EXPECT_FALSE(HostService::Of(tw.World()).LogOpen());
 }
 
-TEST(HostService, WithoutAnInstalledHostTheDesktopStandInAnswers)
+TEST(HostService, WithoutAnInstalledHostTheDefaultHostAnswers)
 {
-    silk::test::TestWorld tw;
-    auto& service = HostService::Of(tw.World());
-    const auto bridge = service.FindClass("com.zantor.game.AndroidBridge");
-    EXPECT_EQ(service.CallStatic(bridge, "getChannel", {}, HostType::Text).AsText(), "desktop");
-    EXPECT_TRUE(service.NetworkReachable());
-}
-
-TEST(HostService, TheDefaultHostReadsTheContentFolderSettings)
-{
-    silk::test::TempDir content;
-    std::filesystem::create_directories(content / "host");
-    std::ofstream(content / "host" / "desktop.json") << R"({"channel": "common", "network": false})";
-    silk::test::TestWorld tw({content.Path()});
-    auto& service = HostService::Of(tw.World());
-    const auto bridge = service.FindClass("com.zantor.game.AndroidBridge");
-    EXPECT_EQ(service.CallStatic(bridge, "getChannel", {}, HostType::Text).AsText(), "common");
-    EXPECT_FALSE(service.NetworkReachable());
+    {
+        silk::test::TestWorld tw;
+        auto& service = HostService::Of(tw.World());
+        EXPECT_THROW(service.FindClass(BRIDGE), engine::HostClassNotFound) << "the plain default offers nothing";
+        ASSERT_TRUE(service.CurrentActivity());
+        EXPECT_EQ(service.CallMethod(*service.CurrentActivity(), "getChannel", {}, HostType::Text).AsText(), "");
+        EXPECT_NE(service.HostAs<ScriptedHost>(), nullptr);
+    }
+    HostService::SetDefaultHost(
+        [](engine::World&) -> std::unique_ptr<engine::IHost>
+        {
+            auto host = std::make_unique<ScriptedHost>(std::vector<std::string>{std::string(BRIDGE)});
+            host->Returns("getChannel", HostValue("registered"));
+            return host;
+        });
+    {
+        silk::test::TestWorld tw;
+        auto& service = HostService::Of(tw.World());
+        EXPECT_EQ(service.CallStatic(service.FindClass(BRIDGE), "getChannel", {}, HostType::Text).AsText(),
+                  "registered");
+    }
+    HostService::SetDefaultHost(nullptr);
 }
 
 TEST(HostService, AnswersPostedBeforeTheHostIsInstalledWaitForIt)

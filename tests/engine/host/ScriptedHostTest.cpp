@@ -1,5 +1,4 @@
 #include "engine/host/ScriptedHost.h"
-#include "engine/host/AdImpressionSdk.h"
 #include "engine/host/HostService.h"
 #include "tests/support/TestWorld.h"
 
@@ -52,19 +51,6 @@ TEST(ScriptedHost, AResponderMayCallTheHostAgain)
             });
     EXPECT_EQ(service.CallStatic(bridge, "outer", {"hi"}, HostType::Text).AsText(), "hi!");
     EXPECT_EQ(host.Count("inner"), 64);
-}
-
-TEST(AdImpressionSdk, RecordsTheSubscriptionOnceAndEveryEvent)
-{
-    silk::test::TestWorld tw;
-    auto& sdk = engine::AdImpressionSdk::Of(tw.World());
-    sdk.SubscribeToImpressions();
-    sdk.SubscribeToImpressions();
-    sdk.ReportAdEvent("reward_received", "rewarded_video", "network", "hole_mfzs");
-    EXPECT_TRUE(sdk.Subscribed());
-    ASSERT_EQ(sdk.Events().size(), 2u);
-    EXPECT_EQ(sdk.Events()[0].kind, "subscribe");
-    EXPECT_EQ(sdk.Events()[1].placement, "hole_mfzs");
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/ui/components/DamageText.h"
 #include "game/ui/components/DeathCurtain.h"
 #include "game/ui/components/IconNotify.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // while hurt and alive, and gone with its owner. Without a game manager it stays where it was authored.
 
 #include "engine/scene/World.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/units/HealthHandler.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/game/world/HealthTestSupport.h"
 
 #include <gtest/gtest.h>

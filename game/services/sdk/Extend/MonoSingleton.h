@@ -3,7 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/GameObject.h"
-#include "game/services/sdk/Extend/SdkStatics.h"
+#include "engine/scene/SingleInstances.h"
+#include "engine/scene/World.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ public:
     {
         engine::World* world = engine::World::Current();
         if (!world || world->IsQuitting()) return nullptr;
-        State& state = SdkStatics::Of(*world).template Get<State>();
+        State& state = engine::SingleInstances::Of(*world).template State<State>();
         if (state.applicationIsQuitting) return nullptr;
         if (T* stored = Live(state.mInstance.Get())) return stored;
         state.mInstance.Reset();
@@ -67,7 +68,7 @@ public:
     {
         engine::World* world = engine::World::Current();
         if (!world) return nullptr;
-        return Live(SdkStatics::Of(*world).template Get<State>().mInstance.Get());
+        return Live(engine::SingleInstances::Of(*world).template State<State>().mInstance.Get());
     }
 
     /// The facade's log tag: its type name without "Manager" ("Core", "AD"...); empty until Instance() made
@@ -75,7 +76,7 @@ public:
     static std::string mTag()
     {
         engine::World* world = engine::World::Current();
-        return world ? SdkStatics::Of(*world).template Get<State>().mTag : std::string();
+        return world ? engine::SingleInstances::Of(*world).template State<State>().mTag : std::string();
     }
 
     /// Whether the quit notice has reached this facade type in the current run.
@@ -83,26 +84,24 @@ public:
     {
         engine::World* world = engine::World::Current();
         return world &&
-               (world->IsQuitting() || SdkStatics::Of(*world).template Get<State>().applicationIsQuitting);
+               (world->IsQuitting() || engine::SingleInstances::Of(*world).template State<State>().applicationIsQuitting);
     }
 
     /// Forgets the stored instance when it is this one.
     void OnDestroy() override
     {
         engine::Log::Info("OnDestroy~~~~~~~");
-        if (auto* statics = GetWorld().template FindService<SdkStatics>())
+        if (State* state = Kept(GetWorld()))
         {
-            State& state = statics->template Get<State>();
-            T* stored = state.mInstance.Get();
-            if (!stored || stored == static_cast<T*>(this)) state.mInstance.Reset();
+            T* stored = state->mInstance.Get();
+            if (!stored || stored == static_cast<T*>(this)) state->mInstance.Reset();
         }
     }
 
     /// The application is quitting: from now on Instance() answers nothing.
     void OnApplicationQuit() override
     {
-        if (auto* statics = GetWorld().template FindService<SdkStatics>())
-            statics->template Get<State>().applicationIsQuitting = true;
+        if (State* state = Kept(GetWorld())) state->applicationIsQuitting = true;
     }
 
 protected:
@@ -127,6 +126,13 @@ private:
     };
 
     static T* Live(T* facade) { return facade && !facade->IsDestroyRequested() ? facade : nullptr; }
+
+    // The state if the world made it (a world tearing down makes nothing new).
+    static State* Kept(engine::World& world)
+    {
+        auto* instances = world.template FindService<engine::SingleInstances>();
+        return instances ? instances->template FindState<State>() : nullptr;
+    }
 
     static engine::GameObject* FindObjectNamed(engine::World& world, const std::string& name)
     {

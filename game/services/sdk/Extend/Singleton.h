@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/log/Log.h"
-#include "game/services/sdk/Extend/SdkStatics.h"
+#include "engine/scene/SingleInstances.h"
 
 #include <memory>
-#include <mutex>
 
 namespace Oru::Extend
 {
 
 /// The single instance of a plain class T, made on first use. T derives from Singleton<T>, keeps its
 /// parameterless constructor private (befriending Singleton<T>) and offers OnSingletonInit, which runs once
-/// right after the instance is made. First use from any thread is safe; the game uses it on the main thread.
+/// right after the instance is made. One instance per world (kept with the world's single instances); the game
+/// uses it on the main thread only.
 template <class T> class Singleton
 {
 public:
@@ -19,8 +19,9 @@ public:
     /// of the initialisation reaches this first caller; the instance stays made.
     static T& Instance()
     {
-        std::lock_guard<std::recursive_mutex> guard(mLock);
-        Slot& slot = SdkStatics::Current().template Get<Slot>();
+        // The slot is filled before the initialisation runs, so an initialisation that asks for its own
+        // instance gets it.
+        Slot& slot = engine::SingleInstances::Current().template State<Slot>();
         if (!slot.mInstance)
         {
             engine::Log::Info("new Instance()");
@@ -34,8 +35,8 @@ public:
     /// Whether the instance was made in this run.
     static bool IsMade()
     {
-        std::lock_guard<std::recursive_mutex> guard(mLock);
-        return SdkStatics::Current().template Get<Slot>().mInstance != nullptr;
+        const Slot* slot = engine::SingleInstances::Current().template FindState<Slot>();
+        return slot && slot->mInstance != nullptr;
     }
 
 protected:
@@ -47,9 +48,6 @@ private:
     {
         std::shared_ptr<T> mInstance;
     };
-
-    // Recursive: an initialisation that asks for its own instance gets it instead of a deadlock.
-    static inline std::recursive_mutex mLock;
 };
 
 } // namespace Oru::Extend

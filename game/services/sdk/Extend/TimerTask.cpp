@@ -1,6 +1,6 @@
 #include "game/services/sdk/Extend/TimerTask.h"
 
-#include "game/services/sdk/Extend/SdkStatics.h"
+#include "engine/scene/SingleInstances.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +18,7 @@ struct TaskListSlot
 
 std::vector<std::shared_ptr<Task>>& TimerTask::taskList()
 {
-    return SdkStatics::Current().Get<TaskListSlot>().tasks;
+    return engine::SingleInstances::Current().State<TaskListSlot>().tasks;
 }
 
 std::shared_ptr<Task> TimerTask::AddTask(int golableTime, std::function<void(int)> endFunc,

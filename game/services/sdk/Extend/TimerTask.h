@@ -28,8 +28,8 @@ struct Task
     bool pauseFlag = false;
 };
 
-/// The SDK layer's timer list, beaten once a second by the core facade. The list belongs to the current run
-/// of the game (see SdkStatics).
+/// The SDK layer's timer list, beaten once a second by the core facade. The list belongs to the current world
+/// (kept with its single instances).
 class TimerTask
 {
 public:

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/core/sound/AudioManager.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/player/data/PlayerModel.h"
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 
 #include <gtest/gtest.h>
 

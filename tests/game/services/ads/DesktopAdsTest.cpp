@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSystem.h"
-#include "engine/host/DesktopHost.h"
+#include "game/services/sdk/DesktopHost.h"
 #include "engine/host/HostService.h"
 #include "engine/input/KeyCode.h"
 #include "engine/json/Json.h"
@@ -28,11 +28,11 @@ using silk::test::TestWorld;
 class DesktopAdsTest : public ::testing::Test
 {
 protected:
-    explicit DesktopAdsTest(engine::DesktopHostConfig config = {})
+    explicit DesktopAdsTest(Oru::DesktopHostConfig config = {})
     {
         config.ads.delaySeconds = 1.0;
         config.ads.delayFrames = 0;
-        auto owned = std::make_unique<engine::DesktopHost>(config);
+        auto owned = std::make_unique<Oru::DesktopHost>(config);
         desktop = owned.get();
         Service().Install(std::move(owned));
         engine::Screen::Of(tw.World()).SetSize(1080, 1920);
@@ -66,8 +66,8 @@ protected:
         return rect;
     }
 
-    std::vector<std::string> OpenedAds() const { return desktop->OpenedAds(); }
-    std::vector<std::string> ClosedAds() const { return desktop->ClosedAds(); }
+    std::vector<std::string> OpenedAds() const { return desktop->OpenedAds().ToVector(); }
+    std::vector<std::string> ClosedAds() const { return desktop->ClosedAds().ToVector(); }
     int ReadyEvents(const std::string& position) const
     {
         int n = 0;
@@ -85,7 +85,7 @@ protected:
     }
 
     TestWorld tw;
-    engine::DesktopHost* desktop = nullptr;
+    Oru::DesktopHost* desktop = nullptr;
     NativeAdManger* ads = nullptr;
     engine::Canvas* canvas = nullptr;
 };
@@ -160,10 +160,10 @@ TEST_F(DesktopAdsTest, TheCommonChannelRewardsInsideTheCallAndSaysSo)
 
 TEST_F(DesktopAdsTest, AWatchedAdAskingToPlayAgainShowsTheAgainPanelAndStillRewards)
 {
-    engine::DesktopHostConfig config;
+    Oru::DesktopHostConfig config;
     config.ads.playAgain["double_mfzs"] = 0;
     config.ads.delaySeconds = 1.0;
-    Service().Install(std::make_unique<engine::DesktopHost>(config));
+    Service().Install(std::make_unique<Oru::DesktopHost>(config));
     engine::GameObject* panel = tw.Create("AgainPanel");
     panel->SetActive(false);
     ads->agaginPanel = panel;
@@ -212,10 +212,10 @@ TEST_F(DesktopAdsTest, ReadinessIsReportedOncePerPlacementWithinTwoSeconds)
 
 TEST_F(DesktopAdsTest, TheKillInterstitialWaitsCpSecondsAfterTheGameMenuThenTenAfterEachAd)
 {
-    engine::DesktopHostConfig config;
+    Oru::DesktopHostConfig config;
     config.params["cp"] = "90";
     config.ads.delaySeconds = 1.0;
-    Service().Install(std::make_unique<engine::DesktopHost>(config));
+    Service().Install(std::make_unique<Oru::DesktopHost>(config));
     ads->GetServerConfig();
     Play(0.1);
     ASSERT_FLOAT_EQ(ads->cp, 90);
@@ -407,9 +407,9 @@ TEST_F(DesktopAdsTest, WithoutAnExitPanelTheBackKeyLeavesTheGameRunning)
 class HostExitDialogTest : public DesktopAdsTest
 {
 protected:
-    static engine::DesktopHostConfig Config()
+    static Oru::DesktopHostConfig Config()
     {
-        engine::DesktopHostConfig config;
+        Oru::DesktopHostConfig config;
         config.supportExit = true;
         return config;
     }
@@ -569,11 +569,11 @@ TEST_F(DesktopAdLayerTest, SplashAnswersMapTheirStatusWords)
 
 TEST_F(DesktopAdLayerTest, PassThroughsReachTheHostByName)
 {
-    engine::DesktopHostConfig config;
+    Oru::DesktopHostConfig config;
     config.ads.nativeData["load_msg"] = R"({"title":"t"})";
     config.ads.bannerHeight = 150;
-    Service().Install(std::make_unique<engine::DesktopHost>(config));
-    desktop = Service().HostAs<engine::DesktopHost>();
+    Service().Install(std::make_unique<Oru::DesktopHost>(config));
+    desktop = Service().HostAs<Oru::DesktopHost>();
 
     EXPECT_EQ(Layer().GetNativeData("load_msg"), R"({"title":"t"})");
     desktop->SetAdReady("load_msg", false);

@@ -1,7 +1,7 @@
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "engine/assets/AssetStore.h"
 #include "game/core/StatisticsDataObject.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

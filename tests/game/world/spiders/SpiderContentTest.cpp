@@ -9,7 +9,7 @@
 #include "game/world/spiders/data/SpiderFighterModel.h"
 #include "game/world/spiders/data/SpiderWorkerModel.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

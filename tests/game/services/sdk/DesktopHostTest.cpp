@@ -1,4 +1,5 @@
-#include "engine/host/DesktopHost.h"
+#include "game/services/sdk/DesktopHost.h"
+#include "game/services/sdk/AdImpressionSdk.h"
 #include "engine/fields/ContentError.h"
 #include "engine/host/HostService.h"
 #include "engine/json/Json.h"
@@ -12,8 +13,8 @@
 namespace
 {
 
-using engine::DesktopHost;
-using engine::DesktopHostConfig;
+using Oru::DesktopHost;
+using Oru::DesktopHostConfig;
 using engine::HostArgs;
 using engine::HostType;
 using engine::HostValue;
@@ -186,6 +187,28 @@ TEST_F(DesktopHostFixture, KeepsStatisticsToastsPagesAndTheQuit)
     EXPECT_TRUE(tw->QuitRequested());
 }
 
+TEST_F(DesktopHostFixture, ItsRecordsKeepOnlyTheMostRecentEntries)
+{
+    Start({});
+    const int total = static_cast<int>(DesktopHost::MAX_RECORDED) + 10;
+    for (int i = 0; i < total; ++i)
+    {
+        const std::string n = std::to_string(i);
+        Call("showToast", {n}, HostType::None);
+        Call("d", {"tag", n}, HostType::None);
+        Call("openYsAd", {n}, HostType::None);
+        Call("closeAd", {n}, HostType::None);
+        Call("TJCustomEvent", {n}, HostType::None);
+    }
+    for (size_t size : {host->Toasts().size(), host->DebugLines().size(), host->OpenedAds().size(),
+                        host->ClosedAds().size(), host->Events().size()})
+        EXPECT_EQ(size, DesktopHost::MAX_RECORDED);
+    EXPECT_EQ(host->Toasts()[0], "10") << "the oldest entries go first";
+    EXPECT_EQ(host->Toasts().back(), std::to_string(total - 1));
+    EXPECT_EQ(host->DebugLines().back().second, std::to_string(total - 1));
+    EXPECT_EQ(host->Events()[0].id, "10");
+}
+
 TEST_F(DesktopHostFixture, PackedFilesAreReadRelativeToTheSettings)
 {
     silk::test::TempDir dir;
@@ -213,7 +236,7 @@ TEST(DesktopHostBinding, OffersItsClassesAndTheActivity)
 
 TEST(DesktopHostConfigFile, ReadsOverTheBuiltInSettings)
 {
-    const DesktopHostConfig config = engine::ParseDesktopHostConfig(
+    const DesktopHostConfig config = Oru::ParseDesktopHostConfig(
         R"({"channel": "common", "ads": {"delayFrames": 3}, "params": {"cp": "0"}})", "desktop.json");
     EXPECT_EQ(config.channel, "common");
     EXPECT_EQ(config.ads.delayFrames, 3);
@@ -240,7 +263,7 @@ TEST(DesktopHostConfigFile, FaultsNameTheFileAndTheField)
     {
         try
         {
-            engine::ParseDesktopHostConfig(c.text, "desktop.json");
+            Oru::ParseDesktopHostConfig(c.text, "desktop.json");
             ADD_FAILURE() << c.text << " was accepted";
         }
         catch (const engine::ContentError& e)
@@ -248,16 +271,50 @@ TEST(DesktopHostConfigFile, FaultsNameTheFileAndTheField)
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }
     }
-    EXPECT_THROW(engine::LoadDesktopHostConfig("/nonexistent/desktop.json"), engine::ContentError);
+    EXPECT_THROW(Oru::LoadDesktopHostConfig("/nonexistent/desktop.json"), engine::ContentError);
 }
 
 TEST(DesktopHostConfigFile, TheShippedSettingsRead)
 {
     const auto file = std::filesystem::path(SILK_CONTENT_DIR) / "host" / "desktop.json";
-    const DesktopHostConfig config = engine::LoadDesktopHostConfig(file);
+    const DesktopHostConfig config = Oru::LoadDesktopHostConfig(file);
     EXPECT_FALSE(config.channel.empty());
     EXPECT_EQ(config.params.count("cp"), 1u);
     EXPECT_EQ(config.switches.count("vlogo"), 1u);
+}
+
+TEST(HostService, WithoutAnInstalledHostTheDesktopStandInAnswers)
+{
+    silk::test::TestWorld tw;
+    auto& service = engine::HostService::Of(tw.World());
+    const auto bridge = service.FindClass("com.zantor.game.AndroidBridge");
+    EXPECT_EQ(service.CallStatic(bridge, "getChannel", {}, HostType::Text).AsText(), "desktop");
+    EXPECT_TRUE(service.NetworkReachable());
+}
+
+TEST(HostService, TheDefaultHostReadsTheContentFolderSettings)
+{
+    silk::test::TempDir content;
+    std::filesystem::create_directories(content / "host");
+    std::ofstream(content / "host" / "desktop.json") << R"({"channel": "common", "network": false})";
+    silk::test::TestWorld tw({content.Path()});
+    auto& service = engine::HostService::Of(tw.World());
+    const auto bridge = service.FindClass("com.zantor.game.AndroidBridge");
+    EXPECT_EQ(service.CallStatic(bridge, "getChannel", {}, HostType::Text).AsText(), "common");
+    EXPECT_FALSE(service.NetworkReachable());
+}
+
+TEST(AdImpressionSdk, RecordsTheSubscriptionOnceAndEveryEvent)
+{
+    silk::test::TestWorld tw;
+    auto& sdk = Oru::AdImpressionSdk::Of(tw.World());
+    sdk.SubscribeToImpressions();
+    sdk.SubscribeToImpressions();
+    sdk.ReportAdEvent("reward_received", "rewarded_video", "network", "hole_mfzs");
+    EXPECT_TRUE(sdk.Subscribed());
+    ASSERT_EQ(sdk.Events().size(), 2u);
+    EXPECT_EQ(sdk.Events()[0].kind, "subscribe");
+    EXPECT_EQ(sdk.Events()[1].placement, "hole_mfzs");
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 
 namespace engine
 {
-
 class World;
+}
+
+namespace Oru
+{
 
 /// The ad-impression analytics SDK of the phone build, stood in for by a recorder: it sends nothing and
 /// keeps every event it was given, for tests and the state dump. One per world.
@@ -27,9 +30,9 @@ public:
     };
 
     /// The world service constructor.
-    explicit AdImpressionSdk(World&) {}
+    explicit AdImpressionSdk(engine::World&) {}
     /// The SDK of a world.
-    static AdImpressionSdk& Of(World& world);
+    static AdImpressionSdk& Of(engine::World& world);
 
     /// Subscribes to the ad mediation's impression events (recorded once; later calls change nothing).
     void SubscribeToImpressions();
@@ -45,4 +48,4 @@ private:
     std::vector<Event> events;
 };
 
-} // namespace engine
+} // namespace Oru

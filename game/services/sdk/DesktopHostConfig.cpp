@@ -1,4 +1,4 @@
-#include "engine/host/DesktopHostConfig.h"
+#include "game/services/sdk/DesktopHostConfig.h"
 
 #include "engine/fields/Fields.h"
 #include "engine/json/Json.h"
@@ -6,29 +6,29 @@
 #include <fstream>
 #include <sstream>
 
-namespace engine
+namespace Oru
 {
 
 DesktopHostConfig ParseDesktopHostConfig(const std::string& text, const std::string& file)
 {
-    Json json;
+    engine::Json json;
     std::string error;
-    if (!ParseJson(text, json, &error)) throw ContentError(file, "", error);
+    if (!engine::ParseJson(text, json, &error)) throw engine::ContentError(file, "", error);
     DesktopHostConfig config;
-    ReadContext context;
+    engine::ReadContext context;
     context.file = file;
     context.rejectUnknownKeys = true;
-    ReadRecord(json, config, context);
+    engine::ReadRecord(json, config, context);
     return config;
 }
 
 DesktopHostConfig LoadDesktopHostConfig(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string(), "", "cannot read the host settings");
+    if (!in) throw engine::ContentError(file.string(), "", "cannot read the host settings");
     std::stringstream text;
     text << in.rdbuf();
     return ParseDesktopHostConfig(text.str(), file.string());
 }
 
-} // namespace engine
+} // namespace Oru

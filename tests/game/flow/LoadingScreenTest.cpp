@@ -2,7 +2,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Slider.h"
 #include "game/services/sdk/GlobalDate.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 
 namespace
 {
@@ -69,7 +69,7 @@ TEST_F(LoadingScreenTest, ReportsTheLoadingStatisticTwiceAndTheHomeStatisticOnce
 
 TEST_F(LoadingScreenTest, SetsTheSalesChannelFromTheHost)
 {
-    engine::DesktopHostConfig config;
+    Oru::DesktopHostConfig config;
     config.channel = "common";
     UseHost(config);
     Boot();

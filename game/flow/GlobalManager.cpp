@@ -1,10 +1,10 @@
-#include "game/core/GlobalManager.h"
+#include "game/flow/GlobalManager.h"
 
 #include "engine/l10n/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SingleInstance.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
@@ -14,12 +14,12 @@ SILK_REGISTER_COMPONENT(GlobalManager);
 
 GlobalManager* GlobalManager::Instance()
 {
-    return engine::SingleInstance<GlobalManager>::Get();
+    return engine::SingleInstances::Current().Get<GlobalManager>();
 }
 
 void GlobalManager::Awake()
 {
-    if (!engine::SingleInstance<GlobalManager>::ClaimFirst(*this)) return;
+    if (!engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this)) return;
     isInstance = true;
     GetWorld().DontDestroyOnLoad(&GetGameObject());
 }
@@ -33,7 +33,7 @@ void GlobalManager::Start()
 void GlobalManager::OnDestroy()
 {
     connections.DisconnectAll();
-    if (isInstance) engine::SingleInstance<GlobalManager>::Release(*this);
+    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
 }
 
 engine::Routine GlobalManager::InitLocalization()

@@ -1,16 +1,16 @@
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
-#include "engine/host/AdImpressionSdk.h"
+#include "game/services/sdk/AdImpressionSdk.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SingleInstance.h"
+#include "engine/scene/SingleInstances.h"
 #include "game/core/ApplicationSettings.h"
 #include "game/core/EventsManager.h"
-#include "game/core/GlobalManager.h"
+#include "game/flow/GlobalManager.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/PoolManager.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
@@ -21,9 +21,14 @@
 
 SILK_REGISTER_COMPONENT(GameManager);
 
+int32_t GameManager::PlayerLevel() const
+{
+    return playerModel ? playerModel->Level() : 0;
+}
+
 GameManager* GameManager::Instance()
 {
-    return engine::SingleInstance<GameManager>::Get();
+    return engine::SingleInstances::Current().Get<GameManager>();
 }
 
 bool GameManager::IsPast(const Saves::QuestData& quest, int32_t block, int32_t questIndex)
@@ -38,7 +43,9 @@ bool GameManager::GamePaused() const
 
 void GameManager::Awake()
 {
-    if (!engine::SingleInstance<GameManager>::ClaimFirst(*this)) return;
+    engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+    if (!instances.ClaimFirst(*this)) return;
+    instances.Provide<IPlayerLevelSource>(*this);
     isInstance = true;
     // The game scene opened on its own (straight from the tools): start-up has to run first.
     if (!GlobalManager::Instance()) GetWorld().Scenes().LoadScene(0);
@@ -57,7 +64,7 @@ engine::Routine GameManager::GameStart()
     engine::World& world = GetWorld();
     world.GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
     engine::Physics::IgnoreLayerCollision(PLAYER_LAYER, CREATURES_LAYER, true);
-    engine::AdImpressionSdk::Of(world).SubscribeToImpressions();
+    Oru::AdImpressionSdk::Of(world).SubscribeToImpressions();
     // The upgrades asset outlives the scene: nothing bought in an earlier game scene may show before the
     // restore below sets the saved levels.
     if (playerUpgrades) playerUpgrades->Clear();
@@ -176,32 +183,32 @@ Saves::PlayerData* GameManager::GetPlayerData()
     return saveData ? &saveData->player : nullptr;
 }
 
+// One count's change: it holds at the int32 limits, the analytics see the flow, gains reach the running
+// statistics, and the count's event follows.
+void GameManager::ChangeCount(int32_t& count, int32_t delta, const char* resource,
+                              void (Statistics::StatisticsDataObject::*addGain)(int), engine::Event<>& changed)
+{
+    count = engine::Mathf::SaturatingAdd(count, delta);
+    if (analyticsWrapper)
+        analyticsWrapper->ResourceFlow(resource, static_cast<float>(delta), static_cast<float>(count));
+    if (delta > 0 && statistics) (statistics->*addGain)(delta);
+    changed.Raise();
+}
+
 void GameManager::ChangeMeat(int32_t delta)
 {
-    meat = engine::Mathf::SaturatingAdd(meat, delta);
-    if (analyticsWrapper)
-        analyticsWrapper->ResourceFlow("Meat", static_cast<float>(delta), static_cast<float>(meat));
-    if (delta > 0 && statistics) statistics->AddMeat(delta);
-    OnMeatCountChanged.Raise();
+    ChangeCount(meat, delta, "Meat", &Statistics::StatisticsDataObject::AddMeat, OnMeatCountChanged);
 }
 
 void GameManager::ChangeMutagen(int32_t delta)
 {
-    mutagen = engine::Mathf::SaturatingAdd(mutagen, delta);
-    if (analyticsWrapper)
-        analyticsWrapper->ResourceFlow("Mutagen", static_cast<float>(delta), static_cast<float>(mutagen));
-    if (delta > 0 && statistics) statistics->AddMutagen(delta);
-    OnMutagenCountChanged.Raise();
+    ChangeCount(mutagen, delta, "Mutagen", &Statistics::StatisticsDataObject::AddMutagen, OnMutagenCountChanged);
 }
 
 void GameManager::ChangeHopletsRVTickets(int32_t delta)
 {
-    hopletsRVTickets = engine::Mathf::SaturatingAdd(hopletsRVTickets, delta);
-    if (analyticsWrapper)
-        analyticsWrapper->ResourceFlow("Hoplets", static_cast<float>(delta),
-                                       static_cast<float>(hopletsRVTickets));
-    if (delta > 0 && statistics) statistics->AddHopletsRVTickets(delta);
-    OnHopletsRVTicketsCountChanged.Raise();
+    ChangeCount(hopletsRVTickets, delta, "Hoplets", &Statistics::StatisticsDataObject::AddHopletsRVTickets,
+                OnHopletsRVTicketsCountChanged);
 }
 
 void GameManager::ChangeHealPotionsCount(int32_t delta)
@@ -240,5 +247,10 @@ void GameManager::OnApplicationQuit()
 void GameManager::OnDestroy()
 {
     connections.DisconnectAll();
-    if (isInstance) engine::SingleInstance<GameManager>::Release(*this);
+    if (isInstance)
+    {
+        engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+        instances.Release(*this);
+        instances.Release<IPlayerLevelSource>(*this);
+    }
 }

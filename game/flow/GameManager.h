@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/core/EventsManager.h"
+#include "game/core/IPlayerLevelSource.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
 #include "game/player/data/PlayerModel.h"
@@ -26,7 +27,7 @@
 /// events, the references through which the game reaches the scene's managers and settings assets, the
 /// pause switch, and the two orders in which every subsystem is restored from the save document and copied
 /// back into it. The first instance wins.
-class GameManager : public engine::Component
+class GameManager : public engine::Component, public IPlayerLevelSource
 {
     SILK_TYPE(GameManager)
 
@@ -96,6 +97,8 @@ class GameManager : public engine::Component
     bool Initialized() const { return initialized; }
     /// True while the game's time scale is 0.
     bool GamePaused() const;
+    /// The player model's level; 0 without a model.
+    int32_t PlayerLevel() const override;
     /// The player's model (level, parameters, shape), or null.
     Player::Data::PlayerModel* PlayerModel() const { return playerModel; }
     /// The document this manager restores from and saves into (null before the restore).
@@ -135,6 +138,8 @@ private:
     engine::Routine GameStart();
     engine::Routine PeriodicInterstitial();
     bool RestoreCompleted() const;
+    void ChangeCount(int32_t& count, int32_t delta, const char* resource,
+                     void (Statistics::StatisticsDataObject::*addGain)(int), engine::Event<>& changed);
 
     std::shared_ptr<Saves::SaveData> saveData;
     Player::Data::PlayerModel* playerModel = nullptr;

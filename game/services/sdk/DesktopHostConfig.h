@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace engine
+namespace Oru
 {
 
 /// How the desktop stand-in answers the online-parameter request.
@@ -142,4 +142,4 @@ DesktopHostConfig ParseDesktopHostConfig(const std::string& text, const std::str
 /// Reads the settings file. Throws ContentError when it is missing or wrong.
 DesktopHostConfig LoadDesktopHostConfig(const std::filesystem::path& file);
 
-} // namespace engine
+} // namespace Oru

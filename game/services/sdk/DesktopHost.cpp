@@ -1,7 +1,9 @@
-#include "engine/host/DesktopHost.h"
+#include "game/services/sdk/DesktopHost.h"
 
 #include "engine/host/HostError.h"
+#include "engine/host/HostService.h"
 #include "engine/json/Json.h"
+#include "engine/scene/World.h"
 #include "engine/text/Strings.h"
 
 #include <algorithm>
@@ -9,8 +11,12 @@
 #include <limits>
 #include <sstream>
 
-namespace engine
+namespace Oru
 {
+
+using engine::HostArgs;
+using engine::HostType;
+using engine::HostValue;
 
 namespace
 {
@@ -29,61 +35,16 @@ template <class Map> auto FindIn(const Map& map, std::string_view key) -> const 
 }
 } // namespace
 
-HostValue FitHostResult(HostValue value, std::string_view method, HostType returns)
-{
-    if (returns == HostType::None) return {};
-    if (value.Type() == returns) return value;
-    if (returns == HostType::Int32 && value.Type() == HostType::Int64)
-    {
-        const int64_t wide = value.AsInt64();
-        const int64_t low = std::numeric_limits<int32_t>::min();
-        const int64_t high = std::numeric_limits<int32_t>::max();
-        return HostValue(static_cast<int32_t>(std::clamp(wide, low, high)));
-    }
-    if (returns == HostType::Int64 && value.Type() == HostType::Int32) return HostValue(value.AsInt64());
-    throw HostError("wrong signature: " + std::string(method) + " returns " + HostTypeName(value.Type()) +
-                    ", not " + HostTypeName(returns));
-}
-
 DesktopHost::DesktopHost(DesktopHostConfig config, std::filesystem::path baseDir)
-    : config(std::move(config)), baseDir(std::move(baseDir))
+    : StandInHost(ACTIVITY_CLASS), config(std::move(config)), baseDir(std::move(baseDir))
 {
 }
 
-void DesktopHost::Attach(HostSite& newSite)
+HostValue DesktopHost::Answer(const engine::HostCallView& call, HostType returns)
 {
-    site = &newSite;
-}
-
-HostClassRef DesktopHost::FindClass(std::string_view name)
-{
-    if (name == HOST_PLAYER_CLASS) return {std::string(name)};
-    for (const std::string& offered : config.classes)
-        if (offered == name) return {offered};
-    throw HostClassNotFound(std::string(name));
-}
-
-std::optional<HostObjectRef> DesktopHost::GetStaticObject(const HostClassRef& owner, std::string_view field)
-{
-    if (owner.name == HOST_PLAYER_CLASS && field == CURRENT_ACTIVITY_FIELD && config.activity)
-        return HostObjectRef{std::string(ACTIVITY_CLASS), "activity"};
-    return std::nullopt;
-}
-
-HostValue DesktopHost::CallStatic(const HostClassRef&, std::string_view method, const HostArgs& args,
-                                  HostType returns)
-{
-    return FitHostResult(Handle(method, args, returns), method, returns);
-}
-
-HostValue DesktopHost::CallMethod(const HostObjectRef&, std::string_view method, const HostArgs& args,
-                                  HostType returns)
-{
-    return FitHostResult(Handle(method, args, returns), method, returns);
-}
-
-HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, HostType returns)
-{
+    const std::string_view method = call.method;
+    const HostArgs& args = call.args;
+    engine::HostSite* site = Site();
     // Identity and channel.
     if (method == "getChannel") return HostValue(config.channel);
     if (method == "getAppid") return HostValue(config.appId);
@@ -123,7 +84,7 @@ HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, Hos
     }
     if (method == "d")
     {
-        debugLines.emplace_back(TextArg(args, 0), TextArg(args, 1));
+        debugLines.Push({TextArg(args, 0), TextArg(args, 1)});
         return {};
     }
 
@@ -141,12 +102,12 @@ HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, Hos
     }
     if (method == "openYsAd")
     {
-        openedAds.push_back(TextArg(args, 0));
+        openedAds.Push(TextArg(args, 0));
         return {};
     }
     if (method == "closeAd")
     {
-        closedAds.push_back(TextArg(args, 0));
+        closedAds.Push(TextArg(args, 0));
         return {};
     }
     if (method == "getBannerHeight") return HostValue(int32_t{config.ads.bannerHeight});
@@ -162,13 +123,13 @@ HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, Hos
     }
     if (method == "showMsgAD")
     {
-        messageAds.emplace_back(TextArg(args, 0), TextArg(args, 1));
+        messageAds.Push({TextArg(args, 0), TextArg(args, 1)});
         if (site) SendOutcome(TextArg(args, 0), "MsgCallBack");
         return {};
     }
     if (method == "closeMSGAD")
     {
-        closedAds.push_back(TextArg(args, 0));
+        closedAds.Push(TextArg(args, 0));
         return {};
     }
     if (method == "setHideAdFlag")
@@ -188,7 +149,7 @@ HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, Hos
             event.attributes = args[1].AsMap();
         else
             event.label = TextArg(args, 1);
-        events.push_back(std::move(event));
+        events.Push(std::move(event));
         return {};
     }
 
@@ -201,7 +162,7 @@ HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, Hos
     }
     if (method == "showToast")
     {
-        toasts.push_back(TextArg(args, 0));
+        toasts.Push(TextArg(args, 0));
         return {};
     }
     if (method == "shockPhone" || method == "shockPhoneTime")
@@ -211,7 +172,7 @@ HostValue DesktopHost::Handle(std::string_view method, const HostArgs& args, Hos
     }
     if (method == "isSupportExit") return HostValue(config.supportExit);
     if (method == "isMoreGameBtn") return HostValue(config.moreGame);
-    if (StartsWith(method, "open") || method == "showZqDebugDialog") openedPages.emplace_back(method);
+    if (engine::StartsWith(method, "open") || method == "showZqDebugDialog") openedPages.Push(std::string(method));
 
     return Lookup(method, returns);
 }
@@ -238,7 +199,8 @@ HostValue DesktopHost::Lookup(std::string_view method, HostType returns) const
 
 void DesktopHost::OpenAd(const std::string& position)
 {
-    openedAds.push_back(position);
+    openedAds.Push(position);
+    engine::HostSite* site = Site();
     if (!site ||
         std::find(config.ads.silent.begin(), config.ads.silent.end(), position) != config.ads.silent.end())
         return;
@@ -250,8 +212,9 @@ void DesktopHost::SendOutcome(const std::string& position, const std::string& me
 {
     const int* result = FindIn(config.ads.results, position);
     const int* playAgain = FindIn(config.ads.playAgain, position);
+    engine::HostSite* site = Site();
     ++adShowings;
-    Json param = Json::object();
+    engine::Json param = engine::Json::object();
     param["palatformName"] = "desktop";
     param["msg"] = "";
     param["adName"] = position;
@@ -267,7 +230,7 @@ void DesktopHost::SendOutcome(const std::string& position, const std::string& me
     param["sid"] = "desktop-" + std::to_string(adShowings);
     param["openType"] = "desktop";
     param["status"] = 0;
-    HostAnswer answer{std::string(AD_OBJECT), method, DumpCompact(param)};
+    engine::HostAnswer answer{std::string(AD_OBJECT), method, engine::DumpCompact(param)};
     if (config.ads.delayFrames > 0)
         site->SendAnswerAfterFrames(std::move(answer), config.ads.delayFrames);
     else
@@ -285,4 +248,28 @@ std::string DesktopHost::ReadAsset(const std::string& name) const
     return text.str();
 }
 
-} // namespace engine
+void InstallDesktopHost(engine::HostService& service, const std::filesystem::path& configFile)
+{
+    DesktopHostConfig config = LoadDesktopHostConfig(configFile);
+    service.Install(std::make_unique<DesktopHost>(std::move(config), configFile.parent_path()));
+}
+
+namespace
+{
+// The stand-in a world's host service installs on first use, until the app or a test installs another:
+// configured from the content folder's host settings, or the built-in ones when there is no such file.
+std::unique_ptr<engine::IHost> MakeDefaultDesktopHost(engine::World& world)
+{
+    const std::filesystem::path file = world.ContentDir() / "host" / "desktop.json";
+    std::error_code error;
+    if (!world.ContentDir().empty() && std::filesystem::is_regular_file(file, error))
+        return std::make_unique<DesktopHost>(LoadDesktopHostConfig(file), file.parent_path());
+    // A named default settings object: g++ 12 misreads the defaulted argument's strings as unset.
+    DesktopHostConfig defaults;
+    return std::make_unique<DesktopHost>(std::move(defaults));
+}
+
+[[maybe_unused]] const bool DEFAULT_HOST_REGISTERED = (engine::HostService::SetDefaultHost(&MakeDefaultDesktopHost), true);
+} // namespace
+
+} // namespace Oru

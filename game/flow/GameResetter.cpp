@@ -1,4 +1,4 @@
-#include "game/core/GameResetter.h"
+#include "game/flow/GameResetter.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/host/DesktopHostConfig.h"
-#include "engine/host/IHost.h"
+#include "engine/host/RecentList.h"
+#include "engine/host/StandInHost.h"
+#include "game/services/sdk/DesktopHostConfig.h"
 
 #include <filesystem>
 #include <string>
@@ -11,13 +12,19 @@
 
 namespace engine
 {
+class HostService;
+}
+
+namespace Oru
+{
 
 /// The desktop stand-in for the phone's host application and its publisher SDK: the sales channel and ids,
 /// the online parameters and switches, files packed with the app, ads by position with their outcomes after
 /// a real-time delay, statistics events, toasts, vibration, the exit and store pages, from DesktopHostConfig.
 /// Every class in the settings and the activity offer every method; a method the stand-in does not know
-/// answers "", false or 0. What it was asked to do is kept for tests and tools.
-class DesktopHost : public IHost
+/// answers "", false or 0. What it was asked to do is kept for tests and tools, the most recent
+/// MAX_RECORDED entries of each list.
+class DesktopHost : public engine::StandInHost
 {
 public:
     /// The class of the desktop activity object.
@@ -26,6 +33,8 @@ public:
     static constexpr std::string_view CORE_OBJECT = "CoreManager";
     /// The object that receives the ad answers.
     static constexpr std::string_view AD_OBJECT = "ADManager";
+    /// How many entries each record list keeps (debug lines, events, toasts, pages, ads).
+    static constexpr size_t MAX_RECORDED = engine::RecentList<std::string>::DEFAULT_LIMIT;
 
     /// One statistics event the game sent.
     struct StatEvent
@@ -35,24 +44,12 @@ public:
         /// The label of the two-text form, else "".
         std::string label;
         /// The attributes of the map form, else empty.
-        HostMap attributes;
+        engine::HostMap attributes;
     };
 
     /// A host with these settings; asset files are looked up relative to baseDir.
     explicit DesktopHost(DesktopHostConfig config = {}, std::filesystem::path baseDir = {});
 
-    /// Keeps the engine's side for answers and the quit.
-    void Attach(HostSite& site) override;
-    /// The player class and the classes on offer; any other name is not found.
-    HostClassRef FindClass(std::string_view name) override;
-    /// The player class's current activity, when there is one.
-    std::optional<HostObjectRef> GetStaticObject(const HostClassRef& owner, std::string_view field) override;
-    /// Answers a static call (see the class comment).
-    HostValue CallStatic(const HostClassRef& owner, std::string_view method, const HostArgs& args,
-                         HostType returns) override;
-    /// Answers an activity call the same way as a static one.
-    HostValue CallMethod(const HostObjectRef& target, std::string_view method, const HostArgs& args,
-                         HostType returns) override;
     /// Whether the network is on.
     bool NetworkReachable() const override { return config.network; }
 
@@ -66,53 +63,53 @@ public:
     void SetAdResult(const std::string& position, int result) { config.ads.results[position] = result; }
 
     /// The statistics events, in order.
-    const std::vector<StatEvent>& Events() const { return events; }
+    const engine::RecentList<StatEvent>& Events() const { return events; }
     /// The toasts shown, in order.
-    const std::vector<std::string>& Toasts() const { return toasts; }
+    const engine::RecentList<std::string>& Toasts() const { return toasts; }
     /// How many vibrations were asked for.
     int Vibrations() const { return vibrations; }
     /// The host debug lines (tag, text), in order.
-    const std::vector<std::pair<std::string, std::string>>& DebugLines() const { return debugLines; }
+    const engine::RecentList<std::pair<std::string, std::string>>& DebugLines() const { return debugLines; }
     /// The scene name the game last reported.
     const std::string& SceneName() const { return sceneName; }
     /// The page openers called (by method name), in order.
-    const std::vector<std::string>& OpenedPages() const { return openedPages; }
+    const engine::RecentList<std::string>& OpenedPages() const { return openedPages; }
     /// The ad positions opened, in order.
-    const std::vector<std::string>& OpenedAds() const { return openedAds; }
+    const engine::RecentList<std::string>& OpenedAds() const { return openedAds; }
     /// The ad positions closed, in order.
-    const std::vector<std::string>& ClosedAds() const { return closedAds; }
+    const engine::RecentList<std::string>& ClosedAds() const { return closedAds; }
     /// The message ads shown (position, rectangle description), in order.
-    const std::vector<std::pair<std::string, std::string>>& MessageAds() const { return messageAds; }
+    const engine::RecentList<std::pair<std::string, std::string>>& MessageAds() const { return messageAds; }
     /// Whether the game asked the host to end the application.
     bool ExitRequested() const { return exitRequested; }
 
 private:
-    HostValue Handle(std::string_view method, const HostArgs& args, HostType returns);
-    HostValue Lookup(std::string_view method, HostType returns) const;
+    const std::vector<std::string>& OfferedClasses() const override { return config.classes; }
+    bool HasActivity() const override { return config.activity; }
+    engine::HostValue Answer(const engine::HostCallView& call, engine::HostType returns) override;
+    engine::HostValue Lookup(std::string_view method, engine::HostType returns) const;
     void OpenAd(const std::string& position);
     void SendOutcome(const std::string& position, const std::string& method);
     std::string ReadAsset(const std::string& name) const;
 
     DesktopHostConfig config;
     std::filesystem::path baseDir;
-    HostSite* site = nullptr;
-    std::vector<StatEvent> events;
-    std::vector<std::string> toasts;
+    engine::RecentList<StatEvent> events;
+    engine::RecentList<std::string> toasts;
     int vibrations = 0;
-    std::vector<std::pair<std::string, std::string>> debugLines;
+    engine::RecentList<std::pair<std::string, std::string>> debugLines;
     std::string sceneName;
-    std::vector<std::string> openedPages;
-    std::vector<std::string> openedAds;
-    std::vector<std::string> closedAds;
-    std::vector<std::pair<std::string, std::string>> messageAds;
+    engine::RecentList<std::string> openedPages;
+    engine::RecentList<std::string> openedAds;
+    engine::RecentList<std::string> closedAds;
+    engine::RecentList<std::pair<std::string, std::string>> messageAds;
     bool hideAdFlag = false;
     bool exitRequested = false;
     int64_t adShowings = 0;
 };
 
-/// Fits a host method's answer to the type the caller asked for: the same type passes (a 64-bit integer
-/// asked as 32 bits is clamped), nothing is asked gives nothing, and another type is a wrong signature
-/// (HostError).
-HostValue FitHostResult(HostValue value, std::string_view method, HostType returns);
+/// Installs the desktop stand-in configured from a file (asset files relative to its folder). Throws
+/// ContentError naming the file (and the field) when it is missing or wrong; the current host is then kept.
+void InstallDesktopHost(engine::HostService& service, const std::filesystem::path& configFile);
 
-} // namespace engine
+} // namespace Oru

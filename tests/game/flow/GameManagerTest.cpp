@@ -8,7 +8,7 @@
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/services/ads/NativeAdManger.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 
 #include <climits>
 #include <functional>
@@ -377,7 +377,7 @@ TEST_F(GameManagerTest, APeriodicInterstitialComesEveryCpSecondsOfUnpausedPlay)
 
 TEST_F(GameManagerTest, ACpOfZeroTurnsThePeriodicInterstitialOff)
 {
-    engine::DesktopHostConfig config;
+    Oru::DesktopHostConfig config;
     config.params["cp"] = "0";
     UseHost(config);
     BootToGame();

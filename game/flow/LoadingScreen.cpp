@@ -1,11 +1,11 @@
-#include "game/core/LoadingScreen.h"
+#include "game/flow/LoadingScreen.h"
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GlobalManager.h"
+#include "game/flow/GlobalManager.h"
 #include "game/services/sdk/GlobalDate.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/services/sdk/CoreManager.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/host/DesktopHost.h"
+#include "game/services/sdk/DesktopHost.h"
 #include "engine/host/HostService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/GlobalManager.h"
-#include "game/core/LoadingScreen.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GlobalManager.h"
+#include "game/flow/LoadingScreen.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 #include "tests/support/TestWorld.h"
 
@@ -27,9 +27,9 @@ protected:
     StartupFixture() : tw(TestWorldOptions{SILK_CONTENT_DIR}) {}
 
     /// Replaces the desktop host's settings (call before the first frame).
-    void UseHost(engine::DesktopHostConfig config)
+    void UseHost(Oru::DesktopHostConfig config)
     {
-        engine::HostService::Of(tw.World()).Install(std::make_unique<engine::DesktopHost>(std::move(config)));
+        engine::HostService::Of(tw.World()).Install(std::make_unique<Oru::DesktopHost>(std::move(config)));
     }
     /// Stores a save document text as a previous run would have left it.
     void StoreSaves(const std::string& text)

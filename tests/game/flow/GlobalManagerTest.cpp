@@ -1,6 +1,6 @@
-#include "game/core/GlobalManager.h"
+#include "game/flow/GlobalManager.h"
 #include "engine/l10n/Localization.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>

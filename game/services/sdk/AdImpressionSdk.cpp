@@ -1,11 +1,11 @@
-#include "engine/host/AdImpressionSdk.h"
+#include "game/services/sdk/AdImpressionSdk.h"
 
 #include "engine/scene/World.h"
 
-namespace engine
+namespace Oru
 {
 
-AdImpressionSdk& AdImpressionSdk::Of(World& world)
+AdImpressionSdk& AdImpressionSdk::Of(engine::World& world)
 {
     return world.Service<AdImpressionSdk>();
 }
@@ -23,4 +23,4 @@ void AdImpressionSdk::ReportAdEvent(std::string kind, std::string format, std::s
     events.push_back({std::move(kind), std::move(format), std::move(network), std::move(placement)});
 }
 
-} // namespace engine
+} // namespace Oru
