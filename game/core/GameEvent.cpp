@@ -39,74 +39,63 @@ void GameEvent::RaiseChained()
     --chainDepth;
 }
 
+template <class... Given, class... Payload>
+void GameEvent::Fire(void (GameEventListeners::*handOn)(Given...), engine::Event<Payload...>& subscribers,
+                     std::type_identity_t<Given>... payload)
+{
+    CallListeners([&](GameEventListeners& l) { (l.*handOn)(payload...); });
+    subscribers.Raise(payload...);
+    RaiseChained();
+}
+
 void GameEvent::RaiseEmpty()
 {
-    CallListeners([](GameEventListeners& l) { l.RaiseEmpty(); });
-    OnRaiseEmpty.Raise();
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseEmpty, OnRaiseEmpty);
 }
 
 void GameEvent::RaiseVector3(const engine::Vector3& position)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseVector3(position); });
-    OnRaiseVector3.Raise(position);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseVector3, OnRaiseVector3, position);
 }
 
 void GameEvent::RaiseInt(int value)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseInt(value); });
-    OnRaiseInt.Raise(value);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseInt, OnRaiseInt, value);
 }
 
 void GameEvent::RaiseFloat(float value)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseFloat(value); });
-    OnRaiseFloat.Raise(value);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseFloat, OnRaiseFloat, value);
 }
 
 void GameEvent::RaiseString(const std::string& text)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseString(text); });
-    OnRaiseString.Raise(text);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseString, OnRaiseString, text);
 }
 
 void GameEvent::RaiseBool(bool value)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseBool(value); });
-    OnRaiseBool.Raise(value);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseBool, OnRaiseBool, value);
 }
 
 void GameEvent::RaiseSomeoneDied(engine::GameObject* someone, float respawnDelay)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseSomeoneDied(someone, respawnDelay); });
-    OnSomeoneDied.Raise(someone, respawnDelay);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseSomeoneDied, OnSomeoneDied, someone, respawnDelay);
 }
 
 void GameEvent::RaiseIntVector3(int value, const engine::Vector3& position)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseIntVector3(value, position); });
-    OnRaiseIntVector3.Raise(value, position);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseIntVector3, OnRaiseIntVector3, value, position);
 }
 
 void GameEvent::RaiseTransform(engine::Transform* placement)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseTransform(placement); });
-    OnRaiseTransform.Raise(placement);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseTransform, OnRaiseTransform, placement);
 }
 
 void GameEvent::RaiseActionBool(const std::function<void(bool)>& action)
 {
-    CallListeners([&](GameEventListeners& l) { l.RaiseActionBool(action); });
-    OnActionBoolRaise.Raise(action);
-    RaiseChained();
+    Fire(&GameEventListeners::RaiseActionBool, OnActionBoolRaise, action);
 }
 
 void GameEvent::RegisterListener(GameEventListeners& listener)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine
@@ -21,6 +22,28 @@ namespace DataSystem
 
 class GameEventListeners;
 
+// The payload kinds of a channel, shared by its code subscribers and its scene listeners.
+
+/// A position payload.
+using EventVector3 = engine::Event<engine::Vector3>;
+/// An integer payload.
+using EventInt = engine::Event<int>;
+/// A float payload.
+using EventFloat = engine::Event<float>;
+/// A text payload.
+using EventString = engine::Event<const std::string&>;
+/// A bool payload.
+using EventBool = engine::Event<bool>;
+/// An object and its respawn delay.
+using EventSomeoneDied = engine::Event<engine::GameObject*, float>;
+/// An integer and a position.
+using EventIntIntVector3 = engine::Event<int, engine::Vector3>;
+/// A placement.
+using EventTransform = engine::Event<engine::Transform*>;
+/// An action taking a bool.
+using EventActionBool = engine::Event<const std::function<void(bool)>&>;
+
+
 /// An event channel: a settings asset that scene listeners register with while they are enabled. A raise
 /// calls the registered listeners from the last registered to the first, then the channel's own subscriber
 /// event of that payload kind, then raises the chained channel (if one is set) without payload. Which
@@ -32,23 +55,23 @@ class GameEvent : public engine::SettingsAsset
     /// Code subscribers of a raise without payload.
     engine::Event<> OnRaiseEmpty;
     /// Code subscribers of a position raise.
-    engine::Event<engine::Vector3> OnRaiseVector3;
+    EventVector3 OnRaiseVector3;
     /// Code subscribers of an integer raise.
-    engine::Event<int> OnRaiseInt;
+    EventInt OnRaiseInt;
     /// Code subscribers of a float raise.
-    engine::Event<float> OnRaiseFloat;
+    EventFloat OnRaiseFloat;
     /// Code subscribers of a text raise.
-    engine::Event<const std::string&> OnRaiseString;
+    EventString OnRaiseString;
     /// Code subscribers of a bool raise.
-    engine::Event<bool> OnRaiseBool;
+    EventBool OnRaiseBool;
     /// Code subscribers of a death raise: the object and its respawn delay in seconds.
-    engine::Event<engine::GameObject*, float> OnSomeoneDied;
+    EventSomeoneDied OnSomeoneDied;
     /// Code subscribers of an integer-and-position raise.
-    engine::Event<int, engine::Vector3> OnRaiseIntVector3;
+    EventIntIntVector3 OnRaiseIntVector3;
     /// Code subscribers of a placement raise.
-    engine::Event<engine::Transform*> OnRaiseTransform;
+    EventTransform OnRaiseTransform;
     /// Code subscribers of a raise that carries an action taking a bool.
-    engine::Event<const std::function<void(bool)>&> OnActionBoolRaise;
+    EventActionBool OnActionBoolRaise;
 
     /// Raises without payload.
     void RaiseEmpty();
@@ -102,6 +125,11 @@ private:
     /// Calls each registered listener from the last to the first. A listener may unregister itself or
     /// others during its call: the index is checked against the current size before every call.
     template <class Call> void CallListeners(Call&& call);
+    /// One raise of any payload kind: the listeners' handler of that kind, then the subscribers, then the
+    /// chained channel.
+    template <class... Given, class... Payload>
+    void Fire(void (GameEventListeners::*handOn)(Given...), engine::Event<Payload...>& subscribers,
+              std::type_identity_t<Given>... payload);
     /// Raises the chained channel, refusing a chain that loops back into a raise still running.
     void RaiseChained();
 

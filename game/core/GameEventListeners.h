@@ -12,25 +12,6 @@
 namespace DataSystem
 {
 
-/// A position payload.
-using EventVector3 = engine::Event<engine::Vector3>;
-/// An integer payload.
-using EventInt = engine::Event<int>;
-/// A float payload.
-using EventFloat = engine::Event<float>;
-/// A text payload.
-using EventString = engine::Event<const std::string&>;
-/// A bool payload.
-using EventBool = engine::Event<bool>;
-/// An object and its respawn delay.
-using EventSomeoneDied = engine::Event<engine::GameObject*, float>;
-/// An integer and a position.
-using EventIntIntVector3 = engine::Event<int, engine::Vector3>;
-/// A placement.
-using EventTransform = engine::Event<engine::Transform*>;
-/// An action taking a bool.
-using EventActionBool = engine::Event<const std::function<void(bool)>&>;
-
 /// Connects a channel to this object's events: registered with the channel while enabled, it hands every
 /// raise of the channel on. Raises without payload or with an integer wait `delay` seconds of scaled time
 /// first when `delay` is above 0 (the integer is the one of the raise); every other kind is handed on at
