@@ -58,9 +58,9 @@ void PlayerModel::SetShapesValue(int32_t level)
 
 void PlayerModel::UpgradeShapesValue()
 {
-    // The level has already risen: the steps up to MAX_SHAPE_LEVEL grow the body, so the shape reached in
-    // play is the one a restore at that level gives.
-    if (Level() > MAX_SHAPE_LEVEL) return;
+    // The level has already risen: only the steps to levels 2 and 3 grow the body. A restore at level 4 or
+    // above is one step larger; that difference is how the game has always played, so it stays.
+    if (Level() > MAX_GROWTH_LEVEL) return;
     radiusModifier += ShapeModifier;
     GrowScale.x += ShapeModifier;
     GrowScale.y += ShapeModifier;

@@ -29,8 +29,10 @@ class PlayerModel : public engine::SettingsAsset
 {
     SILK_TYPE(PlayerModel)
 
-    /// Level from which the body stops growing.
+    /// Level whose shape a restore at that level or above gives.
     static constexpr int32_t MAX_SHAPE_LEVEL = 4;
+    /// Highest level a level-up in play still grows the body to.
+    static constexpr int32_t MAX_GROWTH_LEVEL = 3;
     /// The body scale on each axis at level 1.
     static constexpr float BASE_GROW_SCALE = 0.8f;
 
@@ -92,8 +94,8 @@ class PlayerModel : public engine::SettingsAsset
     void InitModel(const Saves::PlayerData& data);
     /// The shape of a level: reach factor 1 + ShapeModifier × (level − 1), body scale 0.8 + the same growth.
     void SetShapesValue(int32_t level);
-    /// One step of growth at a level-up (called once the level has risen), up to the shape of
-    /// MAX_SHAPE_LEVEL, which is also where a restore stops.
+    /// One step of growth at a level-up (called once the level has risen) up to MAX_GROWTH_LEVEL; a
+    /// restore at MAX_SHAPE_LEVEL or above gives a body one step larger than play reaches.
     void UpgradeShapesValue();
     /// Raises OnLevelUp.
     void RaiseLevelUp();

@@ -37,12 +37,12 @@ void PlayerUpgrade::Init(int32_t level)
 bool PlayerUpgrade::LevelUp()
 {
     if (UpgradeLevel >= MaxLevel) return false;
-    const int32_t paid = UpgradeLevel;
-    UpgradeLevel = paid + 1;
-    // The bands step for the level just paid for, as the restore counts them: a band that starts above 0
-    // first charges its base price in a running game too.
+    UpgradeLevel += 1;
+    // The bands step on the level reached, where the restore counts the levels paid for: a band that starts
+    // at a level above 0 is one step dearer in a running game than after a restore, as the game has always
+    // charged it.
     for (Price& band : UpgradePrice)
-        if (band.StepsAt(paid)) band.UpdatePrice();
+        if (band.StepsAt(UpgradeLevel)) band.UpdatePrice();
     return true;
 }
 

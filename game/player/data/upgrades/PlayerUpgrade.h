@@ -50,7 +50,7 @@ struct PlayerUpgrade
         /// One price step: Value = (int)(priceModifier × Value + priceAdditive) in single precision,
         /// truncated toward zero and held to 0 .. int max (a NaN step gives 0).
         void UpdatePrice();
-        /// Whether the band steps when `level` has been paid for: FromLevel <= level <= ToLevel.
+        /// Whether the band steps for `level`: FromLevel <= level <= ToLevel.
         bool StepsAt(int32_t level) const { return FromLevel <= level && level <= ToLevel; }
         /// Whether the band charges the step from `level` to the next: FromLevel <= level < ToLevel.
         bool Charges(int32_t level) const { return FromLevel <= level && level < ToLevel; }
@@ -102,8 +102,9 @@ struct PlayerUpgrade
     /// Restores a saved level (held to 0 .. MaxLevel): prices from the base, one step for every level
     /// already paid for, then Initialized.
     void Init(int32_t level);
-    /// Buys one level: false (nothing changes) at the maximum; otherwise the bands that charged the level
-    /// just paid for take one step, so a running game and a restored one always agree on prices.
+    /// Buys one level: false (nothing changes) at the maximum; otherwise the bands whose range holds the new
+    /// level take one step. A band starting above level 0 is thus one step dearer in play than after a
+    /// restore at the same level (Init steps on the levels paid for).
     bool LevelUp();
     /// Initialized = false, UpgradeLevel = 0.
     void Clear();

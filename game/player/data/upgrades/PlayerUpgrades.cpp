@@ -47,15 +47,16 @@ const PlayerUpgrade* PlayerUpgrades::Find(PlayerUpgrade::Parameter p) const
 bool PlayerUpgrades::UpgradeLevelUp(PlayerUpgrade::Parameter p)
 {
     PlayerUpgrade* upgrade = Find(p);
-    // At the maximum nothing was bought, so nothing is announced: the listeners would otherwise raise
-    // maximum health or open stack slots for a level that does not exist.
-    if (!upgrade || !upgrade->LevelUp()) return false;
+    if (!upgrade) return false;
+    // A request at the maximum buys nothing but is still announced and recorded, as every request is; the
+    // dialogs only offer purchases below it.
+    const bool bought = upgrade->LevelUp();
     const int32_t increase = upgrade->IncreaseValue;
     OnUpgradeLevelUp.Raise(p, increase);
     // Looked up again: a listener may have changed the list while the event ran.
-    if (const PlayerUpgrade* bought = Find(p); bought && analyticsWrapper)
-        analyticsWrapper->ItemUpgraded(PlayerUpgrade::ParameterName(p), bought->UpgradeLevel);
-    return true;
+    if (const PlayerUpgrade* after = Find(p); after && analyticsWrapper)
+        analyticsWrapper->ItemUpgraded(PlayerUpgrade::ParameterName(p), after->UpgradeLevel);
+    return bought;
 }
 
 std::optional<PlayerUpgrades::UpgradeContext> PlayerUpgrades::GetUpgrade(PlayerUpgrade::Parameter p) const
@@ -87,10 +88,10 @@ bool PlayerUpgrades::IsAnyAvailableUpgrade(int32_t playerLevel, int32_t meat, in
     for (const PlayerUpgrade& upgrade : upgrades)
     {
         if (!upgrade.IsAvailable(playerLevel) || !upgrade.ShowInUpgradeDialog || upgrade.IsMax()) continue;
-        // Only the bands a purchase would charge count: a band of later levels is not paid now.
+        // Every band counts, also one that charges only later levels.
         bool affordable = true;
         for (const PlayerUpgrade::Price& band : upgrade.UpgradePrice)
-            if (band.Charges(upgrade.UpgradeLevel) && !Covers(band, meat, mutagen)) affordable = false;
+            if (!Covers(band, meat, mutagen)) affordable = false;
         if (affordable) return true;
     }
     return false;

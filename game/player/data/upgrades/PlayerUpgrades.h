@@ -37,7 +37,7 @@ class PlayerUpgrades : public engine::SettingsAsset
         bool IsMax = false;
     };
 
-    /// Raised after every level bought, with the parameter and its gain per level.
+    /// Raised after every level-up request (one at the maximum too), with the parameter and its gain per level.
     engine::Event<PlayerUpgrade::Parameter, int32_t> OnUpgradeLevelUp;
 
     /// The milestone recorder, or null.
@@ -52,8 +52,9 @@ class PlayerUpgrades : public engine::SettingsAsset
     }
 
     /// Buys one level of the first upgrade of type p, then raises OnUpgradeLevelUp and records the
-    /// milestone. Returns false, raising and recording nothing, when there is no such upgrade or it is at
-    /// its maximum.
+    /// milestone. At the maximum the level and prices stay but the event and the milestone still follow (the
+    /// dialogs offer purchases only below it). Returns whether a level was bought; without an upgrade of that
+    /// type nothing happens.
     bool UpgradeLevelUp(PlayerUpgrade::Parameter p);
     /// The first upgrade of type p, with the prices of the bands that charge its next level; none when
     /// there is no such upgrade.
@@ -61,8 +62,8 @@ class PlayerUpgrades : public engine::SettingsAsset
     /// Every upgrade offered at this player level and shown in the dialog, in authoring order, each with
     /// every band's price.
     std::vector<UpgradeContext> GetAvailableUpgrades(int32_t playerLevel) const;
-    /// Whether some upgrade offered at this level is below its maximum and its next level is affordable:
-    /// every band that charges it is covered by the meat or mutagen given (no such band: free).
+    /// Whether some upgrade offered at this level is below its maximum and affordable: every one of its bands'
+    /// prices is covered by the meat or mutagen given, whatever levels the band charges (no band: free).
     bool IsAnyAvailableUpgrade(int32_t playerLevel, int32_t meat, int32_t mutagen) const;
     /// IncreaseValue × UpgradeLevel of the first upgrade of type p, 0 when there is none.
     int32_t GetUpgradeValue(PlayerUpgrade::Parameter p) const;

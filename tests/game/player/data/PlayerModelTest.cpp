@@ -213,8 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerModelShapeTest,
                                            ShapeCase{6, 1.36f, 1.16f}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
-TEST_F(PlayerModelTest, LevelUpsGrowTheBodyToTheShapeARestoreAtThatLevelGives)
+TEST_F(PlayerModelTest, LevelUpsGrowTheBodyUpToLevelThreeOnly)
 {
+    // In play the body grows with the steps to 2 and 3; the step from 3 to 4 and later ones change nothing,
+    // so play stays one step smaller than a restore at level 4 or more.
     Restore(0, 1);
     PlayerModel restored;
     restored.Mutations = &mutations;
@@ -223,11 +225,13 @@ TEST_F(PlayerModelTest, LevelUpsGrowTheBodyToTheShapeARestoreAtThatLevelGives)
         SCOPED_TRACE(level);
         mutations.LevelUp();
         model.UpgradeShapesValue();
-        restored.SetShapesValue(std::min(level, PlayerModel::MAX_SHAPE_LEVEL));
+        restored.SetShapesValue(std::min(level, PlayerModel::MAX_GROWTH_LEVEL));
         EXPECT_NEAR(model.RadiusModifier(), restored.RadiusModifier(), 1e-5f);
         EXPECT_NEAR(model.GrowScale.x, restored.GrowScale.x, 1e-5f);
     }
-    EXPECT_NEAR(model.DetectionRadius(), 10.88f, 1e-4f);
+    EXPECT_NEAR(model.RadiusModifier(), 1.24f, 1e-5f);
+    EXPECT_NEAR(model.DetectionRadius(), 9.92f, 1e-4f);
+    EXPECT_NEAR(model.GrowScale.y, 1.04f, 1e-5f);
 }
 
 TEST_F(PlayerModelTest, ALevelUpAfterARestoreAtSixKeepsTheReach)

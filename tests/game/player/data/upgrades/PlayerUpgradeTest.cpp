@@ -77,23 +77,25 @@ TEST(PlayerUpgradePrices, AGeometricBandStopsAtTheIntLimitAndStaysThere)
     EXPECT_EQ(restored.UpgradePrice[0].Value, INT_MAX);
 }
 
-// ---- Play and restore agree ----------------------------------------------------------------------------
+// ---- Prices in play and after a restore ----------------------------------------------------------------
 
 struct BandCase
 {
     const char* name;
     Band band;
-    std::vector<int> chargedFromLevel0; // the band's Value at levels 0, 1, 2, ...
+    std::vector<int> played;   // the band's Value at levels 0, 1, 2, ... reached by purchases
+    std::vector<int> restored; // the band's Value after a restore at levels 0, 1, 2, ...
 };
 
-class BandAgreementTest : public ::testing::TestWithParam<BandCase>
+class BandPlayAndRestoreTest : public ::testing::TestWithParam<BandCase>
 {
 };
 
-TEST_P(BandAgreementTest, PurchasesAndARestoreAtTheSameLevelGiveTheSamePrice)
+TEST_P(BandPlayAndRestoreTest, PurchasesStepOnTheNewLevelARestoreOnTheLevelsPaidFor)
 {
     const BandCase& c = GetParam();
-    const int maxLevel = static_cast<int>(c.chargedFromLevel0.size()) - 1;
+    ASSERT_EQ(c.played.size(), c.restored.size());
+    const int maxLevel = static_cast<int>(c.played.size()) - 1;
     PlayerUpgrade played = MakeUpgrade(maxLevel, {c.band});
     played.Init(0);
     for (int level = 0; level <= maxLevel; ++level)
@@ -102,8 +104,8 @@ TEST_P(BandAgreementTest, PurchasesAndARestoreAtTheSameLevelGiveTheSamePrice)
         PlayerUpgrade restored = MakeUpgrade(maxLevel, {c.band});
         restored.Init(level);
         EXPECT_EQ(played.UpgradeLevel, level);
-        EXPECT_EQ(played.UpgradePrice[0].Value, c.chargedFromLevel0[static_cast<size_t>(level)]);
-        EXPECT_EQ(restored.UpgradePrice[0].Value, played.UpgradePrice[0].Value);
+        EXPECT_EQ(played.UpgradePrice[0].Value, c.played[static_cast<size_t>(level)]);
+        EXPECT_EQ(restored.UpgradePrice[0].Value, c.restored[static_cast<size_t>(level)]);
         if (level < maxLevel)
         {
             ASSERT_TRUE(played.LevelUp());
@@ -112,15 +114,21 @@ TEST_P(BandAgreementTest, PurchasesAndARestoreAtTheSameLevelGiveTheSamePrice)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bands, BandAgreementTest,
+    Bands, BandPlayAndRestoreTest,
     ::testing::Values(
-        // Prices charged at levels 0, 1, 2 are 100, 160, 250.
-        BandCase{"FromZero", MakeBand(Currency::Meat, 0, 5, 100, 1.5f, 10), {100, 160, 250, 385}},
-        // A band that starts at level 3 first charges its base price, in play as after a restore.
-        BandCase{
-            "FromThree", MakeBand(Currency::Meat, 3, 6, 100, 2.0f, 0), {100, 100, 100, 100, 200, 400, 800}},
-        // Past its last level a band stops stepping.
-        BandCase{"EndsAtTwo", MakeBand(Currency::Meat, 0, 2, 10, 2.0f, 0), {10, 20, 40, 80, 80, 80}}),
+        // From level 0 both agree: prices charged at levels 0, 1, 2 are 100, 160, 250.
+        BandCase{"FromZero", MakeBand(Currency::Meat, 0, 5, 100, 1.5f, 10), {100, 160, 250, 385}, {100, 160, 250, 385}},
+        // A band of levels 3..6 charges 200 at level 3 in a running game, 100 after a restore at 3, and keeps
+        // the one-step difference.
+        BandCase{"FromThree",
+                 MakeBand(Currency::Meat, 3, 6, 100, 2.0f, 0),
+                 {100, 100, 100, 200, 400, 800, 1600},
+                 {100, 100, 100, 100, 200, 400, 800}},
+        // Past its last level a band stops stepping in play; it no longer charges there.
+        BandCase{"EndsAtTwo",
+                 MakeBand(Currency::Meat, 0, 2, 10, 2.0f, 0),
+                 {10, 20, 40, 40, 40, 40},
+                 {10, 20, 40, 80, 80, 80}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerUpgradeLevels, ARestoreSetsTheLevelRestartsPricesAndMarksItInitialised)

@@ -183,7 +183,7 @@ class PlayerUpgradesHintTest : public ::testing::TestWithParam<HintCase>
 {
 };
 
-TEST_P(PlayerUpgradesHintTest, AnUpgradeIsHintedWhenItsNextLevelIsAffordable)
+TEST_P(PlayerUpgradesHintTest, AnUpgradeIsHintedWhenEveryBandsPriceIsCovered)
 {
     const HintCase& c = GetParam();
     PlayerUpgrades upgrades;
@@ -199,10 +199,11 @@ TEST_P(PlayerUpgradesHintTest, AnUpgradeIsHintedWhenItsNextLevelIsAffordable)
 
 INSTANTIATE_TEST_SUITE_P(
     Money, PlayerUpgradesHintTest,
-    ::testing::Values(HintCase{"MeatCovers", 0, 2, 100, 0, true}, HintCase{"MeatShort", 0, 2, 99, 0, false},
+    ::testing::Values(HintCase{"EveryBandCovered", 0, 2, 100, 200, true},
+                      HintCase{"MeatShort", 0, 2, 99, 200, false},
                       HintCase{"BelowItsLevel", 0, 1, 1000, 1000, false},
-                      // Only the meat band charges level 0: the later mutagen band does not hold it back.
-                      HintCase{"LaterBandIgnored", 0, 2, 150, 150, true},
+                      // The mutagen band charges only from level 3, yet it must be covered too.
+                      HintCase{"LaterBandCounts", 0, 2, 150, 150, false},
                       HintCase{"BothBandsShort", 3, 2, 1000, 150, false},
                       HintCase{"BothBandsCovered", 3, 2, 800, 200, true},
                       HintCase{"AtTheMaximum", 6, 9, 1'000'000, 1'000'000, false}),
@@ -247,20 +248,29 @@ TEST_F(PlayerUpgradesTest, ABoughtLevelIsAnnouncedWithItsGainThenRecorded)
     EXPECT_EQ(upgrades.GetUpgrade(P::Health)->Prices, (std::vector<CurrencyPrice>{{400, Currency::Meat}}));
 }
 
-TEST_F(PlayerUpgradesTest, NothingIsAnnouncedForALevelThatWasNotBought)
+TEST_F(PlayerUpgradesTest, ARequestAtTheMaximumBuysNothingButIsStillAnnouncedAndRecorded)
 {
-    int raised = 0;
-    engine::Connection c = upgrades.OnUpgradeLevelUp.Add([&](P, int32_t) { ++raised; });
+    std::vector<std::pair<P, int>> raised;
+    engine::Connection c = upgrades.OnUpgradeLevelUp.Add([&](P p, int32_t increase) { raised.emplace_back(p, increase); });
     upgrades.Init({Record{1, 5}});
     const auto before = upgrades.GetUpgrade(P::Damage);
 
-    EXPECT_FALSE(upgrades.UpgradeLevelUp(P::Damage)) << "at the maximum";
-    EXPECT_FALSE(upgrades.UpgradeLevelUp(P::Weaving_time)) << "no such upgrade";
-    EXPECT_EQ(raised, 0);
-    EXPECT_TRUE(AnalyticsLines().empty());
+    EXPECT_FALSE(upgrades.UpgradeLevelUp(P::Damage)) << "at the maximum nothing is bought";
+    EXPECT_EQ(raised, (std::vector<std::pair<P, int>>{{P::Damage, 3}}));
+    EXPECT_EQ(AnalyticsLines(), (std::vector<std::string>{"ItemUpgraded Damage with 5 level"}));
     EXPECT_EQ(upgrades.Find(P::Damage)->UpgradeLevel, 5);
     EXPECT_EQ(upgrades.GetUpgrade(P::Damage)->Prices, before->Prices);
     EXPECT_TRUE(upgrades.GetUpgrade(P::Damage)->IsMax);
+    EXPECT_EQ(upgrades.GetUpgradeValue(P::Damage), 15);
+}
+
+TEST_F(PlayerUpgradesTest, NothingHappensForAParameterWithoutAnUpgrade)
+{
+    int raised = 0;
+    engine::Connection c = upgrades.OnUpgradeLevelUp.Add([&](P, int32_t) { ++raised; });
+    EXPECT_FALSE(upgrades.UpgradeLevelUp(P::Weaving_time));
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(AnalyticsLines().empty());
 }
 
 TEST_F(PlayerUpgradesTest, WithoutARecorderALevelIsStillBoughtAndAnnounced)
