@@ -138,6 +138,15 @@ void PlayerMutations::ChangeBranch(int32_t newBranchId, bool showLevelUpText)
     OnChangeBranch.Raise(currentBranch->Id, showLevelUpText);
 }
 
+float PlayerMutations::LevelProgress(int32_t experience, int32_t min, int32_t max)
+{
+    // A level whose end is not above its start has no inside to be partway through.
+    if (max <= min) return 0.0f;
+    const int64_t done = static_cast<int64_t>(experience) - min;
+    const int64_t span = static_cast<int64_t>(max) - min;
+    return static_cast<float>(done) / static_cast<float>(span);
+}
+
 PlayerMutations::SwitchCandidate PlayerMutations::GetAvailableBranchForSwitch() const
 {
     if (!currentBranch || currentBranch->ParentId == -1) return {};
@@ -151,11 +160,8 @@ PlayerMutations::SwitchCandidate PlayerMutations::GetAvailableBranchForSwitch() 
         if (!sibling) continue;
         const auto record = sibling->FindBranch(saved->mutationBranches);
         if (!record) continue;
-        const int64_t min = GetBranchMinLevelExperience(*sibling);
-        const int64_t span = static_cast<int64_t>(sibling->MaxLevelExperience()) - min;
-        const int64_t done = static_cast<int64_t>(sibling->Experience) - min;
-        // A level whose start and end coincide has no inside to be partway through.
-        const float progress = span == 0 ? 0.0f : static_cast<float>(done) / static_cast<float>(span);
+        const float progress = LevelProgress(sibling->Experience, GetBranchMinLevelExperience(*sibling),
+                                             sibling->MaxLevelExperience());
         return {childId, record->level, progress};
     }
     return {};

@@ -88,6 +88,10 @@ class PlayerMutations : public Saves::IMutationTree
     /// Mutates into a child of the current branch or switches to another branch, writes the records into
     /// the cached document and raises OnChangeBranch; an id the tree does not hold does nothing.
     void ChangeBranch(int32_t newBranchId, bool showLevelUpText);
+    /// How far experience is between a level's start (min) and end (max) experience, in single precision:
+    /// (experience - min) / (max - min), and 0 when max <= min. The switch offer and the evolution
+    /// screen's current level both read it.
+    static float LevelProgress(int32_t experience, int32_t min, int32_t max);
     /// The first saved sibling of the current branch, or {-1, -1, 0} at the root or without one.
     SwitchCandidate GetAvailableBranchForSwitch() const;
     /// One context per saved branch record, in record order (records of branches the tree does not hold

@@ -219,12 +219,16 @@ TEST_F(PlayerMutationsTest, TheSiblingIsOfferedForASwitchWithItsProgress)
     spikes->Branch.Experience = 1300;
     EXPECT_FLOAT_EQ(tree->GetAvailableBranchForSwitch().progress, 0.75f);
 
-    // A level whose start and end coincide gives no progress instead of a division by zero.
-    spikes->Branch.PlayerLevels[0].Experience = 1000;
-    candidate = tree->GetAvailableBranchForSwitch();
-    EXPECT_EQ(candidate.id, 2);
-    EXPECT_EQ(candidate.progress, 0.0f);
-    EXPECT_FALSE(std::isnan(candidate.progress));
+    // A level whose end is not above its start (thresholds authored equal or out of order) has no inside
+    // to be partway through: no progress, and no division by zero.
+    for (int end : {1000, 900, 0})
+    {
+        SCOPED_TRACE(end);
+        spikes->Branch.PlayerLevels[0].Experience = end;
+        candidate = tree->GetAvailableBranchForSwitch();
+        EXPECT_EQ(candidate.id, 2);
+        EXPECT_EQ(candidate.progress, 0.0f);
+    }
 
     // Nothing at the root, nor for a sibling without a record.
     tree->Init(0, 2, 150);
