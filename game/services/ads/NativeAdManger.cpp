@@ -77,17 +77,17 @@ engine::Tweener<float> AnchorY(engine::TweenManager& tweens, engine::RectTransfo
 void NativeAdManger::AwakeValidly()
 {
     DontDestroyOnLoad();
-    const engine::DateTime now = Now();
+    const double now = Now();
     openPlaqueAdTime = now;
     lastadposTime = now;
     showGameMenuTime = now;
 }
 
-engine::DateTime NativeAdManger::Now() const
+double NativeAdManger::Now() const
 {
-    // Intervals are taken on the universal clock, so a change of the device's time zone or summer time
-    // does not stop the interstitials for an hour.
-    return GetWorld().DateClock().UtcNow();
+    // The unscaled game clock: monotonic, untouched by the device's date, time zone or summer time, and
+    // driven by the fixed steps of a timed run.
+    return GetWorld().GetTime().UnscaledTime();
 }
 
 double NativeAdManger::GameTime() const
@@ -117,8 +117,8 @@ bool NativeAdManger::IsAdReady(const std::string& adPos, bool tj)
     Oru::ADManager* ads = Ads();
     const bool ready = ads && ads->IsAdReady(adPos);
     if (!ready || !tj) return ready;
-    const engine::DateTime now = Now();
-    if (adPos == lastadpos && (now - lastadposTime).TotalSeconds() < READY_REPORT_SECONDS) return true;
+    const double now = Now();
+    if (adPos == lastadpos && now - lastadposTime < READY_REPORT_SECONDS) return true;
     // Reported once per placement and pause: only the last reported placement is remembered.
     lastadpos = adPos;
     lastadposTime = now;
@@ -148,7 +148,7 @@ void NativeAdManger::OpenAd(const std::string& adPos, std::function<void()> acti
                         manager->OnRewarded(result, param, action, failAction);
                     else if (result == Oru::ADResult::Success && action)
                         action(); // the reward was earned even if the manager went meanwhile
-                    else if (result == Oru::ADResult::Failed && failAction)
+                    else if (result != Oru::ADResult::Success && failAction)
                         failAction();
                 },
                 nullptr);
@@ -169,12 +169,16 @@ void NativeAdManger::OnRewarded(Oru::ADResult result, const Oru::ADParam* param,
         PopTip(TIP_NOT_WATCHED);
         break;
     case Oru::ADResult::NotReady:
+        // An ad that turns out not to be ready ends the offer like any other miss: callers that paused the
+        // game before asking resume it in their failure action.
+        if (failAction) failAction();
+        PopTip(TIP_NOT_READY);
         break;
     case Oru::ADResult::Success:
         if (param && param->isPlayAgain == 0) OpenAgainPanel();
         if (action)
         {
-            openPlaqueAdTime = Now().AddSeconds(AFTER_AD_PAUSE_SECONDS);
+            openPlaqueAdTime = Now() + AFTER_AD_PAUSE_SECONDS;
             action();
         }
         break;
@@ -186,9 +190,9 @@ void NativeAdManger::OnRewarded(Oru::ADResult result, const Oru::ADParam* param,
 
 void NativeAdManger::OpenPlaqueAd(const std::string& adpos, std::function<void()> action, bool isStageControl)
 {
-    const engine::DateTime now = Now();
+    const double now = Now();
     // Refused outright, without the after-action, while the game menu was shown too recently.
-    if (adpos != EXIT_GAME_POSITION && (now - showGameMenuTime).TotalSeconds() < static_cast<double>(cp))
+    if (adpos != EXIT_GAME_POSITION && now - showGameMenuTime < static_cast<double>(cp))
         return;
     auto finish = [&action]
     {
@@ -220,7 +224,7 @@ void NativeAdManger::OpenPlaqueAd(const std::string& adpos, std::function<void()
             NativeAdManger* manager = self.Get();
             if (manager && result == Oru::ADResult::Success)
             {
-                manager->openPlaqueAdTime = manager->Now().AddSeconds(AFTER_AD_PAUSE_SECONDS);
+                manager->openPlaqueAdTime = manager->Now() + AFTER_AD_PAUSE_SECONDS;
                 engine::Log::Error("关闭 插屏");
             }
             if (action) action();
@@ -419,8 +423,7 @@ void NativeAdManger::ShowgameMenu()
     engine::PrefsStore& prefs = GetWorld().Prefs();
     prefs.SetInt(SHOW_GAME_MENU_KEY, SaturatingIncrement(prefs.GetInt(SHOW_GAME_MENU_KEY, 0)));
     prefs.Flush();
-    const engine::DateTime now = Now();
-    showGameMenuTime = now;
+    showGameMenuTime = Now();
     GlobalDate::State& global = GlobalDate::Current();
     global.OpenLikePanelTime = GetWorld().DateClock().LocalNow();
     global.OpenTipsPanelTime = global.OpenLikePanelTime;

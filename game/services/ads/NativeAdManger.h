@@ -2,7 +2,6 @@
 
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
-#include "engine/text/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/sdk/SingletonMono.h"
@@ -99,14 +98,16 @@ class NativeAdManger : public SingletonMono<NativeAdManger>
     float m_timeScale = 1;
     /// How many push-view closes are in force.
     int closePushPanel = 0;
+    // The pacing moments are seconds on the game's unscaled clock, which only runs forwards: a clock set
+    // back on the device cannot refuse every interstitial, and a fast-forward run paces as real play does.
     /// Interstitials are answered at once before this moment.
-    engine::DateTime openPlaqueAdTime;
+    double openPlaqueAdTime = 0;
     /// The placement last reported as ready.
     std::string lastadpos;
     /// When it was reported.
-    engine::DateTime lastadposTime;
+    double lastadposTime = 0;
     /// When the game menu was last shown.
-    engine::DateTime showGameMenuTime;
+    double showGameMenuTime = 0;
     /// The last tip's text.
     std::string cur_tip;
     /// The game time at which the last tip's rise began.
@@ -245,7 +246,7 @@ protected:
     void AwakeValidly() override;
 
 private:
-    engine::DateTime Now() const;
+    double Now() const;
     double GameTime() const;
     int PlayerLevel();
     void OnGameConfig(bool result);

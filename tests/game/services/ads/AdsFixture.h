@@ -53,8 +53,10 @@ protected:
         tw.Dates().Advance(dt);
         tw.Frame(dt);
     }
-    /// Moves the calendar clock on without playing frames.
-    void Wait(double seconds) { tw.Dates().Advance(seconds); }
+    /// Lets the game's unscaled clock run on, in long frames.
+    void Wait(double seconds) { tw.AdvanceReal(seconds, LONG_FRAME); }
+    /// The frame length Wait plays.
+    static constexpr double LONG_FRAME = 0.25;
 
     TestWorld tw;
     engine::ScriptedHost* host = nullptr;

@@ -53,8 +53,9 @@ protected:
             tw.Frame();
         }
     }
-    // Lets the device clock run on without frames (the pacing counts device time).
-    void Wait(double seconds) { tw.Dates().Advance(seconds); }
+    // Lets the game's unscaled clock run on, which the pacing counts, in long frames.
+    void Wait(double seconds) { tw.AdvanceReal(seconds, LONG_FRAME); }
+    static constexpr double LONG_FRAME = 0.25;
 
     // A frame of 200 x 100 units centred 300 units from the canvas's left edge and 420 from its top.
     engine::RectTransform* MakeFrame(const std::string& name)
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, RewardedAdTest,
     ::testing::Values(RewardCase{"Watched", 0, true, true, false, "desktop", 1, 0, "", 1},
                       RewardCase{"Interrupted", 1, true, true, false, "desktop", 0, 1, NOT_WATCHED, 1},
-                      RewardCase{"HostSaysNotReady", 7, true, true, false, "desktop", 0, 0, "", 1},
+                      // Any other answer means the ad was not ready after all: the offer ends as a miss.
+                      RewardCase{"HostSaysNotReady", 7, true, true, false, "desktop", 0, 1, NOT_READY, 1},
                       RewardCase{"NotLoaded", 0, false, true, false, "desktop", 0, 1, NOT_READY, 0},
                       RewardCase{"NoNetwork", 0, true, false, false, "desktop", 0, 1, NOT_READY, 0},
                       RewardCase{"NoAdSwitch", 0, true, true, true, "desktop", 0, 1, NOT_READY, 0},
@@ -208,7 +210,7 @@ TEST_F(DesktopAdsTest, ReadinessIsReportedOncePerPlacementWithinTwoSeconds)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Interstitial pacing on the device clock
+// Interstitial pacing on the game's unscaled clock
 
 TEST_F(DesktopAdsTest, TheKillInterstitialWaitsCpSecondsAfterTheGameMenuThenTenAfterEachAd)
 {

@@ -222,6 +222,106 @@ TEST_F(NativeAdMangerTest, ASecondRequestWhileOneIsUnderWayCancelsTheFlagAndTheF
     EXPECT_EQ(actions, 2);
 }
 
+// ---- Rewarded ads that turn out not to be ready --------------------------------------------------------
+
+// A caller that pauses the game while the ad runs and resumes it in either action, as the hole, the cages
+// and the ad icons do.
+class NativeAdMangerRewardTest : public NativeAdMangerTest
+{
+protected:
+    void Offer()
+    {
+        tw->GetTime().SetTimeScale(0.0f);
+        ads->OpenAd(
+            "double_mfzs",
+            [this]
+            {
+                ++rewards;
+                tw->GetTime().SetTimeScale(1.0f);
+            },
+            [this]
+            {
+                ++failures;
+                tw->GetTime().SetTimeScale(1.0f);
+            });
+    }
+
+    int rewards = 0;
+    int failures = 0;
+};
+
+TEST_F(NativeAdMangerRewardTest, AHostAnswerOtherThanWatchedOrInterruptedEndsTheOfferAsNotReady)
+{
+    for (int answer : {7, -1, 2})
+    {
+        SCOPED_TRACE(answer);
+        failures = 0;
+        ads->cur_tip.clear();
+        Offer();
+        EXPECT_EQ(failures, 0) << "the outcome waits for the host";
+        AnswerAd("double_mfzs", answer);
+        Frame();
+        EXPECT_EQ(rewards, 0);
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(ads->cur_tip, NativeAdManger::TIP_NOT_READY);
+        EXPECT_FLOAT_EQ(tw->GetTime().TimeScale(), 1.0f) << "the game is not left paused";
+    }
+}
+
+TEST_F(NativeAdMangerRewardTest, AnAdTheLayerFindsNotReadyInsideTheCallEndsTheOfferAtOnce)
+{
+    // Ready when the manager asks, gone when the ad layer checks again just before opening.
+    int asked = 0;
+    host->On("isAdReady", [&](const engine::HostArgs&) { return engine::HostValue(++asked == 1); });
+    Offer();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(host->Count("openAd"), 0);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(ads->cur_tip, NativeAdManger::TIP_NOT_READY);
+    EXPECT_FLOAT_EQ(tw->GetTime().TimeScale(), 1.0f);
+}
+
+TEST_F(NativeAdMangerRewardTest, WatchedAndInterruptedAnswersKeepTheirOwnEndings)
+{
+    Offer();
+    AnswerAd("double_mfzs", 0);
+    Frame();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_FLOAT_EQ(tw->GetTime().TimeScale(), 1.0f);
+
+    Offer();
+    AnswerAd("double_mfzs", 1);
+    Frame();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(ads->cur_tip, NativeAdManger::TIP_NOT_WATCHED);
+    EXPECT_FLOAT_EQ(tw->GetTime().TimeScale(), 1.0f);
+}
+
+// ---- Pacing clock --------------------------------------------------------------------------------------
+
+TEST_F(NativeAdMangerTest, SettingTheDeviceClockBackChangesNoPacing)
+{
+    ads->ShowgameMenu();
+    Wait(61);
+    tw.Dates().Set(tw.Dates().UtcNow().AddSeconds(-3600));
+    Ask();
+    EXPECT_EQ(host->Count("openAd"), 1) << "the game menu was shown 61 s ago, whatever the date says";
+    AnswerAd("active_plaqueC", 0);
+    Frame();
+    EXPECT_EQ(actions, 1);
+
+    tw.Dates().Set(tw.Dates().UtcNow().AddSeconds(-3600));
+    Wait(10.5);
+    Ask();
+    EXPECT_EQ(host->Count("openAd"), 2) << "the ten seconds after the last ad have passed";
+    AnswerAd("active_plaqueC", 0);
+    Frame();
+    EXPECT_EQ(actions, 2) << "the periodic chain goes on";
+}
+
 TEST(GlobalDateChannel, MapsTheHostsChannelIdToAChannelKind)
 {
     silk::test::TestWorld tw;

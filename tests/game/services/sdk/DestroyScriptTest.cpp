@@ -22,7 +22,8 @@ TEST_F(DestroyScriptTest, DestroyingTheReporterShowsTheGameMenuOnce)
     tw->Destroy(&reporter->GetGameObject());
     Frame();
     EXPECT_EQ(MenuShowings(), 1);
-    EXPECT_FALSE(ads->showGameMenuTime == engine::DateTime()) << "the pacing starts";
+    EXPECT_GT(ads->showGameMenuTime, 0.0) << "the pacing starts";
+    EXPECT_LE(ads->showGameMenuTime, tw->GetTime().UnscaledTime());
     Frame();
     EXPECT_EQ(MenuShowings(), 1);
 }
