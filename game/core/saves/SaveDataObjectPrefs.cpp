@@ -1,6 +1,7 @@
 #include "game/core/saves/SaveDataObjectPrefs.h"
 
 #include "engine/fields/RecordCodec.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/World.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace Saves
 {
@@ -25,6 +28,30 @@ int VersionPart(const std::vector<std::string>& parts, size_t index)
     if (index >= parts.size()) return 0;
     int value = 0;
     return engine::TryParseInt(parts[index], value) ? value : 0;
+}
+
+// Drops every key whose value is null, at any depth, so that a record or field stored as null reads as
+// its default like a missing one. Walked with a list of pending objects, not by recursion.
+void DropNullKeys(engine::Json& root)
+{
+    std::vector<engine::Json*> pending{&root};
+    while (!pending.empty())
+    {
+        engine::Json& value = *pending.back();
+        pending.pop_back();
+        if (value.is_object())
+        {
+            for (auto it = value.begin(); it != value.end();)
+                it = it->is_null() ? value.erase(it) : std::next(it);
+            for (engine::Json& member : value)
+                pending.push_back(&member);
+        }
+        else if (value.is_array())
+        {
+            for (engine::Json& element : value)
+                pending.push_back(&element);
+        }
+    }
 }
 } // namespace
 
@@ -80,9 +107,13 @@ bool SaveDataObjectPrefs::Load(std::string_view dataString, bool withSave)
 
 bool SaveDataObjectPrefs::Parse(std::string_view text, SaveData& out, std::string& error) const
 {
-    // A key or record missing from the text reads as its value in a new player's document.
+    // A key or record missing from the text, or stored as null, reads as its value in a new player's
+    // document; the rest of the document is restored.
+    engine::Json json;
+    if (!engine::ParseJson(text, json, &error)) return false;
+    DropNullKeys(json);
     SaveData data = DefaultSaves();
-    if (!engine::RecordFromJsonText(text, data, &error)) return false;
+    if (!engine::RecordFromJson(json, data, &error)) return false;
 
     // A missing potions record already reads as heal 0 from the default document.
     if (data.time.installDate.empty()) data.time.installDate = SaveDates::Format(SaveDates::UtcNow());

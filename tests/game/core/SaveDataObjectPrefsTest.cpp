@@ -153,6 +153,39 @@ TEST_F(SaveDataObjectPrefsTest, AMissingRecordReadsAsTheNewPlayersRecord)
     EXPECT_TRUE(Cached().nest.ovipositor.isLocked);
 }
 
+TEST_F(SaveDataObjectPrefsTest, ANullRecordOrFieldReadsAsItsDefaultAndTheRestIsRestored)
+{
+    const std::string text = R"({"version": null, "potions": null, "zones": null,
+        "quest": {"blockID": 3, "questID": null, "progress": 4},
+        "currency": {"meat": 120, "mutagen": null},
+        "player": {"currentBranchId": 1, "mutationBranches": [{"id": 1, "level": 3, "experience": null}],
+                   "parameterUpgrades": null},
+        "spiders": {"warrior": {"count": 5, "level": null}}, "nest": null})";
+    Store(text);
+    writer.Load();
+    EXPECT_EQ(tw.Log().Count(engine::LogLevel::Error), 0) << "nothing is set aside";
+    EXPECT_FALSE(tw->Prefs().HasKey(SaveDataObjectPrefs::CORRUPT_PREFS_KEY));
+    EXPECT_EQ(Stored(), text) << "loading at start-up stores nothing";
+
+    EXPECT_EQ(Cached().version, "");
+    EXPECT_EQ(Cached().potions.heal, 0);
+    EXPECT_TRUE(Cached().zones.empty());
+    EXPECT_EQ(Cached().quest.blockID, 3);
+    EXPECT_EQ(Cached().quest.questID, 0);
+    EXPECT_EQ(Cached().quest.progress, 4);
+    EXPECT_EQ(Cached().currency.meat, 120);
+    EXPECT_EQ(Cached().currency.mutagen, 0);
+    EXPECT_EQ(Cached().player.currentBranchId, 1);
+    ASSERT_EQ(Cached().player.mutationBranches.size(), 1u);
+    EXPECT_EQ(Cached().player.mutationBranches[0].level, 3);
+    EXPECT_EQ(Cached().player.mutationBranches[0].experience, 0);
+    EXPECT_EQ(Cached().player.parameterUpgrades.size(), 8u);
+    EXPECT_EQ(Cached().spiders.warrior.count, 5);
+    EXPECT_EQ(Cached().spiders.warrior.level, Saves::SpiderData::SpiderType{}.level);
+    EXPECT_EQ(Cached().nest.ovipositor.slots, 3);
+    EXPECT_TRUE(Cached().nest.ovipositor.isLocked);
+}
+
 struct VersionCase
 {
     const char* a;

@@ -318,6 +318,31 @@ TEST_P(GameManagerEarlySaveTest, APauseOrQuitBeforeTheRestoreLeavesTheStoredDocu
 
 INSTANTIATE_TEST_SUITE_P(Documents, GameManagerEarlySaveTest, ::testing::Values(RESTORED_GAME, ""));
 
+TEST_F(GameManagerTest, APauseAfterTheDocumentIsLoadedButBeforeTheRestoreCompletesWritesNothing)
+{
+    StoreSaves(RESTORED_GAME);
+    Boot();
+    // The document is loaded, but the restore still waits: the pools are held back.
+    engine::GameObject* pools = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (pools = tw->Find("PoolManager")) != nullptr; }));
+    pools->SetActive(false);
+    ASSERT_TRUE(FramesUntil([] { return GlobalManager::Instance() && GlobalManager::Instance()->IsGameLoaded(); }));
+    Frame();
+    ASSERT_FALSE(Game().Initialized());
+    const std::string before = StoredSaves();
+    Game().ChangeMeat(5);
+    tw->SetPaused(true);
+    tw->SetPaused(false);
+    Game().Save(true);
+    EXPECT_EQ(StoredSaves(), before) << "a half-restored game must not replace the stored one";
+
+    pools->SetActive(true);
+    ASSERT_TRUE(FramesUntil([&] { return Game().Initialized(); }, 30));
+    tw->SetPaused(true);
+    EXPECT_NE(StoredSaves(), before) << "once restored, a pause writes";
+    EXPECT_NE(StoredSaves().find("\"meat\":40"), std::string::npos);
+}
+
 TEST_F(GameManagerTest, APauseAfterTheRestoreWritesAndFlushesTheDocument)
 {
     StoreSaves(RESTORED_GAME);
