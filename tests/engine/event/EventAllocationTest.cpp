@@ -18,6 +18,8 @@ namespace
 {
 bool counting = false;
 long allocations = 0;
+// The self-check's allocation escapes through here, so an optimiser cannot drop the new/delete pair.
+int* volatile escaped = nullptr;
 } // namespace
 
 void* operator new(std::size_t size)
@@ -54,7 +56,14 @@ long AllocationsDuring(const std::function<void()>& work)
 TEST(EventAllocation, RaisingAnUnchangedEventAllocatesNothing)
 {
     // The counter must see ordinary allocations, or the check below proves nothing.
-    ASSERT_GT(AllocationsDuring([] { delete new int(1); }), 0);
+    ASSERT_GT(AllocationsDuring(
+                  []
+                  {
+                      escaped = new int(1);
+                      delete escaped;
+                      escaped = nullptr;
+                  }),
+              0);
 
     std::vector<std::string> calls;
     calls.reserve(64);
