@@ -24,6 +24,11 @@ constexpr double FRAME = 1.0 / 60;
 engine::NavMeshSurface* AddGround(engine::World& world, float side = 200)
 {
     auto* surface = world.CreateGameObject("ground")->AddComponent<engine::NavMeshSurface>();
+    // Built for the game's agents: radius 0.4 at a cell of half that.
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.4f;
+    settings.cellSize = 0.2f;
+    surface->SetSettings(settings);
     engine::NavMeshShape ground;
     ground.type = engine::NavMeshShapeType::Plane;
     ground.size = {side, 0, side};

@@ -236,13 +236,23 @@ void NavMeshAgent::MeshRebuilt()
     system->RequestPlan(*this, false);
 }
 
-bool NavMeshAgent::Meets(const Vector3& lo, const Vector3& hi) const
+// Tiles between lo and hi (on the ground plane) were rebuilt round a carved or given-back obstacle.
+void NavMeshAgent::TilesChanged(const Vector3& lo, const Vector3& hi)
 {
-    if (!IsActiveAndEnabled()) return false;
-    if (request != Request::None) return true;
+    if (!IsActiveAndEnabled()) return;
     auto overlaps = [&](const Vector3& a, const Vector3& b)
     { return a.x <= hi.x && b.x >= lo.x && a.z <= hi.z && b.z >= lo.z; };
-    return (placed && overlaps(position, position)) || (hasPath && overlaps(pathLow, pathHigh));
+    // Standing there: put back on the mesh (out of a new obstacle) and planned again.
+    if (placed && overlaps(position, position))
+    {
+        MeshRebuilt();
+        return;
+    }
+    // A path that meets the tiles is planned again from where the agent is; others keep theirs (a request
+    // still waiting is planned on the new tiles anyway).
+    if (!hasPath || !overlaps(pathLow, pathHigh)) return;
+    corridor.Clear();
+    system->RequestPlan(*this, false);
 }
 
 void NavMeshAgent::PlanDone(bool found, const Vector3& plannedTarget)

@@ -147,7 +147,7 @@ private:
 
     void Advance(float deltaTime);
     void MeshRebuilt();
-    bool Meets(const Vector3& lo, const Vector3& hi) const;
+    void TilesChanged(const Vector3& lo, const Vector3& hi);
     void PlanDone(bool found, const Vector3& plannedTarget);
     bool AdjustPath();
     void SetTails();

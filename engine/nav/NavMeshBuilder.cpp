@@ -22,11 +22,13 @@ namespace engine
 namespace
 {
 
-// Recast reserves area 0 for "nothing"; our areas sit one above it while the mesh is built.
-unsigned char RecastArea(int area)
+// Recast reserves area 0 for "nothing"; our areas sit one above it while the mesh is built, and the tops of
+// walkable boxes one or two groups of MAX_AREAS above that: the tiles split their polygons where the area
+// changes, so a raised top gets polygons of its own at its own height instead of sharing the ground's.
+unsigned char RecastArea(int area, int group = 0)
 {
     if (area == NavMesh::NOT_WALKABLE_AREA) return RC_NULL_AREA;
-    return static_cast<unsigned char>(area + 1);
+    return static_cast<unsigned char>(area + 1 + group * NavMesh::MAX_AREAS);
 }
 
 // Forwards the library's warnings and errors to our console; its progress chatter is dropped.
@@ -305,6 +307,7 @@ bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshLayers& out)
     Geometry geometry;
     std::vector<Footprint> marks;
     std::vector<Footprint> obstacleMarks;
+    int boxCount = 0;
     for (int pass = 0; pass < 2; ++pass)
     {
         for (const NavMeshBuildSource& source : input.sources)
@@ -324,7 +327,8 @@ bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshLayers& out)
                 continue;
             }
             if (obstacle != (pass == 1)) continue;
-            const unsigned char area = obstacle ? RC_NULL_AREA : RecastArea(AreaOf(shape));
+            const int group = shape.type == NavMeshShapeType::Box ? 1 + (boxCount++ % 2) : 0;
+            const unsigned char area = obstacle ? RC_NULL_AREA : RecastArea(AreaOf(shape), group);
             if (shape.type == NavMeshShapeType::Plane)
                 AddPlane(geometry, source, area);
             else

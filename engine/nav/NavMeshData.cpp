@@ -56,8 +56,9 @@ public:
     {
         for (int i = 0; i < params->polyCount; ++i)
         {
+            // Raised tops were built a group or two of areas up (see the builder).
             int area = static_cast<int>(polyAreas[i]) - 1;
-            if (area < 0 || area >= NavMesh::MAX_AREAS) area = NavMesh::WALKABLE_AREA;
+            area = area < 0 ? NavMesh::WALKABLE_AREA : area % NavMesh::MAX_AREAS;
             polyAreas[i] = static_cast<unsigned char>(area);
             polyFlags[i] = static_cast<unsigned short>(1u << static_cast<unsigned>(area));
         }

@@ -127,7 +127,7 @@ void NavMeshSystem::CarveObstacles(bool notify)
         const Vector3 hi = changed.Max();
         for (size_t i = 0; i < agents.size(); ++i)
         {
-            if (agents[i] && agents[i]->Meets(lo, hi)) agents[i]->MeshRebuilt();
+            if (agents[i]) agents[i]->TilesChanged(lo, hi);
         }
     }
     building = false;

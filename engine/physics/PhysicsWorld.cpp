@@ -473,10 +473,26 @@ void PhysicsWorld::FindContacts()
         candidate = a < b ? Broadphase::Candidate{a, b} : Broadphase::Candidate{b, a};
     }
     // Proxies stand in registration order, so sorting the candidates by index sorts the contacts by key,
-    // and walks the proxies front to back.
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Broadphase::Candidate& x, const Broadphase::Candidate& y)
-              { return x.first != y.first ? x.first < y.first : x.second < y.second; });
+    // and walks the proxies front to back. A counting sort on the first index (linear), then each proxy's
+    // few partners by the second.
+    candidateStart.assign(proxies.size() + 1, 0);
+    for (const Broadphase::Candidate& c : candidates)
+        ++candidateStart[c.first + 1];
+    for (size_t i = 0; i < proxies.size(); ++i)
+        candidateStart[i + 1] += candidateStart[i];
+    sortedCandidates.resize(candidates.size());
+    for (const Broadphase::Candidate& c : candidates)
+        sortedCandidates[candidateStart[c.first]++] = c;
+    candidates.swap(sortedCandidates);
+    for (size_t begin = 0, end = 0; begin < candidates.size(); begin = end)
+    {
+        end = begin + 1;
+        while (end < candidates.size() && candidates[end].first == candidates[begin].first)
+            ++end;
+        std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(begin),
+                  candidates.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const Broadphase::Candidate& x, const Broadphase::Candidate& y) { return x.second < y.second; });
+    }
     contacts.clear();
     for (const Broadphase::Candidate& candidate : candidates)
     {

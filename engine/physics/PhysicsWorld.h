@@ -257,6 +257,8 @@ private:
     std::vector<Proxy> proxies;
     std::vector<uint32_t> proxyOfId; // broadphase id -> index in proxies, for this step's proxies
     std::vector<Broadphase::Candidate> candidates;
+    std::vector<Broadphase::Candidate> sortedCandidates;
+    std::vector<uint32_t> candidateStart;
     std::vector<Contact> contacts;
     std::vector<Pair> pairs;
     std::vector<Pair> nextPairs;
