@@ -62,7 +62,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target)
     bool found = false;
     if (Finite(target))
     {
-        // A target still over the polygon the path ends in is put on it directly.
+        // A target still over the polygon the path ends in (or a neighbour) is put on it directly.
         if (hasPath && request != Request::Plan && !corridor.polygons.empty())
             found = system->Mesh().ProjectOnPolygon(corridor.polygons.back(), target, onMesh);
         NavMeshHit hit;

@@ -180,6 +180,7 @@ private:
     Vector3 pathLow;  // the box round the path's corners
     Vector3 pathHigh;
     Request request = Request::None;
+    uint64_t ticket = 0; // its place in the planner's queue
     size_t nextCorner = 0;
     Vector3 position; // on the mesh
     Vector3 written;  // the object position the agent last set

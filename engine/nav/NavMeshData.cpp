@@ -44,6 +44,8 @@ struct TileCacheDeleter
 constexpr int MAX_OBSTACLE_PIECES = 2048;
 // Most pieces one obstacle is cut into.
 constexpr int MAX_PIECES_PER_OBSTACLE = 256;
+// A target this close to the height of the polygon under it is put straight down on it.
+constexpr float QUICK_PROJECTION_HEIGHT = 0.1f;
 // Most polygons a moved path end slides over.
 constexpr int MAX_SLIDE_POLYGONS = 16;
 
@@ -544,14 +546,26 @@ bool NavMeshData::UpdateObstacles(Bounds& changed)
 bool NavMeshData::ProjectOnPolygon(uint64_t polygon, const Vector3& point, Vector3& onMesh) const
 {
     if (!impl->mesh || !Finite(point)) return false;
-    const dtPolyRef ref = static_cast<dtPolyRef>(polygon);
-    if (!impl->mesh->isValidPolyRef(ref)) return false;
+    const dtNavMesh& mesh = *impl->mesh;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(static_cast<dtPolyRef>(polygon), &tile, &poly))) return false;
     const float pos[3] = {point.x, point.y, point.z};
-    float height = 0;
-    if (dtStatusFailed(impl->query->getPolyHeight(ref, pos, &height))) return false; // not over it
-    if (std::fabs(height - point.y) > 0.5f) return false;
-    onMesh = {point.x, height, point.z};
-    return true;
+    // Close to the height of the polygon under it, the point's nearest mesh point is straight below it.
+    auto onto = [&](const dtPolyRef ref)
+    {
+        float height = 0;
+        if (dtStatusFailed(impl->query->getPolyHeight(ref, pos, &height)) ||
+            std::fabs(height - point.y) > QUICK_PROJECTION_HEIGHT)
+            return false;
+        onMesh = {point.x, height, point.z};
+        return true;
+    };
+    if (onto(static_cast<dtPolyRef>(polygon))) return true;
+    // The target often steps into a neighbour of the polygon.
+    for (unsigned int link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next)
+        if (tile->links[link].ref != 0 && onto(tile->links[link].ref)) return true;
+    return false;
 }
 
 bool NavMeshData::BeginPlan(const Vector3& from, const Vector3& to, int areaMask)

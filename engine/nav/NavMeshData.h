@@ -100,9 +100,9 @@ public:
     /// tile changed, and in `changed` the box round the rebuilt tiles.
     bool UpdateObstacles(Bounds& changed);
 
-    /// Puts a point on a polygon when it stands over it (within half a unit of its height): the quick
-    /// placement of a target that moved within the polygon a path ends in. False when it does not, or the
-    /// polygon is gone.
+    /// Puts a point on a polygon or one of its neighbours when it stands over it (within a tenth of a unit
+    /// of its height, where the nearest mesh point is straight below): the quick placement of a target that
+    /// moved a little from where a path ends. False when it does not, or the polygon is gone.
     bool ProjectOnPolygon(uint64_t polygon, const Vector3& point, Vector3& onMesh) const;
     /// Starts planning a path in slices (one plan at a time): both ends are put on the mesh. Returns false
     /// when an end is not near the mesh.

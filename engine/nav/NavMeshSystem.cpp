@@ -150,7 +150,7 @@ void NavMeshSystem::Push(NavMeshAgent& agent)
 {
     if (queued == ring.size())
     {
-        // Full: unroll into a ring twice the size.
+        // Full: unroll into a ring twice the size, keeping each entry's distance from the front.
         std::vector<NavMeshAgent*> larger(std::max<size_t>(16, ring.size() * 2), nullptr);
         for (size_t i = 0; i < queued; ++i)
             larger[i] = ring[(head + i) % ring.size()];
@@ -158,38 +158,42 @@ void NavMeshSystem::Push(NavMeshAgent& agent)
         head = 0;
     }
     ring[(head + queued) % ring.size()] = &agent;
+    agent.ticket = nextTicket++;
     ++queued;
+    ++live;
 }
 
 void NavMeshSystem::PopFront()
 {
+    if (ring[head]) --live;
     ring[head] = nullptr;
     head = (head + 1) % ring.size();
     --queued;
+    ++headTicket;
 }
 
 void NavMeshSystem::CancelPlan(NavMeshAgent& agent)
 {
     if (agent.request == NavMeshAgent::Request::None) return;
     agent.request = NavMeshAgent::Request::None;
-    size_t at = 0;
-    while (at < queued && ring[(head + at) % ring.size()] != &agent)
-        ++at;
-    if (at == queued) return;
-    if (at == 0) planning = false;
-    // Later requests close up, keeping their order.
-    for (size_t i = at; i + 1 < queued; ++i)
-        ring[(head + i) % ring.size()] = ring[(head + i + 1) % ring.size()];
-    ring[(head + queued - 1) % ring.size()] = nullptr;
-    --queued;
+    const uint64_t offset = agent.ticket - headTicket;
+    if (offset >= queued) return;
+    NavMeshAgent*& entry = ring[(head + static_cast<size_t>(offset)) % ring.size()];
+    if (entry != &agent) return;
+    if (offset == 0) planning = false;
+    entry = nullptr;
+    --live;
 }
 
 void NavMeshSystem::ServePlans()
 {
     using Request = NavMeshAgent::Request;
-    while (budget > 0 && queued > 0 && !building)
+    for (;;)
     {
-        NavMeshAgent& agent = Front();
+        while (queued > 0 && !ring[head])
+            PopFront();
+        if (budget <= 0 || queued == 0 || building) break;
+        NavMeshAgent& agent = *ring[head];
         if (agent.request == Request::Adjust)
         {
             budget -= ADJUST_COST;

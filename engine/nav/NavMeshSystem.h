@@ -54,7 +54,7 @@ public:
     /// (obstacles are carved in afterwards).
     NavMeshBuildInput CollectInput() const;
     /// Requests waiting for the planner: pending paths, and moved path ends to straighten.
-    size_t PendingCount() const { return queued; }
+    size_t PendingCount() const { return live; }
 
     /// A path on the mesh; see NavMesh::CalculatePath.
     bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path);
@@ -89,7 +89,7 @@ private:
     void ServePlans();
     void Push(NavMeshAgent& agent);
     void PopFront();
-    NavMeshAgent& Front() const { return *ring[head]; }
+
     World& world;
     int hookId = 0;
     std::unique_ptr<NavMeshData> mesh;
@@ -98,10 +98,14 @@ private:
     bool obstaclesDirty = false;
     bool checkSources = false;
     // Agents waiting for the planner, in request order, as a ring over a vector (a steady queue allocates
-    // nothing); the front one's plan may be under way.
+    // nothing); the front one's plan may be under way. A cancelled request leaves a hole (found in constant
+    // time from the agent's ticket) that is skipped when it reaches the front.
     std::vector<NavMeshAgent*> ring;
     size_t head = 0;
-    size_t queued = 0;
+    size_t queued = 0; // entries, holes included
+    size_t live = 0;   // entries that are requests
+    uint64_t headTicket = 0;
+    uint64_t nextTicket = 0;
     bool planning = false;
     Vector3 planTarget;
     int budget = PLAN_BUDGET;
