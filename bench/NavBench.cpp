@@ -1,11 +1,17 @@
-// Agent movement per frame with 1,000 and 10,000 agents on a 200 x 200 ground with obstacles: the cost
-// should grow about linearly with the number of agents.
+// Navigation at 100, 1,000 and 10,000 agents on a 200 x 200 ground with 40 rocks: agents walking (sent on
+// again when they arrive, so the figure is of moving agents), agents chasing a target that moves every
+// frame, a carved obstacle switched on and off among walking agents, and the build of the ground's mesh.
 
 #include "bench/BenchWorld.h"
+#include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/scene/GameObject.h"
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -13,39 +19,171 @@ namespace
 using silk::bench::MakeWorld;
 using silk::bench::PerItem;
 
-void BM_AgentMovement(benchmark::State& state)
+constexpr double FRAME = 1.0 / 60;
+
+engine::NavMeshSurface* AddGround(engine::World& world, float side = 200)
 {
-    auto world = MakeWorld();
-    auto* surface = world->CreateGameObject("ground")->AddComponent<engine::NavMeshSurface>();
+    auto* surface = world.CreateGameObject("ground")->AddComponent<engine::NavMeshSurface>();
+    // Built for the game's agents: radius 0.4 at a cell of half that.
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.4f;
+    settings.cellSize = 0.2f;
+    surface->SetSettings(settings);
     engine::NavMeshShape ground;
     ground.type = engine::NavMeshShapeType::Plane;
-    ground.size = {200, 0, 200};
+    ground.size = {side, 0, side};
     surface->AddShape(ground);
+    const float scale = side / 200;
     for (int i = 0; i < 40; ++i)
     {
         engine::NavMeshShape rock;
         rock.use = engine::NavMeshShapeUse::Obstacle;
-        rock.center = {static_cast<float>((i % 8) * 22 - 77), 1, static_cast<float>((i / 8) * 35 - 70)};
+        rock.center = {static_cast<float>((i % 8) * 22 - 77) * scale, 1,
+                       static_cast<float>((i / 8) * 35 - 70) * scale};
         rock.size = {4, 2, 4};
         surface->AddShape(rock);
     }
+    return surface;
+}
+
+// Agents on a grid of 1.9 units over the ground, up to 100 a row.
+std::vector<engine::NavMeshAgent*> AddAgents(engine::World& world, int64_t count)
+{
     std::vector<engine::NavMeshAgent*> agents;
-    for (int64_t i = 0; i < state.range(0); ++i)
+    for (int64_t i = 0; i < count; ++i)
     {
-        engine::GameObject* object = world->CreateGameObject("agent");
+        engine::GameObject* object = world.CreateGameObject("agent");
         const float x = static_cast<float>(i % 100) * 1.9f - 95;
         const float z = static_cast<float>((i / 100) % 100) * 1.9f - 95;
         object->GetTransform().SetPosition({x, 0, z});
         agents.push_back(object->AddComponent<engine::NavMeshAgent>());
     }
-    world->Step(1.0 / 60);
-    for (size_t i = 0; i < agents.size(); ++i)
-        agents[i]->SetDestination({-agents[i]->GetTransform().Position().x, 0, agents[i]->GetTransform().Position().z});
-    world->Step(1.0 / 60);
-    for (auto _ : state)
-        world->Step(1.0 / 60);
+    return agents;
+}
+
+// The mirror of where an agent stands across the ground's middle: a walk of up to 190 units.
+engine::Vector3 Across(const engine::NavMeshAgent& agent)
+{
+    const engine::Vector3 at = agent.GetTransform().Position();
+    return {-at.x, 0, at.z};
+}
+
+// Frames until no agent waits for its path, so a timing starts with every path planned.
+void SettlePlans(engine::World& world, const std::vector<engine::NavMeshAgent*>& agents)
+{
+    for (int frame = 0; frame < 100000; ++frame)
+    {
+        bool pending = false;
+        for (const engine::NavMeshAgent* agent : agents)
+            pending = pending || agent->PathPending();
+        if (!pending) return;
+        world.Step(FRAME);
+    }
+}
+
+// The time per agent, and how many agents were on their way at the end.
+void Report(benchmark::State& state, const std::vector<engine::NavMeshAgent*>& agents)
+{
+    int64_t moving = 0;
+    for (const engine::NavMeshAgent* agent : agents)
+        moving += agent->HasPath() ? 1 : 0;
+    state.counters["moving"] = static_cast<double>(moving);
     PerItem(state, state.range(0));
 }
-BENCHMARK(BM_AgentMovement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void SendOnArrived(const std::vector<engine::NavMeshAgent*>& agents)
+{
+    for (engine::NavMeshAgent* agent : agents)
+        if (!agent->HasPath() && !agent->PathPending()) agent->SetDestination(Across(*agent));
+}
+
+void BM_AgentMovement(benchmark::State& state)
+{
+    engine::Log::SetPrintToStderr(false);
+    auto world = MakeWorld();
+    AddGround(*world);
+    const std::vector<engine::NavMeshAgent*> agents = AddAgents(*world, state.range(0));
+    world->Step(FRAME);
+    for (engine::NavMeshAgent* agent : agents)
+        agent->SetDestination(Across(*agent));
+    SettlePlans(*world, agents);
+    world->Step(FRAME);
+    for (auto _ : state)
+    {
+        SendOnArrived(agents);
+        world->Step(FRAME);
+    }
+    Report(state, agents);
+}
+BENCHMARK(BM_AgentMovement)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Every agent chases its own target, which circles two units round a point across the ground; each frame
+// every agent is sent to where its target is now (the chase of a unit after a moving enemy).
+void BM_AgentRetarget(benchmark::State& state)
+{
+    engine::Log::SetPrintToStderr(false);
+    auto world = MakeWorld();
+    AddGround(*world);
+    const std::vector<engine::NavMeshAgent*> agents = AddAgents(*world, state.range(0));
+    world->Step(FRAME);
+    std::vector<engine::Vector3> centres;
+    for (engine::NavMeshAgent* agent : agents)
+        centres.push_back(Across(*agent));
+    float t = 0;
+    auto chase = [&]
+    {
+        t += static_cast<float>(FRAME);
+        const engine::Vector3 offset(2 * std::cos(t), 0, 2 * std::sin(t));
+        for (size_t i = 0; i < agents.size(); ++i)
+            agents[i]->SetDestination(centres[i] + offset);
+    };
+    chase();
+    SettlePlans(*world, agents);
+    for (auto _ : state)
+    {
+        chase();
+        world->Step(FRAME);
+    }
+    Report(state, agents);
+}
+BENCHMARK(BM_AgentRetarget)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A frame in which a carved obstacle in the middle of the ground is switched on or off, among walking
+// agents (the frame's own agent movement included; see BM_AgentMovement for the frame without it).
+void BM_ObstacleChange(benchmark::State& state)
+{
+    engine::Log::SetPrintToStderr(false);
+    auto world = MakeWorld();
+    AddGround(*world);
+    engine::GameObject* rock = world->CreateGameObject("rock");
+    rock->GetTransform().SetPosition({3, 1, 3});
+    auto* obstacle = rock->AddComponent<engine::NavMeshObstacle>();
+    obstacle->SetSize({3, 2, 3});
+    const std::vector<engine::NavMeshAgent*> agents = AddAgents(*world, state.range(0));
+    world->Step(FRAME);
+    for (engine::NavMeshAgent* agent : agents)
+        agent->SetDestination(Across(*agent));
+    SettlePlans(*world, agents);
+    for (auto _ : state)
+    {
+        obstacle->SetEnabled(!obstacle->IsEnabled());
+        SendOnArrived(agents);
+        world->Step(FRAME);
+    }
+    state.counters["builds"] = static_cast<double>(world->Service<engine::NavMeshSystem>().BuildCount());
+    PerItem(state, state.range(0));
+}
+BENCHMARK(BM_ObstacleChange)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The whole mesh of a square ground of range(0) units a side with its 40 rocks, built from nothing.
+void BM_NavMeshBuild(benchmark::State& state)
+{
+    engine::Log::SetPrintToStderr(false);
+    auto world = MakeWorld();
+    engine::NavMeshSurface* surface = AddGround(*world, static_cast<float>(state.range(0)));
+    for (auto _ : state)
+        surface->BuildNavMesh();
+}
+BENCHMARK(BM_NavMeshBuild)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,5 @@
-// Cost of one physics step as the number of bodies grows, at a constant crowd density.
+// Cost of one physics step as the number of bodies grows, at a constant crowd density: with small trigger
+// zones, with wide ones (attack, aggro and heal-zone triggers are radius 5), and with nobody listening.
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,13 +24,13 @@ struct Lcg
     }
 };
 
-void PhysicsStep(benchmark::State& state)
+// Bodies circling where they stand, one per 2 square units, and a trigger zone of `zoneRadius` for every
+// ten bodies; each step re-sends the velocities and runs one step.
+void RunCrowd(benchmark::State& state, int count, float zoneRadius)
 {
     engine::Log::SetPrintToStderr(false);
-    const int count = static_cast<int>(state.range(0));
     engine::World world;
     engine::PhysicsWorld& physics = world.Service<engine::PhysicsWorld>();
-    // One body per 2 square units, so each has a few neighbours whatever the count.
     const float side = std::sqrt(2.0f * static_cast<float>(count));
     Lcg random;
     std::vector<engine::Rigidbody*> bodies;
@@ -46,18 +47,16 @@ void PhysicsStep(benchmark::State& state)
         phases.push_back(random.Next() * 6.2831853f);
         if (i % 10 == 0)
         {
-            // A trigger zone for every ten bodies.
             engine::GameObject* zone = world.CreateGameObject("zone");
             zone->GetTransform().SetPosition({random.Next() * side, 0.5f, random.Next() * side});
             auto* trigger = zone->AddComponent<engine::SphereCollider>();
-            trigger->SetRadius(1.5f);
+            trigger->SetRadius(zoneRadius);
             trigger->SetTrigger(true);
         }
     }
     float t = 0;
     for (auto _ : state)
     {
-        // Bodies circle where they are, so the crowd keeps its density from step to step.
         t += 0.02f;
         for (size_t i = 0; i < bodies.size(); ++i)
             bodies[i]->SetVelocity({std::cos(t + phases[i]), 0.0f, std::sin(t + phases[i])});
@@ -68,7 +67,48 @@ void PhysicsStep(benchmark::State& state)
     state.SetComplexityN(count);
 }
 
+// The plain step: small zones (radius 1.5), no component listening for contacts.
+void PhysicsStep(benchmark::State& state)
+{
+    RunCrowd(state, static_cast<int>(state.range(0)), 1.5f);
+}
+
+// The same crowd with trigger zones of radius range(1): 1 (small) or 5 (attack and aggro zones).
+void PhysicsStepTriggers(benchmark::State& state)
+{
+    RunCrowd(state, static_cast<int>(state.range(0)), static_cast<float>(state.range(1)));
+}
+
+// Bodies that stand still among static colliders: a step that has nothing to move should cost little.
+void PhysicsStepResting(benchmark::State& state)
+{
+    engine::Log::SetPrintToStderr(false);
+    engine::World world;
+    world.Service<engine::PhysicsWorld>();
+    const int count = static_cast<int>(state.range(0));
+    const float side = std::sqrt(4.0f * static_cast<float>(count));
+    Lcg random;
+    for (int i = 0; i < count; ++i)
+    {
+        engine::GameObject* object = world.CreateGameObject("prop");
+        object->GetTransform().SetPosition({random.Next() * side, 0.5f, random.Next() * side});
+        object->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+        if (i % 2 == 0)
+        {
+            auto* body = object->AddComponent<engine::Rigidbody>();
+            body->SetUseGravity(false);
+        }
+    }
+    for (auto _ : state)
+        world.Step(0.02);
+    state.SetComplexityN(count);
+}
+
 } // namespace
 
-BENCHMARK(PhysicsStep)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(PhysicsStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(PhysicsStepTriggers)
+    ->ArgsProduct({{100, 1000, 10000}, {1, 5}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsStepResting)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -51,29 +51,63 @@ void NavMeshAgent::OnDisable()
 
 Vector3 NavMeshAgent::Destination() const
 {
-    if (!IsActiveAndEnabled() || !hasPath) return GetTransform().Position();
+    if (!IsActiveAndEnabled() || (!hasPath && request != Request::Plan)) return GetTransform().Position();
     return destination;
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target)
 {
     if (!Ready()) return false;
-    NavMeshHit hit;
-    if (!Finite(target) || !system->Mesh().Project(target, areaMask, hit))
+    Vector3 onMesh;
+    bool found = false;
+    if (Finite(target))
     {
+        // A target still over the polygon the path ends in (or a neighbour) is put on it directly.
+        if (hasPath && request != Request::Plan && !corridor.polygons.empty())
+            found = system->Mesh().ProjectOnPolygon(corridor.polygons.back(), target, onMesh);
+        NavMeshHit hit;
+        if (!found && system->Mesh().Project(target, areaMask, hit))
+        {
+            onMesh = hit.position;
+            found = true;
+        }
+    }
+    if (!found)
+    {
+        system->CancelPlan(*this);
         ClearPath(NavMeshPathStatus::PathInvalid);
         return false;
     }
     // The same target again (a chase that re-sends a resting target each frame) keeps the path it has.
-    if (hasPath && hit.position == destination) return true;
-    destination = hit.position;
-    return Plan();
+    if ((hasPath || request == Request::Plan) && onMesh == destination) return true;
+    const bool follow = hasPath && request != Request::Plan &&
+                        Vector3::SqrDistance(onMesh, destination) <= FOLLOW_DISTANCE * FOLLOW_DISTANCE;
+    destination = onMesh;
+    if (follow)
+    {
+        // The end moves now; the corridor is straightened to it when the planner gets to it.
+        MoveEnd(onMesh);
+        system->RequestPlan(*this, true);
+        system->ServePlans();
+        return true;
+    }
+    system->RequestPlan(*this, false);
+    system->ServePlans();
+    return request == Request::Plan || hasPath;
 }
 
 float NavMeshAgent::RemainingDistance() const
 {
-    if (!IsActiveAndEnabled() || !hasPath || nextCorner >= path.CornerCount()) return 0;
-    return Vector3::Distance(position, path.Corners()[nextCorner]) + tails[nextCorner];
+    if (!IsActiveAndEnabled()) return 0;
+    if (request == Request::Plan) return Mathf::INFINITY_F;
+    if (!hasPath || nextCorner >= path.CornerCount()) return 0;
+    return Vector3::Distance(position, path.Corners()[nextCorner]) + Tail(nextCorner);
+}
+
+float NavMeshAgent::Tail(size_t corner) const
+{
+    if (corner + 1 >= path.CornerCount()) return 0;
+    return tails[corner] + lastLeg;
 }
 
 Vector3 NavMeshAgent::SteeringTarget() const
@@ -86,6 +120,7 @@ Vector3 NavMeshAgent::SteeringTarget() const
 void NavMeshAgent::ResetPath()
 {
     if (!IsActiveAndEnabled()) return;
+    if (system) system->CancelPlan(*this);
     ClearPath(NavMeshPathStatus::PathComplete);
 }
 
@@ -102,6 +137,7 @@ bool NavMeshAgent::Warp(const Vector3& target)
     if (!system->Mesh().Project(target - Vector3::Up * baseOffset, areaMask, hit)) return false;
     position = hit.position;
     placed = true;
+    system->CancelPlan(*this);
     ClearPath(NavMeshPathStatus::PathComplete);
     currentSpeed = 0;
     WriteTransform();
@@ -140,6 +176,7 @@ void NavMeshAgent::Advance(float deltaTime)
     if (!placed) return;
     if (!hasPath)
     {
+        // Waiting for a path: standing.
         currentSpeed = 0;
         return;
     }
@@ -181,19 +218,99 @@ void NavMeshAgent::MeshRebuilt()
     // Moved from outside since the agent last set it: a warp, which ends the path.
     const bool moved = placed && Vector3::SqrDistance(now, written) > WARP_TOLERANCE * WARP_TOLERANCE;
     if (!Place(now) || !hadPath) return;
+    corridor.Clear(); // its polygons may be gone: an adjustment waiting becomes a fresh plan
     if (moved)
     {
+        system->CancelPlan(*this);
         ClearPath(NavMeshPathStatus::PathComplete);
         return;
     }
     NavMeshHit hit;
     if (!system->Mesh().Project(target, areaMask, hit))
     {
+        system->CancelPlan(*this);
         ClearPath(NavMeshPathStatus::PathInvalid);
         return;
     }
     destination = hit.position;
-    Plan();
+    system->RequestPlan(*this, false);
+}
+
+// Tiles between lo and hi (on the ground plane) were rebuilt round a carved or given-back obstacle.
+void NavMeshAgent::TilesChanged(const Vector3& lo, const Vector3& hi)
+{
+    if (!IsActiveAndEnabled()) return;
+    auto overlaps = [&](const Vector3& a, const Vector3& b)
+    { return a.x <= hi.x && b.x >= lo.x && a.z <= hi.z && b.z >= lo.z; };
+    // Standing there: put back on the mesh (out of a new obstacle) and planned again.
+    if (placed && overlaps(position, position))
+    {
+        MeshRebuilt();
+        return;
+    }
+    // A path that meets the tiles is planned again from where the agent is; others keep theirs (a request
+    // still waiting is planned on the new tiles anyway).
+    if (!hasPath || !overlaps(pathLow, pathHigh)) return;
+    corridor.Clear();
+    system->RequestPlan(*this, false);
+}
+
+void NavMeshAgent::PlanDone(bool found, const Vector3& plannedTarget)
+{
+    if (!found || path.CornerCount() == 0)
+    {
+        ClearPath(NavMeshPathStatus::PathInvalid);
+        return;
+    }
+    SetTails();
+    // The first corner is where the agent stood.
+    nextCorner = path.CornerCount() > 1 ? 1 : 0;
+    hasPath = true;
+    status = path.Status();
+    // Sent on while the plan was under way: follow the new destination.
+    if (!(destination == plannedTarget))
+    {
+        const bool near = Vector3::SqrDistance(destination, plannedTarget) <= FOLLOW_DISTANCE * FOLLOW_DISTANCE;
+        if (near) MoveEnd(destination);
+        system->RequestPlan(*this, near);
+    }
+}
+
+bool NavMeshAgent::AdjustPath()
+{
+    if (!hasPath) return true; // arrived or cleared meanwhile: nothing to adjust
+    if (!system->mesh->AdjustEnd(corridor, path, nextCorner, position, destination, areaMask)) return false;
+    SetTails();
+    nextCorner = path.CornerCount() > 1 ? 1 : 0;
+    return true;
+}
+
+void NavMeshAgent::SetTails()
+{
+    const std::vector<Vector3>& corners = path.Corners();
+    const size_t n = corners.size();
+    tails.resize(n);
+    float tail = 0;
+    pathLow = pathHigh = n > 0 ? corners[0] : position;
+    for (size_t i = n; i-- > 0;)
+    {
+        pathLow = Vector3::Min(pathLow, corners[i]);
+        pathHigh = Vector3::Max(pathHigh, corners[i]);
+        if (i + 1 >= n) continue;
+        tails[i] = tail;
+        if (i > 0) tail += Vector3::Distance(corners[i - 1], corners[i]);
+    }
+    lastLeg = n >= 2 ? Vector3::Distance(corners[n - 2], corners[n - 1]) : 0;
+}
+
+void NavMeshAgent::MoveEnd(const Vector3& end)
+{
+    path.SetLastCorner(end);
+    const std::vector<Vector3>& corners = path.Corners();
+    const size_t n = corners.size();
+    lastLeg = n >= 2 ? Vector3::Distance(corners[n - 2], corners[n - 1]) : 0;
+    pathLow = Vector3::Min(pathLow, end);
+    pathHigh = Vector3::Max(pathHigh, end);
 }
 
 bool NavMeshAgent::Ready()
@@ -212,6 +329,7 @@ bool NavMeshAgent::Place(const Vector3& objectPosition)
         !system->Mesh().Project(objectPosition - Vector3::Up * baseOffset, areaMask, hit))
     {
         placed = false;
+        if (system) system->CancelPlan(*this);
         ClearPath(NavMeshPathStatus::PathComplete);
         return false;
     }
@@ -229,31 +347,10 @@ void NavMeshAgent::Sync()
 
 bool NavMeshAgent::WarpTo(const Vector3& objectPosition)
 {
+    system->CancelPlan(*this);
     ClearPath(NavMeshPathStatus::PathComplete);
     currentSpeed = 0;
     return Place(objectPosition);
-}
-
-bool NavMeshAgent::Plan()
-{
-    if (!system->Mesh().CalculatePath(position, destination, areaMask, path) || path.CornerCount() == 0)
-    {
-        ClearPath(NavMeshPathStatus::PathInvalid);
-        return false;
-    }
-    const std::vector<Vector3>& corners = path.Corners();
-    tails.resize(corners.size());
-    float tail = 0;
-    for (size_t i = corners.size(); i-- > 0;)
-    {
-        tails[i] = tail;
-        if (i > 0) tail += Vector3::Distance(corners[i - 1], corners[i]);
-    }
-    // The first corner is where the agent stands.
-    nextCorner = corners.size() > 1 ? 1 : 0;
-    hasPath = true;
-    status = path.Status();
-    return true;
 }
 
 void NavMeshAgent::ClearPath(NavMeshPathStatus newStatus)
@@ -262,6 +359,7 @@ void NavMeshAgent::ClearPath(NavMeshPathStatus newStatus)
     status = newStatus;
     nextCorner = 0;
     path.ClearCorners();
+    corridor.Clear();
 }
 
 void NavMeshAgent::MoveAlong(float distance)

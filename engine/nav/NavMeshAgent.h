@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +25,13 @@ class NavMeshSystem;
 /// While disabled every operation is ignored and the readers give the resting values (destination = the
 /// object's position, no path, no velocity). Settings (speed, masks...) can be changed at any time.
 /// Agents do not avoid each other.
+///
+/// Paths are planned by the world's NavMeshSystem within a per-frame budget: a destination set while the
+/// budget lasts is planned at once, as before; beyond it the request waits (PathPending) and is planned in a
+/// later frame, in request order. While pending, Destination reads the new destination, RemainingDistance
+/// reads infinity (not known yet), PathStatus the last planned path's status, and the agent goes on along
+/// the path it has (if any). A destination that moved less than FOLLOW_DISTANCE from the current one moves
+/// the end of the path at once, and the path is straightened again along its corridor within the budget.
 class NavMeshAgent : public Component
 {
     SILK_TYPE(NavMeshAgent)
@@ -32,6 +40,8 @@ class NavMeshAgent : public Component
     static constexpr float ARRIVAL_EPSILON = 0.0001f;
     /// The object's position is taken as set from outside when it is this far from where the agent left it.
     static constexpr float WARP_TOLERANCE = 0.001f;
+    /// A destination this close to the current one is followed by adjusting the path's end, not re-planned.
+    static constexpr float FOLLOW_DISTANCE = 2.0f;
 
     /// Authored fields.
     template <class V> void Fields(V& v)
@@ -84,17 +94,19 @@ class NavMeshAgent : public Component
     /// Sets whether the agent turns its object.
     void SetUpdateRotation(bool value) { updateRotation = value; }
 
-    /// The destination of the current path (as put on the mesh), or the object's position without a path.
+    /// The destination of the current or pending path (as put on the mesh), or the object's position
+    /// without either.
     Vector3 Destination() const;
-    /// Puts the target on the mesh and plans a path to it. Returns false when the agent is disabled or off
-    /// the mesh, or the target is too far from the mesh: the path is then cleared with status invalid.
+    /// Puts the target on the mesh and asks for a path to it. Returns false when the agent is disabled or
+    /// off the mesh, the target is too far from the mesh, or a path planned at once was not found: the path
+    /// is then cleared with status invalid. A request left pending returns true.
     bool SetDestination(const Vector3& target);
-    /// Distance left along the path, 0 without a path.
+    /// Distance left along the path, 0 without a path, infinity while a path is pending.
     float RemainingDistance() const;
     /// Whether the agent has a path (planned and not yet arrived at or cleared).
     bool HasPath() const { return IsActiveAndEnabled() && hasPath; }
-    /// Whether a path is being planned: never, paths are planned at once.
-    bool PathPending() const { return false; }
+    /// Whether a requested path waits for the planner.
+    bool PathPending() const { return IsActiveAndEnabled() && request == Request::Plan; }
     /// Status of the last path request: complete, partial, or invalid after a failed one.
     NavMeshPathStatus PathStatus() const
     {
@@ -126,13 +138,25 @@ class NavMeshAgent : public Component
 private:
     friend class NavMeshSystem;
 
+    enum class Request : uint8_t
+    {
+        None,
+        Plan,   // a path to the destination
+        Adjust, // the path's corridor straightened to its moved end
+    };
+
     void Advance(float deltaTime);
     void MeshRebuilt();
+    void TilesChanged(const Vector3& lo, const Vector3& hi);
+    void PlanDone(bool found, const Vector3& plannedTarget);
+    bool AdjustPath();
+    void SetTails();
+    void MoveEnd(const Vector3& end);
+    float Tail(size_t corner) const;
     bool Ready();
     bool Place(const Vector3& objectPosition);
     void Sync();
     bool WarpTo(const Vector3& objectPosition);
-    bool Plan();
     void ClearPath(NavMeshPathStatus newStatus);
     void MoveAlong(float distance);
     void WriteTransform();
@@ -150,7 +174,13 @@ private:
     NavMeshSystem* system = nullptr;
     int32_t slot = -1;
     NavMeshPath path;
-    std::vector<float> tails; // length from each corner to the end of the path
+    std::vector<float> tails; // length from each corner to the one before the last
+    float lastLeg = 0;        // length of the path's last leg
+    NavMeshCorridor corridor;
+    Vector3 pathLow;  // the box round the path's corners
+    Vector3 pathHigh;
+    Request request = Request::None;
+    uint64_t ticket = 0; // its place in the planner's queue
     size_t nextCorner = 0;
     Vector3 position; // on the mesh
     Vector3 written;  // the object position the agent last set

@@ -15,8 +15,10 @@ struct NavMeshBuildSettings
     float agentClimb = 0.4f;
     /// The steepest slope agents walk, in degrees.
     float agentSlope = 45.0f;
-    /// Horizontal size of one voxel: smaller is more exact and slower to build.
-    float cellSize = 1.0f / 6.0f;
+    /// Horizontal size of one voxel: smaller is more exact and slower to build. Half the agent radius is
+    /// fine enough for agents to pass where they fit (the default: half the default radius; the game's
+    /// agents of radius 0.4 are built at 0.2).
+    float cellSize = 0.25f;
     /// Vertical size of one voxel.
     float cellHeight = 0.1f;
     /// Islands of walkable ground smaller than this (square units) are dropped.

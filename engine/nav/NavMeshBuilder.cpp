@@ -5,8 +5,8 @@
 #include "engine/nav/NavMeshData.h"
 
 #include <DetourAlloc.h>
-#include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
@@ -22,11 +22,13 @@ namespace engine
 namespace
 {
 
-// Recast reserves area 0 for "nothing"; our areas sit one above it while the mesh is built.
-unsigned char RecastArea(int area)
+// Recast reserves area 0 for "nothing"; our areas sit one above it while the mesh is built, and the tops of
+// walkable boxes one or two groups of MAX_AREAS above that: the tiles split their polygons where the area
+// changes, so a raised top gets polygons of its own at its own height instead of sharing the ground's.
+unsigned char RecastArea(int area, int group = 0)
 {
     if (area == NavMesh::NOT_WALKABLE_AREA) return RC_NULL_AREA;
-    return static_cast<unsigned char>(area + 1);
+    return static_cast<unsigned char>(area + 1 + group * NavMesh::MAX_AREAS);
 }
 
 // Forwards the library's warnings and errors to our console; its progress chatter is dropped.
@@ -55,17 +57,32 @@ struct CompactDeleter
 {
     void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
 };
-struct ContourDeleter
+struct LayerSetDeleter
 {
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
 };
-struct PolyMeshDeleter
+
+// Layers are kept as they are: they are small, and a rebuild of a tile should not pay for unpacking.
+class PlainCompressor : public dtTileCacheCompressor
 {
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-};
-struct DetailDeleter
-{
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+public:
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxSize, int* compressedSize) override
+    {
+        if (bufferSize > maxSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(compressed, buffer, static_cast<size_t>(bufferSize));
+        *compressedSize = bufferSize;
+        return DT_SUCCESS;
+    }
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override
+    {
+        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
+        *bufferSize = compressedSize;
+        return DT_SUCCESS;
+    }
 };
 
 bool Finite(const Vector3& v)
@@ -231,16 +248,37 @@ int AreaOf(const NavMeshShape& shape)
 
 } // namespace
 
-NavMeshTileData::~NavMeshTileData()
+NavMeshLayers::~NavMeshLayers()
 {
-    if (data) dtFree(data);
+    Clear();
 }
 
-void NavMeshTileData::Reset(unsigned char* newData, int newSize)
+void NavMeshLayers::Clear()
 {
-    if (data) dtFree(data);
-    data = newData;
-    size = newSize;
+    for (Layer& layer : layers)
+        dtFree(layer.data);
+    layers.clear();
+}
+
+dtTileCacheCompressor& NavMeshBuilder::Compressor()
+{
+    static PlainCompressor compressor;
+    return compressor;
+}
+
+int NavMeshBuilder::WalkableHeight(const NavMeshBuildSettings& settings)
+{
+    return std::max(3, Mathf::CeilToInt(settings.agentHeight / settings.cellHeight));
+}
+
+int NavMeshBuilder::WalkableClimb(const NavMeshBuildSettings& settings)
+{
+    return std::min(Mathf::FloorToInt(settings.agentClimb / settings.cellHeight), WalkableHeight(settings) - 1);
+}
+
+int NavMeshBuilder::WalkableRadius(const NavMeshBuildSettings& settings)
+{
+    return Mathf::CeilToInt(settings.agentRadius / settings.cellSize);
 }
 
 NavMeshBuildSettings NavMeshBuilder::Sanitised(const NavMeshBuildSettings& s)
@@ -257,9 +295,9 @@ NavMeshBuildSettings NavMeshBuilder::Sanitised(const NavMeshBuildSettings& s)
     return r;
 }
 
-bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshTileData& out)
+bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshLayers& out)
 {
-    out.Reset(nullptr, 0);
+    out.Clear();
     const NavMeshBuildSettings settings = Sanitised(input.settings);
     const float cs = settings.cellSize;
     const float ch = settings.cellHeight;
@@ -269,6 +307,7 @@ bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshTileData& out)
     Geometry geometry;
     std::vector<Footprint> marks;
     std::vector<Footprint> obstacleMarks;
+    int boxCount = 0;
     for (int pass = 0; pass < 2; ++pass)
     {
         for (const NavMeshBuildSource& source : input.sources)
@@ -288,7 +327,8 @@ bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshTileData& out)
                 continue;
             }
             if (obstacle != (pass == 1)) continue;
-            const unsigned char area = obstacle ? RC_NULL_AREA : RecastArea(AreaOf(shape));
+            const int group = shape.type == NavMeshShapeType::Box ? 1 + (boxCount++ % 2) : 0;
+            const unsigned char area = obstacle ? RC_NULL_AREA : RecastArea(AreaOf(shape), group);
             if (shape.type == NavMeshShapeType::Plane)
                 AddPlane(geometry, source, area);
             else
@@ -320,124 +360,115 @@ bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshTileData& out)
     if ((static_cast<double>(bmax[1]) - bmin[1]) / ch > RC_SPAN_MAX_HEIGHT)
         Log::Warning("Navigation build: the geometry is taller than the voxel column; the top is cut off");
 
-    rcConfig cfg;
-    std::memset(&cfg, 0, sizeof(cfg));
-    cfg.cs = cs;
-    cfg.ch = ch;
-    cfg.width = std::max(1, static_cast<int>(widthCells));
-    cfg.height = std::max(1, static_cast<int>(depthCells));
-    cfg.walkableSlopeAngle = settings.agentSlope;
-    cfg.walkableHeight = std::max(3, Mathf::CeilToInt(settings.agentHeight / ch));
-    cfg.walkableClimb = std::min(Mathf::FloorToInt(settings.agentClimb / ch), cfg.walkableHeight - 1);
-    cfg.walkableRadius = Mathf::CeilToInt(settings.agentRadius / cs);
-    cfg.maxEdgeLen = Mathf::ClampToInt(12.0 / cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = Mathf::ClampToInt(static_cast<double>(settings.minRegionArea) / (cs * cs));
-    cfg.mergeRegionArea = 400;
-    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = cs * 6;
-    cfg.detailSampleMaxError = ch;
-    rcVcopy(cfg.bmin, bmin);
-    rcVcopy(cfg.bmax, bmax);
+    out.origin[0] = bmin[0];
+    out.origin[1] = bmin[1];
+    out.origin[2] = bmin[2];
+    const float tileWidth = cs * TILE_CELLS;
+    out.tilesX = std::max(1, static_cast<int>(std::ceil(widthCells / TILE_CELLS)));
+    out.tilesZ = std::max(1, static_cast<int>(std::ceil(depthCells / TILE_CELLS)));
 
-    BuildContext ctx;
-    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cs, ch))
+    // Each tile is voxelised with a border wide enough for the erosion and the region building to see
+    // past its edge, so neighbouring tiles meet seamlessly.
+    const int walkableHeight = WalkableHeight(settings);
+    const int walkableClimb = WalkableClimb(settings);
+    const int walkableRadius = WalkableRadius(settings);
+    const int border = walkableRadius + 3;
+    const int side = TILE_CELLS + border * 2;
+    if (side > 255)
     {
-        Log::Error("Navigation build: out of memory for the voxel field");
+        Log::Error("Navigation build: the agent radius is too large for cell size " + std::to_string(cs));
         return false;
     }
-    rcClearUnwalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry.verts.data(), nv, geometry.tris.data(),
-                               nt, geometry.areas.data());
-    if (!rcRasterizeTriangles(&ctx, geometry.verts.data(), nv, geometry.tris.data(), geometry.areas.data(),
-                              nt, *solid, cfg.walkableClimb))
-        return false;
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-    std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
-        return false;
-    solid.reset();
-
-    // Area volumes in content order (a later one wins where they overlap), then the obstacles over all.
-    for (const auto* list : {&marks, &obstacleMarks})
+    BuildContext ctx;
+    std::vector<unsigned char> areas = geometry.areas;
+    rcClearUnwalkableTriangles(&ctx, settings.agentSlope, geometry.verts.data(), nv, geometry.tris.data(), nt,
+                               areas.data());
+    for (int tz = 0; tz < out.tilesZ; ++tz)
     {
-        for (const Footprint& mark : *list)
+        for (int tx = 0; tx < out.tilesX; ++tx)
         {
-            if (mark.verts.size() < 9) continue;
-            // A voxel of slack on top: a solid's top voxel is rounded up when rasterised.
-            rcMarkConvexPolyArea(&ctx, mark.verts.data(), static_cast<int>(mark.verts.size() / 3), mark.ymin,
-                                 mark.ymax + ch, mark.area, *compact);
+            float tmin[3] = {bmin[0] + tx * tileWidth - border * cs, bmin[1], bmin[2] + tz * tileWidth - border * cs};
+            float tmax[3] = {bmin[0] + (tx + 1) * tileWidth + border * cs, bmax[1],
+                             bmin[2] + (tz + 1) * tileWidth + border * cs};
+            std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+            if (!solid || !rcCreateHeightfield(&ctx, *solid, side, side, tmin, tmax, cs, ch))
+            {
+                Log::Error("Navigation build: out of memory for the voxel field");
+                out.Clear();
+                return false;
+            }
+            if (!rcRasterizeTriangles(&ctx, geometry.verts.data(), nv, geometry.tris.data(), areas.data(), nt,
+                                      *solid, walkableClimb))
+            {
+                out.Clear();
+                return false;
+            }
+            rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
+            rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
+            rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
+
+            std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
+            if (!compact || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact))
+            {
+                out.Clear();
+                return false;
+            }
+            solid.reset();
+            // Area volumes in content order (a later one wins where they overlap), then the obstacles over
+            // all.
+            for (const auto* list : {&marks, &obstacleMarks})
+            {
+                for (const Footprint& mark : *list)
+                {
+                    if (mark.verts.size() < 9) continue;
+                    // A voxel of slack on top: a solid's top voxel is rounded up when rasterised.
+                    rcMarkConvexPolyArea(&ctx, mark.verts.data(), static_cast<int>(mark.verts.size() / 3),
+                                         mark.ymin, mark.ymax + ch, mark.area, *compact);
+                }
+            }
+            if (!rcErodeWalkableArea(&ctx, walkableRadius, *compact))
+            {
+                out.Clear();
+                return false;
+            }
+            std::unique_ptr<rcHeightfieldLayerSet, LayerSetDeleter> layers(rcAllocHeightfieldLayerSet());
+            if (!layers || !rcBuildHeightfieldLayers(&ctx, *compact, border, walkableHeight, *layers))
+            {
+                out.Clear();
+                return false;
+            }
+            for (int i = 0; i < layers->nlayers; ++i)
+            {
+                const rcHeightfieldLayer& layer = layers->layers[i];
+                dtTileCacheLayerHeader header;
+                std::memset(&header, 0, sizeof(header));
+                header.magic = DT_TILECACHE_MAGIC;
+                header.version = DT_TILECACHE_VERSION;
+                header.tx = tx;
+                header.ty = tz;
+                header.tlayer = i;
+                rcVcopy(header.bmin, layer.bmin);
+                rcVcopy(header.bmax, layer.bmax);
+                header.width = static_cast<unsigned char>(layer.width);
+                header.height = static_cast<unsigned char>(layer.height);
+                header.minx = static_cast<unsigned char>(layer.minx);
+                header.maxx = static_cast<unsigned char>(layer.maxx);
+                header.miny = static_cast<unsigned char>(layer.miny);
+                header.maxy = static_cast<unsigned char>(layer.maxy);
+                header.hmin = static_cast<unsigned short>(layer.hmin);
+                header.hmax = static_cast<unsigned short>(layer.hmax);
+                NavMeshLayers::Layer made;
+                if (dtStatusFailed(dtBuildTileCacheLayer(&Compressor(), &header, layer.heights, layer.areas,
+                                                         layer.cons, &made.data, &made.size)))
+                {
+                    Log::Error("Navigation build: a tile layer could not be stored");
+                    out.Clear();
+                    return false;
+                }
+                out.layers.push_back(made);
+            }
         }
     }
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return false;
-    if (!rcBuildDistanceField(&ctx, *compact)) return false;
-    if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
-
-    std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
-        return false;
-    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> mesh(rcAllocPolyMesh());
-    if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) return false;
-    if (mesh->npolys == 0) return true;
-    if (mesh->nverts >= 0xffff)
-    {
-        Log::Error("Navigation build: too many mesh vertices; use a larger cell size");
-        return false;
-    }
-    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
-    if (!detail || !rcBuildPolyMeshDetail(&ctx, *mesh, *compact, cfg.detailSampleDist,
-                                          cfg.detailSampleMaxError, *detail))
-        return false;
-
-    // The detail builder lifts the heights it samples one voxel above the voxel tops the polygons stand on;
-    // bring them back down so heights inside a polygon agree with its corners.
-    for (int i = 0; i < detail->nverts; ++i)
-        detail->verts[i * 3 + 1] -= ch;
-
-    // Back to our area numbers; each area's polygons carry its bit so queries can filter by mask.
-    std::vector<unsigned short> flags(static_cast<size_t>(mesh->npolys));
-    for (int i = 0; i < mesh->npolys; ++i)
-    {
-        int area = static_cast<int>(mesh->areas[i]) - 1;
-        if (area < 0 || area >= NavMesh::MAX_AREAS) area = NavMesh::WALKABLE_AREA;
-        mesh->areas[i] = static_cast<unsigned char>(area);
-        flags[static_cast<size_t>(i)] = static_cast<unsigned short>(1u << static_cast<unsigned>(area));
-    }
-
-    dtNavMeshCreateParams params;
-    std::memset(&params, 0, sizeof(params));
-    params.verts = mesh->verts;
-    params.vertCount = mesh->nverts;
-    params.polys = mesh->polys;
-    params.polyAreas = mesh->areas;
-    params.polyFlags = flags.data();
-    params.polyCount = mesh->npolys;
-    params.nvp = mesh->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.agentClimb;
-    rcVcopy(params.bmin, mesh->bmin);
-    rcVcopy(params.bmax, mesh->bmax);
-    params.cs = cs;
-    params.ch = ch;
-    params.buildBvTree = true;
-
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size))
-    {
-        Log::Error("Navigation build: the mesh data could not be made");
-        return false;
-    }
-    out.Reset(data, size);
     return true;
 }
 

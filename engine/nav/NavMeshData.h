@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshShape.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,27 @@ struct NavMeshBuildInput
     }
 };
 
-/// A built navigation mesh and its queries. Queries are deterministic: the same mesh and the same
+/// The polygons a planned path crosses, kept with the agent so that a moved target can be followed by
+/// adjusting the end of the path instead of planning afresh.
+struct NavMeshCorridor
+{
+    /// The polygons from the start to the end of the path.
+    std::vector<uint64_t> polygons;
+    /// For each corner of the path, the index in polygons of the polygon entered there.
+    std::vector<uint32_t> cornerPolygons;
+    /// Where the corridor ends, in its last polygon.
+    Vector3 end;
+
+    /// Forgets the corridor.
+    void Clear()
+    {
+        polygons.clear();
+        cornerPolygons.clear();
+    }
+};
+
+/// A built, tiled navigation mesh and its queries. Obstacles are carved into its tiles through a tile cache:
+/// a change rebuilds only the tiles the obstacle touches. Queries are deterministic: the same mesh and the same
 /// arguments give the same answer, bit for bit. They reuse buffers made with the mesh and do not allocate
 /// (beyond growing a path's corner list the first time).
 class NavMeshData
@@ -70,6 +91,34 @@ public:
     /// Puts a point on the mesh with the standard projection box (NavMesh::ProjectionExtents).
     bool Project(const Vector3& point, int areaMask, NavMeshHit& hit) const;
 
+    /// Carves a box obstacle (a NavMeshObstacle's box) into the mesh at the next UpdateObstacles, kept the
+    /// agent radius away. Returns its id, or -1 (logged) when the mesh is empty or holds too many.
+    int AddObstacle(const NavMeshBuildSource& box);
+    /// Gives an obstacle's ground back at the next UpdateObstacles.
+    void RemoveObstacle(int id);
+    /// Rebuilds the tiles touched by obstacles added or removed since the last call. Returns whether any
+    /// tile changed, and in `changed` the box round the rebuilt tiles.
+    bool UpdateObstacles(Bounds& changed);
+
+    /// Puts a point on a polygon or one of its neighbours when it stands over it (within a tenth of a unit
+    /// of its height, where the nearest mesh point is straight below): the quick placement of a target that
+    /// moved a little from where a path ends. False when it does not, or the polygon is gone.
+    bool ProjectOnPolygon(uint64_t polygon, const Vector3& point, Vector3& onMesh) const;
+    /// Starts planning a path in slices (one plan at a time): both ends are put on the mesh. Returns false
+    /// when an end is not near the mesh.
+    bool BeginPlan(const Vector3& from, const Vector3& to, int areaMask);
+    /// Runs up to `iterations` steps of the plan begun; returns the steps used and sets `done` when the
+    /// search has finished.
+    int ContinuePlan(int iterations, bool& done);
+    /// The path found by the plan begun (false, invalid, when there is none), and its corridor.
+    bool FinishPlan(NavMeshPath& path, NavMeshCorridor& corridor);
+    /// Moves the end of a planned path to `target` along the mesh from the old end, and straightens the path
+    /// again from `position` (on the path between corners nextCorner - 1 and nextCorner). Returns false,
+    /// leaving everything as it was, when the corridor crosses rebuilt tiles or the target cannot be reached
+    /// by sliding from the old end: the path is then planned afresh.
+    bool AdjustEnd(NavMeshCorridor& corridor, NavMeshPath& path, size_t nextCorner, const Vector3& position,
+                   const Vector3& target, int areaMask);
+
     /// The cost of crossing a unit of an area (1 by default; values below 1 are raised to 1).
     void SetAreaCost(int area, float cost);
     /// The cost of an area (1 for an area out of range).
@@ -77,6 +126,7 @@ public:
 
 private:
     struct Impl;
+    void Measure();
     std::unique_ptr<Impl> impl;
     NavMeshBuildSettings settings;
     std::array<float, NavMesh::MAX_AREAS> areaCosts{};

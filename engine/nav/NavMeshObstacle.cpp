@@ -33,7 +33,7 @@ void NavMeshObstacle::SetSize(const Vector3& value)
     Changed();
 }
 
-void NavMeshObstacle::AppendSource(std::vector<NavMeshBuildSource>& sources) const
+NavMeshBuildSource NavMeshObstacle::Source() const
 {
     NavMeshShape shape;
     shape.type = NavMeshShapeType::Box;
@@ -41,8 +41,7 @@ void NavMeshObstacle::AppendSource(std::vector<NavMeshBuildSource>& sources) con
     shape.center = center;
     shape.size = size;
     const Transform& transform = GetTransform();
-    sources.push_back(
-        NavMeshBuildSource{shape, transform.Position(), transform.Rotation(), transform.LossyScale()});
+    return NavMeshBuildSource{shape, transform.Position(), transform.Rotation(), transform.LossyScale()};
 }
 
 void NavMeshObstacle::Changed()

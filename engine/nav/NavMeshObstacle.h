@@ -9,9 +9,9 @@
 namespace engine
 {
 
-/// A box on this object that agents walk round: while enabled it is cut out of the world's navigation mesh
-/// (the mesh keeps the agent radius away from it). The mesh is rebuilt when the obstacle is enabled or
-/// disabled; after moving it, call NavMeshSystem::MarkDirty.
+/// A box on this object that agents walk round: while enabled it is carved out of the world's navigation mesh
+/// (the mesh keeps the agent radius away from it). Enabling or disabling it rebuilds, when the mesh is next
+/// needed, only the mesh tiles it touches; after moving it, call NavMeshSystem::MarkDirty.
 class NavMeshObstacle : public Component
 {
     SILK_TYPE(NavMeshObstacle)
@@ -37,11 +37,19 @@ class NavMeshObstacle : public Component
     /// Sets the size.
     void SetSize(const Vector3& value);
 
+    /// The box placed at this object's current pose.
+    NavMeshBuildSource Source() const;
     /// Adds the box, placed at this object's current pose, to a build.
-    void AppendSource(std::vector<NavMeshBuildSource>& sources) const;
+    void AppendSource(std::vector<NavMeshBuildSource>& sources) const { sources.push_back(Source()); }
 
 private:
+    friend class NavMeshSystem;
+
     void Changed();
+
+    int carveId = -1;    // its carving in the mesh, -1 while none
+    bool carveTried = false;
+    NavMeshBuildSource carved; // the box as carved (or as tried)
 
     Vector3 center;
     Vector3 size{1, 1, 1};

@@ -37,6 +37,11 @@ public:
 
     /// Replaces the contents (used by the mesh that answers a query).
     void Assign(const float* xyz, size_t count, NavMeshPathStatus pathStatus);
+    /// Moves the last corner (an agent following a target that moved a little); nothing without corners.
+    void SetLastCorner(const Vector3& corner)
+    {
+        if (!corners.empty()) corners.back() = corner;
+    }
 
 private:
     std::vector<Vector3> corners;

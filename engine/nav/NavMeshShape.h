@@ -54,6 +54,9 @@ struct NavMeshShape
         v("rotation", rotation);
         v("area", area);
     }
+
+    /// Whether two shapes are the same.
+    bool operator==(const NavMeshShape&) const = default;
 };
 
 /// A shape placed in the world: the shape in its holder's space, and the holder's world pose and scale.
@@ -70,6 +73,9 @@ struct NavMeshBuildSource
 
     /// The world position of a point given in the shape's own unit frame (each axis from -0.5 to 0.5).
     Vector3 WorldPoint(const Vector3& unitPoint) const;
+
+    /// Whether two placed shapes are the same.
+    bool operator==(const NavMeshBuildSource&) const = default;
 };
 
 } // namespace engine

@@ -28,7 +28,7 @@ NavMeshSystem::~NavMeshSystem()
 
 const NavMeshData& NavMeshSystem::Mesh()
 {
-    if (dirty && !building) Rebuild();
+    Refresh();
     return *mesh;
 }
 
@@ -49,24 +49,182 @@ NavMeshBuildInput NavMeshSystem::CollectInput() const
         }
         surface.AppendSources(input.sources);
     }
-    for (const NavMeshObstacle* obstacle : obstacles)
-        obstacle->AppendSource(input.sources);
     return input;
+}
+
+void NavMeshSystem::Refresh()
+{
+    if (building) return;
+    if (checkSources && !surfacesDirty)
+    {
+        // A moved surface needs the whole mesh again; moved obstacles only their tiles.
+        const NavMeshBuildInput now = CollectInput();
+        if (!(now.settings == built.settings) || !(now.sources == built.sources))
+            surfacesDirty = true;
+        else
+            obstaclesDirty = true;
+    }
+    if (surfacesDirty)
+        Rebuild();
+    else if (obstaclesDirty)
+        CarveObstacles();
+    checkSources = false;
 }
 
 void NavMeshSystem::Rebuild()
 {
     building = true;
-    mesh = NavMeshData::Build(CollectInput());
+    planning = false; // the plan under way dies with the old mesh; its agent plans again
+    built = CollectInput();
+    mesh = NavMeshData::Build(built);
     for (int area = 0; area < NavMesh::MAX_AREAS; ++area)
         mesh->SetAreaCost(area, areaCosts[static_cast<size_t>(area)]);
-    dirty = false;
+    for (NavMeshObstacle* obstacle : obstacles)
+        obstacle->carveId = -1;
+    surfacesDirty = false;
+    checkSources = false;
+    obstaclesDirty = true;
+    building = false;
+    CarveObstacles(false);
+    building = true;
     ++buildCount;
     for (size_t i = 0; i < agents.size(); ++i)
     {
         if (agents[i]) agents[i]->MeshRebuilt();
     }
     building = false;
+}
+
+void NavMeshSystem::CarveObstacles(bool notify)
+{
+    if (building) return;
+    building = true;
+    const bool recheck = checkSources;
+    for (NavMeshObstacle* obstacle : obstacles)
+    {
+        if (obstacle->carveId >= 0 && !recheck) continue;
+        const NavMeshBuildSource source = obstacle->Source();
+        if (obstacle->carveId >= 0)
+        {
+            if (source == obstacle->carved) continue;
+            mesh->RemoveObstacle(obstacle->carveId);
+            obstacle->carveId = -1;
+            obstacle->carveTried = false;
+        }
+        if (obstacle->carveTried && source == obstacle->carved) continue;
+        obstacle->carveId = mesh->AddObstacle(source);
+        obstacle->carved = source;
+        obstacle->carveTried = true;
+    }
+    obstaclesDirty = false;
+    checkSources = false;
+    Bounds changed;
+    if (mesh->UpdateObstacles(changed) && notify)
+    {
+        ++buildCount;
+        planning = false; // the plan under way may cross a rebuilt tile: it starts again
+        const Vector3 lo = changed.Min();
+        const Vector3 hi = changed.Max();
+        for (size_t i = 0; i < agents.size(); ++i)
+        {
+            if (agents[i]) agents[i]->TilesChanged(lo, hi);
+        }
+    }
+    building = false;
+}
+
+void NavMeshSystem::RequestPlan(NavMeshAgent& agent, bool adjustOnly)
+{
+    using Request = NavMeshAgent::Request;
+    if (agent.request == Request::None)
+    {
+        agent.request = adjustOnly ? Request::Adjust : Request::Plan;
+        Push(agent);
+    }
+    else if (!adjustOnly && agent.request == Request::Adjust)
+        agent.request = Request::Plan;
+    // A plan already under way finishes and then follows the new destination.
+}
+
+void NavMeshSystem::Push(NavMeshAgent& agent)
+{
+    if (queued == ring.size())
+    {
+        // Full: unroll into a ring twice the size, keeping each entry's distance from the front.
+        std::vector<NavMeshAgent*> larger(std::max<size_t>(16, ring.size() * 2), nullptr);
+        for (size_t i = 0; i < queued; ++i)
+            larger[i] = ring[(head + i) % ring.size()];
+        ring.swap(larger);
+        head = 0;
+    }
+    ring[(head + queued) % ring.size()] = &agent;
+    agent.ticket = nextTicket++;
+    ++queued;
+    ++live;
+}
+
+void NavMeshSystem::PopFront()
+{
+    if (ring[head]) --live;
+    ring[head] = nullptr;
+    head = (head + 1) % ring.size();
+    --queued;
+    ++headTicket;
+}
+
+void NavMeshSystem::CancelPlan(NavMeshAgent& agent)
+{
+    if (agent.request == NavMeshAgent::Request::None) return;
+    agent.request = NavMeshAgent::Request::None;
+    const uint64_t offset = agent.ticket - headTicket;
+    if (offset >= queued) return;
+    NavMeshAgent*& entry = ring[(head + static_cast<size_t>(offset)) % ring.size()];
+    if (entry != &agent) return;
+    if (offset == 0) planning = false;
+    entry = nullptr;
+    --live;
+}
+
+void NavMeshSystem::ServePlans()
+{
+    using Request = NavMeshAgent::Request;
+    for (;;)
+    {
+        while (queued > 0 && !ring[head])
+            PopFront();
+        if (budget <= 0 || queued == 0 || building) break;
+        NavMeshAgent& agent = *ring[head];
+        if (agent.request == Request::Adjust)
+        {
+            budget -= ADJUST_COST;
+            if (agent.AdjustPath())
+            {
+                PopFront();
+                agent.request = Request::None;
+                continue;
+            }
+            agent.request = Request::Plan; // the end could not slide there: planned afresh, in its place
+        }
+        if (!planning)
+        {
+            if (!mesh->BeginPlan(agent.position, agent.destination, agent.areaMask))
+            {
+                PopFront();
+                agent.request = Request::None;
+                agent.PlanDone(false, agent.destination);
+                continue;
+            }
+            planning = true;
+            planTarget = agent.destination;
+        }
+        bool done = false;
+        budget -= std::max(1, mesh->ContinuePlan(budget, done));
+        if (!done) break;
+        PopFront();
+        planning = false;
+        agent.request = Request::None;
+        agent.PlanDone(mesh->FinishPlan(agent.path, agent.corridor), planTarget);
+    }
 }
 
 bool NavMeshSystem::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path)
@@ -94,6 +252,9 @@ float NavMeshSystem::GetAreaCost(int area) const
 void NavMeshSystem::Advance(float deltaTime)
 {
     Mesh();
+    // A new frame's budget goes first to the requests that waited.
+    budget = PLAN_BUDGET;
+    ServePlans();
     for (size_t i = 0; i < agents.size(); ++i)
     {
         if (agents[i]) agents[i]->Advance(deltaTime);
@@ -113,6 +274,7 @@ void NavMeshSystem::RemoveAgent(NavMeshAgent& agent)
 {
     if (agent.slot < 0 || static_cast<size_t>(agent.slot) >= agents.size() || agents[agent.slot] != &agent)
         return;
+    CancelPlan(agent);
     agents[static_cast<size_t>(agent.slot)] = nullptr;
     agent.slot = -1;
     --agentCount;
@@ -136,26 +298,30 @@ void NavMeshSystem::CompactAgents()
 void NavMeshSystem::AddSurface(NavMeshSurface& surface)
 {
     if (std::find(surfaces.begin(), surfaces.end(), &surface) == surfaces.end()) surfaces.push_back(&surface);
-    dirty = true;
+    surfacesDirty = true;
 }
 
 void NavMeshSystem::RemoveSurface(NavMeshSurface& surface)
 {
     surfaces.erase(std::remove(surfaces.begin(), surfaces.end(), &surface), surfaces.end());
-    dirty = true;
+    surfacesDirty = true;
 }
 
 void NavMeshSystem::AddObstacle(NavMeshObstacle& obstacle)
 {
     if (std::find(obstacles.begin(), obstacles.end(), &obstacle) == obstacles.end())
         obstacles.push_back(&obstacle);
-    dirty = true;
+    obstacle.carveId = -1;
+    obstacle.carveTried = false;
+    obstaclesDirty = true;
 }
 
 void NavMeshSystem::RemoveObstacle(NavMeshObstacle& obstacle)
 {
     obstacles.erase(std::remove(obstacles.begin(), obstacles.end(), &obstacle), obstacles.end());
-    dirty = true;
+    if (obstacle.carveId >= 0) mesh->RemoveObstacle(obstacle.carveId);
+    obstacle.carveId = -1;
+    obstaclesDirty = true;
 }
 
 } // namespace engine

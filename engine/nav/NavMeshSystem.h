@@ -15,11 +15,16 @@ class NavMeshAgent;
 class NavMeshSurface;
 class NavMeshObstacle;
 
-/// A world's navigation: the one mesh built from every enabled NavMeshSurface and NavMeshObstacle, and the
-/// agents that walk on it. The mesh is (re)built the first time it is needed after a source was enabled,
-/// disabled or changed, which at scene load is the first agent or query of the scene. Agents move once a
-/// frame on scaled time, after input and before any start or update handler, in the order they were
-/// enabled; at time scale 0 they stand still.
+/// A world's navigation: the one tiled mesh built from every enabled NavMeshSurface, the NavMeshObstacles
+/// carved into it, and the agents that walk on it. The mesh is built the first time it is needed after a
+/// surface was enabled, disabled or changed, which at scene load is the first agent or query of the scene;
+/// enabling, disabling or moving an obstacle (then MarkDirty) rebuilds, when next needed, only the tiles the
+/// obstacle touches, and only agents whose path or position meets those tiles re-plan.
+///
+/// Path requests are served in request order within a budget of search steps per frame (PLAN_BUDGET): a
+/// request made while the budget lasts is planned at once, the same frame; beyond it the agent's path is
+/// pending until a later frame. Agents move once a frame on scaled time, after input and before any start
+/// or update handler, in the order they were enabled; at time scale 0 they stand still.
 class NavMeshSystem
 {
 public:
@@ -31,16 +36,25 @@ public:
 
     /// The current mesh, rebuilt first when its sources changed.
     const NavMeshData& Mesh();
-    /// Marks the mesh out of date (a source moved); it is rebuilt when next needed.
-    void MarkDirty() { dirty = true; }
-    /// Whether the mesh waits for a rebuild.
-    bool IsDirty() const { return dirty; }
+    /// Search steps of path planning served per frame; requests beyond them wait for the next frames.
+    static constexpr int PLAN_BUDGET = 4096;
+    /// What adjusting the end of a path to a moved target counts against the budget.
+    static constexpr int ADJUST_COST = 48;
+
+    /// Marks the mesh out of date (a source moved): when next needed, a moved surface rebuilds the mesh and
+    /// a moved obstacle the tiles it left and entered.
+    void MarkDirty() { checkSources = true; }
+    /// Whether the mesh waits for a rebuild or an obstacle change.
+    bool IsDirty() const { return surfacesDirty || obstaclesDirty || checkSources; }
     /// Rebuilds the mesh now from the enabled sources; agents are put back on the new mesh and re-plan.
     void Rebuild();
-    /// How many times the mesh was built.
+    /// How many times the mesh was built or had obstacle changes carved into it.
     int BuildCount() const { return buildCount; }
-    /// What the mesh is built from right now: the first surface's settings and every source's shapes.
+    /// What the mesh is built from right now: the first surface's settings and every surface's shapes
+    /// (obstacles are carved in afterwards).
     NavMeshBuildInput CollectInput() const;
+    /// Requests waiting for the planner: pending paths, and moved path ends to straighten.
+    size_t PendingCount() const { return live; }
 
     /// A path on the mesh; see NavMesh::CalculatePath.
     bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path);
@@ -68,11 +82,33 @@ private:
     void AddObstacle(NavMeshObstacle& obstacle);
     void RemoveObstacle(NavMeshObstacle& obstacle);
     void CompactAgents();
+    void Refresh();
+    void CarveObstacles(bool notify = true);
+    void RequestPlan(NavMeshAgent& agent, bool adjustOnly);
+    void CancelPlan(NavMeshAgent& agent);
+    void ServePlans();
+    void Push(NavMeshAgent& agent);
+    void PopFront();
 
     World& world;
     int hookId = 0;
     std::unique_ptr<NavMeshData> mesh;
-    bool dirty = true;
+    NavMeshBuildInput built; // what the mesh was built from
+    bool surfacesDirty = true;
+    bool obstaclesDirty = false;
+    bool checkSources = false;
+    // Agents waiting for the planner, in request order, as a ring over a vector (a steady queue allocates
+    // nothing); the front one's plan may be under way. A cancelled request leaves a hole (found in constant
+    // time from the agent's ticket) that is skipped when it reaches the front.
+    std::vector<NavMeshAgent*> ring;
+    size_t head = 0;
+    size_t queued = 0; // entries, holes included
+    size_t live = 0;   // entries that are requests
+    uint64_t headTicket = 0;
+    uint64_t nextTicket = 0;
+    bool planning = false;
+    Vector3 planTarget;
+    int budget = PLAN_BUDGET;
     bool building = false;
     int buildCount = 0;
     std::array<float, NavMesh::MAX_AREAS> areaCosts{};

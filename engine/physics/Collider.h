@@ -76,6 +76,8 @@ private:
     PhysicsWorld* physics = nullptr;
     int32_t slot = -1;
     uint64_t registrationOrder = 0;
+    static constexpr uint32_t NO_PROXY = 0xFFFFFFFFu;
+    uint32_t proxy = NO_PROXY; // its broadphase proxy, made at its first step
 };
 
 } // namespace engine

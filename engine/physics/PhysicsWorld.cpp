@@ -88,6 +88,7 @@ PhysicsWorld::~PhysicsWorld()
             c->physics = nullptr;
             c->slot = -1;
             c->registrationOrder = 0;
+            c->proxy = Collider::NO_PROXY;
         }
     for (Rigidbody* b : bodies)
         if (b)
@@ -173,6 +174,8 @@ void PhysicsWorld::Unregister(Collider& collider)
     if (collider.slot < 0) return;
     colliders[static_cast<size_t>(collider.slot)] = nullptr;
     collider.slot = -1;
+    broadphase.DestroyProxy(collider.proxy);
+    collider.proxy = Collider::NO_PROXY;
     collider.registrationOrder = 0; // its pairs no longer match: they end without an exit
     ++colliderHoles;
     --colliderCount;
@@ -356,10 +359,19 @@ void PhysicsWorld::GatherProxies()
     proxies.clear();
     for (Collider* c : colliders)
     {
-        if (!c || c->IsDestroyRequested()) continue;
+        if (!c) continue;
+        if (c->IsDestroyRequested())
+        {
+            broadphase.ParkProxy(c->proxy);
+            continue;
+        }
         Proxy p;
         p.shape = c->WorldShape();
-        if (!p.shape.IsFinite()) continue;
+        if (!p.shape.IsFinite())
+        {
+            broadphase.ParkProxy(c->proxy);
+            continue;
+        }
         p.collider = c;
         p.handle = Handle<Collider>(c);
         // One walk up the hierarchy finds the body and whether anyone listens on the way.
@@ -438,21 +450,51 @@ bool PhysicsWorld::KeyLess(uint64_t lo1, uint64_t hi1, PairKind k1, uint64_t lo2
 
 void PhysicsWorld::FindContacts()
 {
-    proxyBounds.clear();
-    proxyMobile.clear();
-    for (const Proxy& p : proxies)
+    // The broadphase keeps each collider's proxy from step to step; a box that stays within its cells
+    // costs a comparison.
+    for (uint32_t i = 0; i < proxies.size(); ++i)
     {
-        proxyBounds.push_back(p.bounds);
-        proxyMobile.push_back(p.body ? 1 : 0);
+        Proxy& p = proxies[i];
+        const bool mobile = p.body != nullptr;
+        if (p.collider->proxy == Collider::NO_PROXY)
+            p.collider->proxy = broadphase.CreateProxy(p.bounds, mobile);
+        else
+            broadphase.MoveProxy(p.collider->proxy, p.bounds, mobile);
+        p.broadphaseId = p.collider->proxy;
     }
-    grid.FindPairs(proxyBounds, proxyMobile, candidates);
+    if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
+    for (uint32_t i = 0; i < proxies.size(); ++i)
+        proxyOfId[proxies[i].broadphaseId] = i;
+    broadphase.FindPairs(candidates);
+    for (Broadphase::Candidate& candidate : candidates)
+    {
+        const uint32_t a = proxyOfId[candidate.first];
+        const uint32_t b = proxyOfId[candidate.second];
+        candidate = a < b ? Broadphase::Candidate{a, b} : Broadphase::Candidate{b, a};
+    }
     // Proxies stand in registration order, so sorting the candidates by index sorts the contacts by key,
-    // and walks the proxies front to back.
-    std::sort(candidates.begin(), candidates.end(),
-              [](const BroadphaseGrid::Candidate& x, const BroadphaseGrid::Candidate& y)
-              { return x.first != y.first ? x.first < y.first : x.second < y.second; });
+    // and walks the proxies front to back. A counting sort on the first index (linear), then each proxy's
+    // few partners by the second.
+    candidateStart.assign(proxies.size() + 1, 0);
+    for (const Broadphase::Candidate& c : candidates)
+        ++candidateStart[c.first + 1];
+    for (size_t i = 0; i < proxies.size(); ++i)
+        candidateStart[i + 1] += candidateStart[i];
+    sortedCandidates.resize(candidates.size());
+    for (const Broadphase::Candidate& c : candidates)
+        sortedCandidates[candidateStart[c.first]++] = c;
+    candidates.swap(sortedCandidates);
+    for (size_t begin = 0, end = 0; begin < candidates.size(); begin = end)
+    {
+        end = begin + 1;
+        while (end < candidates.size() && candidates[end].first == candidates[begin].first)
+            ++end;
+        std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(begin),
+                  candidates.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const Broadphase::Candidate& x, const Broadphase::Candidate& y) { return x.second < y.second; });
+    }
     contacts.clear();
-    for (const BroadphaseGrid::Candidate& candidate : candidates)
+    for (const Broadphase::Candidate& candidate : candidates)
     {
         const Proxy& a = proxies[candidate.first];
         const Proxy& b = proxies[candidate.second];
@@ -583,8 +625,9 @@ void PhysicsWorld::BuildEvents()
                                                       pairs[i].lo, pairs[i].hi, pairs[i].kind));
         if (takeOld)
         {
-            // A pair whose collider left the physics (disabled, deactivated, destroyed) ends silently.
-            if (PairLive(pairs[i]))
+            // A pair whose collider left the physics (disabled, deactivated, destroyed) ends silently; one
+            // that nobody hears needs no call.
+            if ((pairs[i].loListens || pairs[i].hiListens) && PairLive(pairs[i]))
             {
                 Event exit;
                 exit.type = EventType::Exit;
@@ -595,11 +638,15 @@ void PhysicsWorld::BuildEvents()
         }
         else
         {
-            Event event;
-            event.type = takeNew ? EventType::Enter : EventType::Stay;
-            event.pair = makePair(contacts[j]);
-            nextPairs.push_back(event.pair);
-            events.push_back(event);
+            nextPairs.push_back(makePair(contacts[j]));
+            const Pair& pair = nextPairs.back();
+            if (pair.loListens || pair.hiListens)
+            {
+                Event event;
+                event.type = takeNew ? EventType::Enter : EventType::Stay;
+                event.pair = pair;
+                events.push_back(event);
+            }
             if (!takeNew) ++i;
             ++j;
         }

@@ -4,7 +4,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
-#include "engine/physics/BroadphaseGrid.h"
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -27,8 +27,9 @@ class World;
 /// every fixed step of the frame (the world's Simulation hook, after FixedUpdate), so time scale 0 runs no
 /// step and reports no contact.
 ///
-/// A step: bodies integrate (in registration order); dynamic bodies stand on the ground plane; the grid
-/// broadphase finds nearby colliders; pairs form by these rules, never between colliders of one body nor
+/// A step: bodies integrate (in registration order); dynamic bodies stand on the ground plane; the
+/// hierarchical-grid broadphase (see Broadphase), whose proxies move only when their collider's box does,
+/// finds nearby colliders; pairs form by these rules, never between colliders of one body nor
 /// between layers the matrix ignores:
 /// - a trigger pair: a trigger and any collider, at least one side with a body (kinematic included);
 /// - a collision pair: two solid colliders within CONTACT_OFFSET of each other, at least one side with a
@@ -88,11 +89,11 @@ public:
     /// contacts and no query hits (content puts a collider on the ground for rays).
     void SetGround(bool enabled, float height = 0.0f);
 
-    /// The broadphase cell size in world units.
-    float CellSize() const { return grid.CellSize(); }
-    /// Sets the broadphase cell size (a few times a typical collider; values that are not positive are
-    /// refused).
-    void SetCellSize(float size) { grid.SetCellSize(size); }
+    /// The broadphase's smallest cell size in world units.
+    float CellSize() const { return broadphase.CellSize(); }
+    /// Sets the broadphase's smallest cell size (about a typical small collider; values that are not
+    /// positive are refused).
+    void SetCellSize(float size) { broadphase.SetCellSize(size); }
 
     /// Casts a ray; the nearest hit within maxDistance among the colliders on the mask's layers. A collider
     /// the ray starts inside is not hit. Equal distances go to the earlier registered collider.
@@ -158,6 +159,7 @@ private:
         Handle<Collider> handle;
         Handle<Rigidbody> bodyHandle;
         bool listens = false; // a component on the collider's or the body's object has contact handlers
+        uint32_t broadphaseId = 0;
         ColliderShape shape;
         Bounds bounds;
         uint64_t order = 0;
@@ -251,11 +253,12 @@ private:
     bool stepping = false;
 
     // Scratch reused from step to step, so a steady step allocates nothing.
-    BroadphaseGrid grid;
+    Broadphase broadphase;
     std::vector<Proxy> proxies;
-    std::vector<Bounds> proxyBounds;
-    std::vector<uint8_t> proxyMobile;
-    std::vector<BroadphaseGrid::Candidate> candidates;
+    std::vector<uint32_t> proxyOfId; // broadphase id -> index in proxies, for this step's proxies
+    std::vector<Broadphase::Candidate> candidates;
+    std::vector<Broadphase::Candidate> sortedCandidates;
+    std::vector<uint32_t> candidateStart;
     std::vector<Contact> contacts;
     std::vector<Pair> pairs;
     std::vector<Pair> nextPairs;

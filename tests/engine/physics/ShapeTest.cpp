@@ -1,4 +1,4 @@
-#include "engine/physics/BroadphaseGrid.h"
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/ColliderShape.h"
 
 #include <algorithm>
@@ -175,7 +175,7 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsWithAMobileSide)
             boxes.emplace_back(centre, Vector3(size, size * 0.5f, size));
             mobile.push_back(random.Next(0, 1) < 0.6f ? 1 : 0);
         }
-        // A floor and a wide zone cover too many cells and take the other path.
+        // A floor and a wide zone sit on coarser levels.
         boxes.emplace_back(Vector3(0, -1, 0), Vector3(80, 1, 80));
         mobile.push_back(0);
         boxes.emplace_back(Vector3(5, 0, 5), Vector3(30, 4, 30));
@@ -186,10 +186,12 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsWithAMobileSide)
             for (uint32_t j = i + 1; j < boxes.size(); ++j)
                 if ((mobile[i] || mobile[j]) && boxes[i].Intersects(boxes[j])) expected.insert({i, j});
 
-        BroadphaseGrid grid;
+        Broadphase grid;
         grid.SetCellSize(cellSize);
-        std::vector<BroadphaseGrid::Candidate> found;
-        grid.FindPairs(boxes, mobile, found);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            ASSERT_EQ(grid.CreateProxy(boxes[i], mobile[i] != 0), i);
+        std::vector<Broadphase::Candidate> found;
+        grid.FindPairs(found);
         std::set<std::pair<uint32_t, uint32_t>> got;
         for (const auto& c : found)
         {
@@ -201,8 +203,8 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsWithAMobileSide)
         EXPECT_GT(expected.size(), 100u);
 
         // The same input gives the same order.
-        std::vector<BroadphaseGrid::Candidate> again;
-        grid.FindPairs(boxes, mobile, again);
+        std::vector<Broadphase::Candidate> again;
+        grid.FindPairs(again);
         ASSERT_EQ(again.size(), found.size());
         for (size_t k = 0; k < found.size(); ++k)
             EXPECT_TRUE(again[k].first == found[k].first && again[k].second == found[k].second);
@@ -211,17 +213,18 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsWithAMobileSide)
 
 TEST(Broadphase, FarAwayBoxesAndBadCellSizes)
 {
-    BroadphaseGrid grid;
+    Broadphase grid;
     grid.SetCellSize(0);
     grid.SetCellSize(-1);
     grid.SetCellSize(std::nanf(""));
-    EXPECT_EQ(grid.CellSize(), BroadphaseGrid::DEFAULT_CELL_SIZE);
+    EXPECT_EQ(grid.CellSize(), Broadphase::DEFAULT_CELL_SIZE);
     // Beyond the int range of cells the boxes share the edge cells and are still told apart exactly.
     const std::vector<Bounds> boxes = {Bounds({1e30f, 0, 0}, {1, 1, 1}), Bounds({1e30f, 0, 0}, {1, 1, 1}),
                                        Bounds({-1e30f, 0, 0}, {1, 1, 1})};
-    const std::vector<uint8_t> mobile = {1, 1, 1};
-    std::vector<BroadphaseGrid::Candidate> found;
-    grid.FindPairs(boxes, mobile, found);
+    for (const Bounds& box : boxes)
+        grid.CreateProxy(box, true);
+    std::vector<Broadphase::Candidate> found;
+    grid.FindPairs(found);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].first, 0u);
     EXPECT_EQ(found[0].second, 1u);

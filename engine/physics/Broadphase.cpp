@@ -1,0 +1,371 @@
+#include "engine/physics/Broadphase.h"
+
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+// A box covering more top-level cells than this is met against every box instead.
+constexpr int64_t MAX_TOP_CELLS = 64;
+
+// A slot for a new item: a freed one if any (keeping what it holds, buffers included), else a new one.
+template <class T> uint32_t TakeSlot(std::vector<T>& items, std::vector<uint32_t>& freed)
+{
+    if (!freed.empty())
+    {
+        const uint32_t slot = freed.back();
+        freed.pop_back();
+        return slot;
+    }
+    items.emplace_back();
+    return static_cast<uint32_t>(items.size() - 1);
+}
+
+} // namespace
+
+Broadphase::Broadphase()
+{
+    SetCellSize(DEFAULT_CELL_SIZE);
+}
+
+void Broadphase::SetCellSize(float size)
+{
+    if (!std::isfinite(size) || !(size > 0.0f)) return;
+    cellSize = size;
+    float s = size;
+    for (int level = 0; level < LEVEL_COUNT; ++level)
+    {
+        levelSize[static_cast<size_t>(level)] = s;
+        levelInverse[static_cast<size_t>(level)] = 1.0f / s;
+        s *= LEVEL_RATIO;
+    }
+    // Every filed proxy is filed again on the new levels.
+    for (uint32_t id = 0; id < proxies.size(); ++id)
+        if (proxies[id].live && proxies[id].filed)
+        {
+            Unfile(id);
+            Place(id);
+            File(id);
+        }
+}
+
+int32_t Broadphase::CellOf(float coordinate, int level) const
+{
+    // FloorToInt clamps to the int range, so far-away boxes share the edge cells instead of overflowing.
+    return Mathf::FloorToInt(coordinate * levelInverse[static_cast<size_t>(level)]);
+}
+
+Broadphase::Range Broadphase::RangeOf(const Bounds& box, int level) const
+{
+    const Vector3 min = box.Min();
+    const Vector3 max = box.Max();
+    Range r;
+    r.lo = {CellOf(min.x, level), CellOf(min.y, level), CellOf(min.z, level)};
+    r.hi = {CellOf(max.x, level), CellOf(max.y, level), CellOf(max.z, level)};
+    return r;
+}
+
+// Chooses the proxy's level and cells from its box.
+void Broadphase::Place(uint32_t id)
+{
+    Proxy& p = proxies[id];
+    const Vector3 size = p.box.Size();
+    const float extent = std::max(size.x, std::max(size.y, size.z));
+    int level = 0;
+    while (level < LEVEL_COUNT - 1 && extent > levelSize[static_cast<size_t>(level)])
+        ++level;
+    p.level = level;
+    p.range = RangeOf(p.box, level);
+    int64_t span = 1;
+    for (int axis = 0; axis < 3; ++axis)
+        span *= int64_t{p.range.hi[static_cast<size_t>(axis)]} - p.range.lo[static_cast<size_t>(axis)] + 1;
+    p.huge = span > MAX_TOP_CELLS;
+}
+
+uint32_t Broadphase::CreateProxy(const Bounds& box, bool mobile)
+{
+    const uint32_t id = TakeSlot(proxies, freeProxies);
+    Proxy& p = proxies[id];
+    p = Proxy{};
+    p.box = box;
+    p.mobile = mobile;
+    p.live = true;
+    Place(id);
+    File(id);
+    return id;
+}
+
+void Broadphase::MoveProxy(uint32_t id, const Bounds& box, bool mobile)
+{
+    if (!IsProxy(id)) return;
+    Proxy& p = proxies[id];
+    p.mobile = mobile;
+    if (p.filed && !p.huge)
+    {
+        // Most moves stay within the cells the proxy covers: nothing to file.
+        const Vector3 size = box.Size();
+        const float extent = std::max(size.x, std::max(size.y, size.z));
+        const size_t level = static_cast<size_t>(p.level);
+        const bool sameLevel = extent <= levelSize[level] &&
+                               (p.level == 0 || extent > levelSize[level - 1] || p.level == LEVEL_COUNT - 1);
+        if (sameLevel && RangeOf(box, p.level) == p.range)
+        {
+            p.box = box;
+            return;
+        }
+    }
+    Unfile(id);
+    p.box = box;
+    Place(id);
+    File(id);
+}
+
+void Broadphase::ParkProxy(uint32_t id)
+{
+    if (IsProxy(id)) Unfile(id);
+}
+
+void Broadphase::DestroyProxy(uint32_t id)
+{
+    if (!IsProxy(id)) return;
+    Unfile(id);
+    proxies[id].live = false;
+    freeProxies.push_back(id);
+}
+
+void Broadphase::File(uint32_t id)
+{
+    Proxy& p = proxies[id];
+    if (p.filed) return;
+    p.filed = true;
+    if (p.huge)
+    {
+        huge.push_back(id);
+        return;
+    }
+    ++levelPopulation[static_cast<size_t>(p.level)];
+    // 64-bit counters: a box in the edge cell of the int range must not step past it.
+    for (int64_t x = p.range.lo[0]; x <= p.range.hi[0]; ++x)
+        for (int64_t y = p.range.lo[1]; y <= p.range.hi[1]; ++y)
+            for (int64_t z = p.range.lo[2]; z <= p.range.hi[2]; ++z)
+            {
+                const CellKey key{static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z),
+                                  p.level};
+                uint32_t cell = FindCell(key);
+                if (cell == NONE) cell = AddCell(key);
+                cells[cell].members.push_back(id);
+            }
+}
+
+void Broadphase::Unfile(uint32_t id)
+{
+    Proxy& p = proxies[id];
+    if (!p.filed) return;
+    p.filed = false;
+    if (p.huge)
+    {
+        huge.erase(std::find(huge.begin(), huge.end(), id));
+        return;
+    }
+    --levelPopulation[static_cast<size_t>(p.level)];
+    for (int64_t x = p.range.lo[0]; x <= p.range.hi[0]; ++x)
+        for (int64_t y = p.range.lo[1]; y <= p.range.hi[1]; ++y)
+            for (int64_t z = p.range.lo[2]; z <= p.range.hi[2]; ++z)
+            {
+                const CellKey key{static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z),
+                                  p.level};
+                const uint32_t cell = FindCell(key);
+                if (cell == NONE) continue;
+                std::vector<uint32_t>& members = cells[cell].members;
+                const auto at = std::find(members.begin(), members.end(), id);
+                if (at == members.end()) continue;
+                // Order kept: pairs come out in the same order whatever left the cell.
+                members.erase(at);
+                if (members.empty()) RemoveCell(cell);
+            }
+}
+
+uint64_t Broadphase::Hash(const CellKey& key)
+{
+    // Mixed to the last bit: the low bits of a plain product depend only on the low bits of the cell.
+    uint64_t hash = static_cast<uint64_t>(static_cast<uint32_t>(key.x)) * 0x9E3779B97F4A7C15ull ^
+                    static_cast<uint64_t>(static_cast<uint32_t>(key.y)) * 0xC2B2AE3D27D4EB4Full ^
+                    static_cast<uint64_t>(static_cast<uint32_t>(key.z)) * 0x165667B19E3779F9ull ^
+                    static_cast<uint64_t>(static_cast<uint32_t>(key.level)) * 0xD6E8FEB86659FD93ull;
+    hash ^= hash >> 31;
+    hash *= 0xBF58476D1CE4E5B9ull;
+    hash ^= hash >> 29;
+    return hash;
+}
+
+uint32_t Broadphase::FindCell(const CellKey& key) const
+{
+    if (table.empty()) return NONE;
+    const size_t mask = table.size() - 1;
+    for (size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask)
+    {
+        const uint32_t cell = table[slot];
+        if (cell == NONE) return NONE;
+        if (cells[cell].key == key) return cell;
+    }
+}
+
+void Broadphase::GrowTable()
+{
+    const size_t size = table.empty() ? 64 : table.size() * 2;
+    table.assign(size, NONE);
+    const size_t mask = size - 1;
+    for (uint32_t cell = 0; cell < cells.size(); ++cell)
+    {
+        if (!cells[cell].used) continue;
+        size_t slot = Hash(cells[cell].key) & mask;
+        while (table[slot] != NONE)
+            slot = (slot + 1) & mask;
+        table[slot] = cell;
+    }
+}
+
+uint32_t Broadphase::AddCell(const CellKey& key)
+{
+    if ((tableUsed + 1) * 2 > table.size()) GrowTable();
+    const uint32_t cell = TakeSlot(cells, freeCells);
+    cells[cell].key = key;
+    cells[cell].used = true;
+    const size_t mask = table.size() - 1;
+    size_t slot = Hash(key) & mask;
+    while (table[slot] != NONE)
+        slot = (slot + 1) & mask;
+    table[slot] = cell;
+    ++tableUsed;
+    return cell;
+}
+
+void Broadphase::RemoveCell(uint32_t cell)
+{
+    const size_t mask = table.size() - 1;
+    size_t hole = Hash(cells[cell].key) & mask;
+    while (table[hole] != cell)
+        hole = (hole + 1) & mask;
+    // Backward-shift deletion: later entries of the probe run move up so no search stops at the hole.
+    size_t next = hole;
+    for (;;)
+    {
+        table[hole] = NONE;
+        for (;;)
+        {
+            next = (next + 1) & mask;
+            if (table[next] == NONE)
+            {
+                cells[cell].used = false;
+                freeCells.push_back(cell);
+                --tableUsed;
+                return;
+            }
+            const size_t home = Hash(cells[table[next]].key) & mask;
+            const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+            if (!stays) break;
+        }
+        table[hole] = table[next];
+        hole = next;
+    }
+}
+
+void Broadphase::Report(uint32_t a, uint32_t b, std::vector<Candidate>& out) const
+{
+    out.push_back(a < b ? Candidate{a, b} : Candidate{b, a});
+}
+
+void Broadphase::FindPairs(std::vector<Candidate>& out)
+{
+    out.clear();
+    // Boxes of one level meet in the cells they share; a pair sharing several cells is reported only from
+    // the one holding the low corner of the overlap, which both cover.
+    for (const Cell& cell : cells)
+    {
+        if (!cell.used) continue;
+        const std::vector<uint32_t>& m = cell.members;
+        const size_t n = m.size();
+        for (size_t p = 0; p + 1 < n; ++p)
+        {
+            const Proxy& a = proxies[m[p]];
+            const bool aSingle = a.range.lo == a.range.hi;
+            for (size_t q = p + 1; q < n; ++q)
+            {
+                const Proxy& b = proxies[m[q]];
+                if (!a.mobile && !b.mobile) continue;
+                if (!a.box.Intersects(b.box)) continue;
+                if (!aSingle && !(b.range.lo == b.range.hi))
+                {
+                    const Vector3 low = Vector3::Max(a.box.Min(), b.box.Min());
+                    if (CellOf(low.x, cell.key.level) != cell.key.x || CellOf(low.y, cell.key.level) != cell.key.y ||
+                        CellOf(low.z, cell.key.level) != cell.key.z)
+                        continue;
+                }
+                Report(m[p], m[q], out);
+            }
+        }
+    }
+
+    // Each box meets the larger boxes of every coarser level in the cells it covers there.
+    int highest = -1;
+    for (int level = LEVEL_COUNT - 1; level >= 0 && highest < 0; --level)
+        if (levelPopulation[static_cast<size_t>(level)] > 0) highest = level;
+    for (uint32_t id = 0; id < proxies.size(); ++id)
+    {
+        const Proxy& a = proxies[id];
+        if (!a.live || !a.filed || a.huge) continue;
+        for (int level = a.level + 1; level <= highest; ++level)
+        {
+            if (levelPopulation[static_cast<size_t>(level)] == 0) continue;
+            const Range r = RangeOf(a.box, level);
+            const bool single = r.lo == r.hi;
+            for (int64_t x = r.lo[0]; x <= r.hi[0]; ++x)
+                for (int64_t y = r.lo[1]; y <= r.hi[1]; ++y)
+                    for (int64_t z = r.lo[2]; z <= r.hi[2]; ++z)
+                    {
+                        const uint32_t cell = FindCell(
+                            {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z), level});
+                        if (cell == NONE) continue;
+                        for (const uint32_t other : cells[cell].members)
+                        {
+                            const Proxy& b = proxies[other];
+                            if (!a.mobile && !b.mobile) continue;
+                            if (!a.box.Intersects(b.box)) continue;
+                            if (!single && !(b.range.lo == b.range.hi))
+                            {
+                                const Vector3 low = Vector3::Max(a.box.Min(), b.box.Min());
+                                if (CellOf(low.x, level) != x || CellOf(low.y, level) != y || CellOf(low.z, level) != z)
+                                    continue;
+                            }
+                            Report(id, other, out);
+                        }
+                    }
+        }
+    }
+
+    // Boxes too large for any level meet everything; two of them meet once, from the earlier on the list.
+    for (size_t h = 0; h < huge.size(); ++h)
+    {
+        const uint32_t i = huge[h];
+        const Proxy& a = proxies[i];
+        for (uint32_t j = 0; j < proxies.size(); ++j)
+        {
+            const Proxy& b = proxies[j];
+            if (j == i || !b.live || !b.filed) continue;
+            if (b.huge && std::find(huge.begin(), huge.begin() + static_cast<std::ptrdiff_t>(h), j) !=
+                              huge.begin() + static_cast<std::ptrdiff_t>(h))
+                continue;
+            if (!a.mobile && !b.mobile) continue;
+            if (!a.box.Intersects(b.box)) continue;
+            Report(i, j, out);
+        }
+    }
+}
+
+} // namespace engine

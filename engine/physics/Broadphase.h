@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+/// The broadphase: a hierarchical grid of cubic cells that finds the pairs of boxes that overlap. Level 0
+/// has cells of the base size, each level above cells LEVEL_RATIO times larger; a box lives on the lowest
+/// level whose cell is at least as large as the box, in the (at most eight) cells it covers there, so every
+/// box costs the same whatever its size. A box meets the boxes of its own level in the cells they share and
+/// looks up the cells it covers on each coarser level that holds boxes. Boxes are persistent proxies: one
+/// that moves within its cells costs a comparison, and only one that crosses into other cells is filed
+/// again. Buffers and cells are kept, so a steady search allocates nothing.
+class Broadphase
+{
+public:
+    /// A candidate pair: two proxy ids, first < second.
+    struct Candidate
+    {
+        /// The lower id.
+        uint32_t first = 0;
+        /// The higher id.
+        uint32_t second = 0;
+    };
+
+    /// The base cell size a broadphase starts with (world units).
+    static constexpr float DEFAULT_CELL_SIZE = 2.0f;
+    /// How many times larger a level's cells are than the level's below.
+    static constexpr float LEVEL_RATIO = 4.0f;
+    /// Number of levels; a box too large for the top level is met against every box instead.
+    static constexpr int LEVEL_COUNT = 12;
+
+    Broadphase();
+
+    /// The edge length of a level-0 cell.
+    float CellSize() const { return cellSize; }
+    /// Sets the edge length of a level-0 cell (every proxy is filed again); values that are not positive
+    /// and finite are ignored.
+    void SetCellSize(float size);
+
+    /// Makes a proxy for a finite box; `mobile` proxies meet every proxy, others only mobile ones. Returns
+    /// its id (ids of destroyed proxies are reused).
+    uint32_t CreateProxy(const Bounds& box, bool mobile);
+    /// Moves a proxy to a new finite box; it is filed again only when it covers other cells.
+    void MoveProxy(uint32_t id, const Bounds& box, bool mobile);
+    /// Takes a proxy out of the search until it is moved again (its collider sits out a step).
+    void ParkProxy(uint32_t id);
+    /// Destroys a proxy; its id may be handed out again.
+    void DestroyProxy(uint32_t id);
+    /// Whether an id names a live proxy.
+    bool IsProxy(uint32_t id) const { return id < proxies.size() && proxies[id].live; }
+    /// The box of a proxy.
+    const Bounds& ProxyBounds(uint32_t id) const { return proxies[id].box; }
+    /// One more than the highest id in use.
+    uint32_t IdLimit() const { return static_cast<uint32_t>(proxies.size()); }
+
+    /// Finds every pair of overlapping (or touching) unparked proxies of which at least one is mobile; each
+    /// pair once. The order of the output depends only on the calls made so far.
+    void FindPairs(std::vector<Candidate>& out);
+
+private:
+    struct CellKey
+    {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t z = 0;
+        int32_t level = 0;
+        bool operator==(const CellKey&) const = default;
+    };
+    struct Cell
+    {
+        CellKey key;
+        std::vector<uint32_t> members;
+        bool used = false;
+    };
+    // The cells a proxy covers on its level: [lo, hi] per axis.
+    struct Range
+    {
+        std::array<int32_t, 3> lo{};
+        std::array<int32_t, 3> hi{};
+        bool operator==(const Range&) const = default;
+    };
+    struct Proxy
+    {
+        Bounds box;
+        Range range;
+        int32_t level = 0;
+        bool mobile = false;
+        bool live = false;
+        bool filed = false; // in its cells (or on the huge list)
+        bool huge = false;
+    };
+
+    int32_t CellOf(float coordinate, int level) const;
+    void Place(uint32_t id);
+    void File(uint32_t id);
+    void Unfile(uint32_t id);
+    Range RangeOf(const Bounds& box, int level) const;
+    static uint64_t Hash(const CellKey& key);
+    uint32_t FindCell(const CellKey& key) const;
+    uint32_t AddCell(const CellKey& key);
+    void RemoveCell(uint32_t cell);
+    void GrowTable();
+    void Report(uint32_t a, uint32_t b, std::vector<Candidate>& out) const;
+
+    static constexpr uint32_t NONE = 0xFFFFFFFFu;
+
+    float cellSize = DEFAULT_CELL_SIZE;
+    std::array<float, LEVEL_COUNT> levelSize{};
+    std::array<float, LEVEL_COUNT> levelInverse{};
+    std::array<uint32_t, LEVEL_COUNT> levelPopulation{};
+    std::vector<Proxy> proxies;
+    std::vector<uint32_t> freeProxies;
+    std::vector<Cell> cells;
+    std::vector<uint32_t> freeCells;
+    std::vector<uint32_t> table; // open addressing by key hash: cell index or NONE
+    uint32_t tableUsed = 0;
+    std::vector<uint32_t> huge;
+};
+
+} // namespace engine
