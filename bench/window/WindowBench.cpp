@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -37,11 +38,14 @@ struct MainSceneWindow
         settings.vsync = false;
         if (!frontEnd->Open(settings, error)) return false;
         world->Scenes().LoadSceneNow(world->Scenes().BuildList().front());
-        for (int i = 0; i < 600 && !world->Scenes().GetSceneByName("Main"); ++i)
+        // Past the loading screen: the units go into the game scene once the loading scene has left.
+        auto loaded = [this]
+        { return world->Scenes().GetSceneByName("Main") && !world->Scenes().GetSceneByName("Loading"); };
+        for (int i = 0; i < 900 && !loaded(); ++i)
             Frame();
-        if (!world->Scenes().GetSceneByName("Main"))
+        if (!loaded())
         {
-            error = "the Main scene never loaded";
+            error = "the Main scene never took over from the loading scene";
             return false;
         }
         return true;
@@ -72,13 +76,26 @@ struct MainSceneWindow
         }
     }
 
+    // Seconds spent in each part of the frames so far.
+    double stepSeconds = 0;
+    double drawSeconds = 0;
+    double presentSeconds = 0;
+
     void Frame()
     {
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
         frontEnd->PumpEvents();
         world->Step(1.0 / 60.0);
+        const auto stepped = Clock::now();
         frontEnd->Draw();
         glFinish(); // the frame is done only when the renderer has drawn it
+        const auto drawn = Clock::now();
         frontEnd->Present();
+        const auto presented = Clock::now();
+        stepSeconds += std::chrono::duration<double>(stepped - start).count();
+        drawSeconds += std::chrono::duration<double>(drawn - stepped).count();
+        presentSeconds += std::chrono::duration<double>(presented - drawn).count();
     }
 };
 
@@ -94,8 +111,13 @@ void BM_WindowFrameMainScene(benchmark::State& state)
     scene.AddUnits(units);
     for (int i = 0; i < 30; ++i)
         scene.Frame();
+    scene.stepSeconds = scene.drawSeconds = scene.presentSeconds = 0;
     for (auto _ : state)
         scene.Frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["stepMs"] = scene.stepSeconds * 1000.0 / frames;
+    state.counters["drawMs"] = scene.drawSeconds * 1000.0 / frames;
+    state.counters["presentMs"] = scene.presentSeconds * 1000.0 / frames;
     state.counters["units"] = units;
     state.counters["instances"] = scene.frontEnd->WorldStats().instances;
     state.counters["drawCalls"] = scene.frontEnd->WorldStats().drawCalls;
@@ -104,6 +126,6 @@ void BM_WindowFrameMainScene(benchmark::State& state)
     scene.frontEnd->Window().DrawableSize(width, height);
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height) + " " + scene.frontEnd->Window().GlVersion());
 }
-BENCHMARK(BM_WindowFrameMainScene)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrameMainScene)->Arg(0)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -39,8 +39,9 @@ bool GlWindow::Open(const WindowSettings& settings, std::string& error)
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     const int width = std::max(settings.width, 1);
     const int height = std::max(settings.height, 1);
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              flags);
+    const int x = settings.x >= 0 ? settings.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = settings.y >= 0 ? settings.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window = SDL_CreateWindow(settings.title.c_str(), x, y, width, height, flags);
     if (!window)
     {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";

@@ -19,6 +19,10 @@ struct WindowSettings
     int width = 540;
     /// Height in screen points.
     int height = 960;
+    /// Where its top-left corner goes on the desktop, in points; centred when negative.
+    int x = -1;
+    /// Where its top-left corner goes on the desktop, in points; centred when negative.
+    int y = -1;
     /// Whether the player may resize it.
     bool resizable = true;
     /// Whether frames wait for the display's refresh (off for timed runs, which go as fast as they can).

@@ -12,8 +12,17 @@ namespace engine
 namespace
 {
 
-constexpr int SEGMENTS = 24; // around the y axis
-constexpr int RINGS = 12;    // pole to pole of a sphere
+// How a round mesh is cut: segments around the y axis and rings from pole to pole (even).
+struct Cuts
+{
+    int segments;
+    int rings;
+};
+
+Cuts CutsFor(MeshDetail detail)
+{
+    return detail == MeshDetail::Low ? Cuts{8, 6} : Cuts{20, 12};
+}
 
 void AddVertex(MeshData& mesh, float px, float py, float pz, float nx, float ny, float nz)
 {
@@ -50,22 +59,22 @@ MeshData MakeBox()
 }
 
 // A surface of revolution about y from a profile of (radius, height, normal radius, normal height) points.
-void AddRevolved(MeshData& mesh, const std::vector<std::array<float, 4>>& profile)
+void AddRevolved(MeshData& mesh, const std::vector<std::array<float, 4>>& profile, int segments)
 {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
     for (const auto& p : profile)
-        for (int s = 0; s <= SEGMENTS; ++s)
+        for (int s = 0; s <= segments; ++s)
         {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / SEGMENTS;
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / segments;
             const float c = std::cos(angle);
             const float sn = std::sin(angle);
             AddVertex(mesh, p[0] * c, p[1], p[0] * sn, p[2] * c, p[3], p[2] * sn);
         }
     for (size_t r = 0; r + 1 < profile.size(); ++r)
-        for (int s = 0; s < SEGMENTS; ++s)
+        for (int s = 0; s < segments; ++s)
         {
-            const auto a = base + static_cast<uint32_t>(r * (SEGMENTS + 1) + static_cast<size_t>(s));
-            const auto b = a + SEGMENTS + 1;
+            const auto a = base + static_cast<uint32_t>(r * (segments + 1) + static_cast<size_t>(s));
+            const auto b = a + segments + 1;
             // At a pole a row is one point: its quads are single triangles.
             if (profile[r][0] > 1e-6f && profile[r + 1][0] > 1e-6f)
                 AddQuadIndices(mesh, a, b, b + 1, a + 1);
@@ -77,63 +86,65 @@ void AddRevolved(MeshData& mesh, const std::vector<std::array<float, 4>>& profil
 }
 
 // Half a sphere's profile of radius 0.5, from its equator to a pole (up: +y, else -y), centred at height y.
-void AddHemisphereProfile(std::vector<std::array<float, 4>>& profile, float centreY, bool up, bool withEquator)
+void AddHemisphereProfile(std::vector<std::array<float, 4>>& profile, float centreY, bool up, bool withEquator,
+                          int rings)
 {
-    for (int r = withEquator ? 0 : 1; r <= RINGS / 2; ++r)
+    for (int r = withEquator ? 0 : 1; r <= rings / 2; ++r)
     {
-        const float angle = std::numbers::pi_v<float> * 0.5f * static_cast<float>(r) / (RINGS / 2);
+        const float angle = std::numbers::pi_v<float> * 0.5f * static_cast<float>(r) / (rings / 2);
         const float radial = std::cos(angle);
         const float vertical = up ? std::sin(angle) : -std::sin(angle);
         profile.push_back({0.5f * radial, centreY + 0.5f * vertical, radial, vertical});
     }
 }
 
-MeshData MakeSphere()
+MeshData MakeSphere(Cuts cuts)
 {
+    const int rings = cuts.rings;
     MeshData mesh;
     std::vector<std::array<float, 4>> profile;
-    for (int r = 0; r <= RINGS; ++r)
+    for (int r = 0; r <= rings; ++r)
     {
-        const float angle = std::numbers::pi_v<float> * static_cast<float>(r) / RINGS;
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(r) / rings;
         const float radial = std::sin(angle);
         const float vertical = -std::cos(angle);
         profile.push_back({0.5f * radial, 0.5f * vertical, radial, vertical});
     }
-    AddRevolved(mesh, profile);
+    AddRevolved(mesh, profile, cuts.segments);
     return mesh;
 }
 
-MeshData MakeCapsule()
+MeshData MakeCapsule(Cuts cuts)
 {
     MeshData mesh;
     std::vector<std::array<float, 4>> lower;
-    AddHemisphereProfile(lower, -0.5f, false, true);
+    AddHemisphereProfile(lower, -0.5f, false, true, cuts.rings);
     std::vector<std::array<float, 4>> profile(lower.rbegin(), lower.rend());
-    AddHemisphereProfile(profile, 0.5f, true, true);
-    AddRevolved(mesh, profile);
+    AddHemisphereProfile(profile, 0.5f, true, true, cuts.rings);
+    AddRevolved(mesh, profile, cuts.segments);
     return mesh;
 }
 
-void AddDisc(MeshData& mesh, float y, float ny)
+void AddDisc(MeshData& mesh, float y, float ny, int segments)
 {
     const auto centre = static_cast<uint32_t>(mesh.vertices.size());
     AddVertex(mesh, 0.0f, y, 0.0f, 0.0f, ny, 0.0f);
-    for (int s = 0; s <= SEGMENTS; ++s)
+    for (int s = 0; s <= segments; ++s)
     {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / SEGMENTS;
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / segments;
         AddVertex(mesh, 0.5f * std::cos(angle), y, 0.5f * std::sin(angle), 0.0f, ny, 0.0f);
     }
-    for (int s = 0; s < SEGMENTS; ++s)
+    for (int s = 0; s < segments; ++s)
         mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + static_cast<uint32_t>(s),
                                                  centre + 2 + static_cast<uint32_t>(s)});
 }
 
-MeshData MakeCylinder()
+MeshData MakeCylinder(Cuts cuts)
 {
     MeshData mesh;
-    AddRevolved(mesh, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}});
-    AddDisc(mesh, 1.0f, 1.0f);
-    AddDisc(mesh, -1.0f, -1.0f);
+    AddRevolved(mesh, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}}, cuts.segments);
+    AddDisc(mesh, 1.0f, 1.0f, cuts.segments);
+    AddDisc(mesh, -1.0f, -1.0f, cuts.segments);
     return mesh;
 }
 
@@ -154,16 +165,17 @@ MeshData MakeFlat(float half, bool ground)
 
 } // namespace
 
-MeshData MakePrimitiveMesh(PrimitiveMesh mesh)
+MeshData MakePrimitiveMesh(PrimitiveMesh mesh, MeshDetail detail)
 {
+    const Cuts cuts = CutsFor(detail);
     switch (mesh)
     {
     case PrimitiveMesh::Sphere:
-        return MakeSphere();
+        return MakeSphere(cuts);
     case PrimitiveMesh::Capsule:
-        return MakeCapsule();
+        return MakeCapsule(cuts);
     case PrimitiveMesh::Cylinder:
-        return MakeCylinder();
+        return MakeCylinder(cuts);
     case PrimitiveMesh::Plane:
         return MakeFlat(5.0f, true);
     case PrimitiveMesh::Quad:

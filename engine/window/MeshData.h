@@ -27,6 +27,19 @@ enum class PrimitiveMesh : int
 /// How many primitive meshes there are.
 constexpr int PRIMITIVE_MESH_COUNT = 6;
 
+/// How finely the round primitives are cut: far or small on the screen they need far fewer triangles (the
+/// software renderer's cost grows with the vertices it shades).
+enum class MeshDetail : int
+{
+    /// For objects large on the screen.
+    High = 0,
+    /// For objects a few dozen pixels high.
+    Low = 1,
+};
+
+/// How many levels of detail there are.
+constexpr int MESH_DETAIL_COUNT = 2;
+
 /// One vertex of a generated mesh: position and unit normal, in the mesh's own space.
 struct MeshVertex
 {
@@ -45,8 +58,8 @@ struct MeshData
     std::vector<uint32_t> indices;
 };
 
-/// The generated mesh of a primitive.
-MeshData MakePrimitiveMesh(PrimitiveMesh mesh);
+/// The generated mesh of a primitive (boxes, planes and quads are the same at every detail).
+MeshData MakePrimitiveMesh(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::High);
 
 /// The primitive a mesh name stands for: "Box"/"Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad" (case
 /// ignored, and a name that contains one of them, such as "SpiderBody_Capsule", counts too); false for any

@@ -13,6 +13,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -109,10 +110,12 @@ bool WorldDrawer::Init(std::string& error)
     viewProjLocation = glGetUniformLocation(program, "uViewProj");
     cameraLocation = glGetUniformLocation(program, "uCamera");
     glGenBuffers(1, &instanceBuffer);
-    for (int i = 0; i < PRIMITIVE_MESH_COUNT; ++i)
+    for (size_t i = 0; i < BATCH_COUNT; ++i)
     {
-        const MeshData data = MakePrimitiveMesh(static_cast<PrimitiveMesh>(i));
-        GpuMesh& mesh = meshes[static_cast<size_t>(i)];
+        const auto primitive = static_cast<PrimitiveMesh>(i % PRIMITIVE_MESH_COUNT);
+        const auto detail = static_cast<MeshDetail>(i / PRIMITIVE_MESH_COUNT);
+        const MeshData data = MakePrimitiveMesh(primitive, detail);
+        GpuMesh& mesh = meshes[i];
         glGenVertexArrays(1, &mesh.vao);
         glBindVertexArray(mesh.vao);
         glGenBuffers(1, &mesh.vertexBuffer);
@@ -143,7 +146,8 @@ bool WorldDrawer::Init(std::string& error)
     return true;
 }
 
-void WorldDrawer::Add(PrimitiveMesh mesh, const Matrix4x4& model, const Color& color, const Color& emission)
+void WorldDrawer::Add(PrimitiveMesh mesh, const Matrix4x4& model, const Color& color, const Color& emission,
+                      MeshDetail detail)
 {
     Instance instance;
     std::memcpy(instance.model, &model, sizeof(instance.model));
@@ -156,47 +160,86 @@ void WorldDrawer::Add(PrimitiveMesh mesh, const Matrix4x4& model, const Color& c
     instance.emission[2] = emission.b;
     instance.emission[3] = 0.0f;
     auto& batches = addingGround ? ground : (color.a < 0.999f ? transparent : opaque);
-    batches[static_cast<size_t>(mesh)].instances.push_back(instance);
+    batches[static_cast<size_t>(detail) * PRIMITIVE_MESH_COUNT + static_cast<size_t>(mesh)].instances.push_back(
+        instance);
+}
+
+bool WorldDrawer::InView(const Vector3& centre, float radius) const
+{
+    for (const Vector4& plane : frustum)
+        if (plane.x * centre.x + plane.y * centre.y + plane.z * centre.z + plane.w < -radius) return false;
+    return true;
+}
+
+MeshDetail WorldDrawer::DetailFor(const Vector3& position, float size) const
+{
+    float pixels = size * pixelsPerUnitAtOne;
+    if (!orthographic)
+    {
+        const float distance = (position - eye).Magnitude();
+        pixels = distance > 1e-3f ? pixels / distance : LOW_DETAIL_PIXELS;
+    }
+    return pixels < LOW_DETAIL_PIXELS ? MeshDetail::Low : MeshDetail::High;
 }
 
 void WorldDrawer::GatherRenderer(Renderer& renderer)
 {
-    Color color;
-    Color emission;
-    SurfaceColors(renderer, color, emission);
-    const Transform& transform = renderer.GetTransform();
-    const Matrix4x4 placed = Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
-
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     bool known = false;
+    const SpriteRenderer* sprite = nullptr;
     if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(&renderer))
     {
         if (const MeshFilter* filter = meshRenderer->Filter()) known = PrimitiveForName(filter->Mesh(), mesh);
     }
     else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer))
         known = PrimitiveForName(skinned->SharedMesh(), mesh);
-    else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&renderer))
+    else
+        sprite = dynamic_cast<SpriteRenderer*>(&renderer);
+
+    // What is drawn, in the object's space: a known mesh as it is; a sprite or an unknown mesh as the
+    // renderer's bounds (a quad or a box).
+    const Transform& transform = renderer.GetTransform();
+    const Bounds bounds = renderer.LocalBounds();
+    Matrix4x4 local = Matrix4x4::Identity;
+    float radius = 0.0f; // of a sphere round it, in the object's space
+    if (known)
+    {
+        static constexpr float RADII[PRIMITIVE_MESH_COUNT] = {0.87f, 0.5f, 1.12f, 1.12f, 7.08f, 0.71f};
+        radius = RADII[static_cast<size_t>(mesh)];
+    }
+    else
+    {
+        const Vector3 size = bounds.Size();
+        if (sprite)
+        {
+            mesh = PrimitiveMesh::Quad;
+            local = Matrix4x4::Translate(bounds.center) *
+                    Matrix4x4::Scale(Vector3(sprite->FlipX() ? -size.x : size.x, sprite->FlipY() ? -size.y : size.y, 1.0f));
+        }
+        else
+            local = Matrix4x4::Translate(bounds.center) * Matrix4x4::Scale(size);
+        radius = bounds.center.Magnitude() + size.Magnitude() * 0.5f;
+    }
+    const Vector3 position = transform.Position();
+    const Vector3 scale = transform.LossyScale();
+    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    if (!InView(position, radius * largest))
+    {
+        ++stats.culled;
+        return;
+    }
+
+    Color color;
+    Color emission;
+    SurfaceColors(renderer, color, emission);
+    if (sprite)
     {
         const Color tint = sprite->GetColor();
         color = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
-        const float flipX = sprite->FlipX() ? -1.0f : 1.0f;
-        const float flipY = sprite->FlipY() ? -1.0f : 1.0f;
-        const Bounds bounds = renderer.LocalBounds();
-        const Vector3 size = bounds.Size();
-        Add(PrimitiveMesh::Quad,
-            placed * Matrix4x4::Translate(bounds.center) * Matrix4x4::Scale(Vector3(size.x * flipX, size.y * flipY, 1.0f)),
-            color, emission);
-        return;
     }
-    if (known)
-    {
-        Add(mesh, placed, color, emission);
-        return;
-    }
-    // A mesh the window has no shape for shows as the box its renderer says it fills.
-    const Bounds bounds = renderer.LocalBounds();
-    Add(PrimitiveMesh::Box, placed * Matrix4x4::Translate(bounds.center) * Matrix4x4::Scale(bounds.Size()), color,
-        emission);
+    const bool round = mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule || mesh == PrimitiveMesh::Cylinder;
+    const MeshDetail detail = round ? DetailFor(position, 2.0f * radius * largest) : MeshDetail::High;
+    Add(mesh, Matrix4x4::TRS(position, transform.Rotation(), scale) * local, color, emission, detail);
 }
 
 void WorldDrawer::GatherNavigation(World& world)
@@ -263,8 +306,25 @@ void WorldDrawer::GatherParticles(World& world, const Camera& camera)
     }
 }
 
-void WorldDrawer::Gather(World& world)
+void WorldDrawer::Gather(World& world, const Camera& camera)
 {
+    eye = camera.GetTransform().Position();
+    orthographic = camera.Orthographic();
+    const float height = camera.PixelHeight();
+    pixelsPerUnitAtOne = orthographic ? height / (2.0f * camera.OrthographicSize())
+                                      : height / (2.0f * std::tan(camera.FieldOfView() * 0.5f * 3.14159265f / 180.0f));
+    // The view's six planes from the rows of the view-projection matrix (clip space runs -w..w on each axis).
+    const Matrix4x4 m = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    const Vector4 row0(m.m00, m.m01, m.m02, m.m03);
+    const Vector4 row1(m.m10, m.m11, m.m12, m.m13);
+    const Vector4 row2(m.m20, m.m21, m.m22, m.m23);
+    const Vector4 row3(m.m30, m.m31, m.m32, m.m33);
+    frustum = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+    for (Vector4& plane : frustum)
+    {
+        const float length = std::sqrt(plane.x * plane.x + plane.y * plane.y + plane.z * plane.z);
+        plane = length > 1e-12f ? plane / length : Vector4(0.0f, 0.0f, 0.0f, 1.0f);
+    }
     for (auto* batches : {&opaque, &transparent, &ground})
         for (Batch& batch : *batches)
             batch.instances.clear();
@@ -274,7 +334,7 @@ void WorldDrawer::Gather(World& world)
             if (renderer->IsActiveAndEnabled()) GatherRenderer(*renderer);
 }
 
-void WorldDrawer::DrawBatches(std::array<Batch, PRIMITIVE_MESH_COUNT>& batches)
+void WorldDrawer::DrawBatches(Batches& batches)
 {
     for (size_t i = 0; i < batches.size(); ++i)
     {
@@ -311,14 +371,13 @@ void WorldDrawer::Draw(World& world, int width, int height)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera* camera = Camera::Main(world);
     if (!camera) return;
-    Gather(world);
+    Gather(world, *camera);
     GatherParticles(world, *camera);
 
     const Rect pixels = camera->PixelRect();
     glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
                static_cast<GLsizei>(pixels.height));
     const Matrix4x4 viewProj = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
-    const Vector3 eye = camera->GetTransform().Position();
     glUseProgram(program);
     glUniformMatrix4fv(viewProjLocation, 1, GL_FALSE, &viewProj.m00);
     glUniform3f(cameraLocation, eye.x, eye.y, eye.z);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -16,7 +17,7 @@ struct MeshCase
     float minX, maxX, minY, maxY, minZ, maxZ;
 };
 
-// Each mesh is a closed or flat triangle list whose extent is the documented size, with unit normals.
+// Each mesh, at each detail, is a triangle list whose extent is the documented size, with unit normals.
 TEST(MeshData, PrimitivesHaveTheirDocumentedSizeValidIndicesAndUnitNormals)
 {
     const MeshCase cases[] = {
@@ -27,10 +28,11 @@ TEST(MeshData, PrimitivesHaveTheirDocumentedSizeValidIndicesAndUnitNormals)
         {PrimitiveMesh::Plane, -5.0f, 5.0f, 0.0f, 0.0f, -5.0f, 5.0f},
         {PrimitiveMesh::Quad, -0.5f, 0.5f, -0.5f, 0.5f, 0.0f, 0.0f},
     };
+    for (const engine::MeshDetail detail : {engine::MeshDetail::High, engine::MeshDetail::Low})
     for (const MeshCase& c : cases)
     {
-        SCOPED_TRACE(static_cast<int>(c.mesh));
-        const engine::MeshData data = engine::MakePrimitiveMesh(c.mesh);
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mesh)) + " at detail " + std::to_string(static_cast<int>(detail)));
+        const engine::MeshData data = engine::MakePrimitiveMesh(c.mesh, detail);
         ASSERT_FALSE(data.vertices.empty());
         ASSERT_EQ(data.indices.size() % 3, 0u);
         EXPECT_TRUE(std::all_of(data.indices.begin(), data.indices.end(),
@@ -64,6 +66,16 @@ TEST(MeshData, PrimitivesHaveTheirDocumentedSizeValidIndicesAndUnitNormals)
             const float cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
             EXPECT_GT(cx * cx + cy * cy + cz * cz, 1e-12f) << "triangle " << t / 3;
         }
+    }
+}
+
+TEST(MeshData, LowDetailRoundMeshesHaveFarFewerVertices)
+{
+    for (const PrimitiveMesh mesh : {PrimitiveMesh::Sphere, PrimitiveMesh::Capsule, PrimitiveMesh::Cylinder})
+    {
+        const size_t high = engine::MakePrimitiveMesh(mesh, engine::MeshDetail::High).vertices.size();
+        const size_t low = engine::MakePrimitiveMesh(mesh, engine::MeshDetail::Low).vertices.size();
+        EXPECT_LT(low * 2, high) << static_cast<int>(mesh);
     }
 }
 

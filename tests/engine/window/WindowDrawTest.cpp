@@ -187,15 +187,18 @@ TEST_F(WindowDrawTest, ACopiedMaterialTintsOnlyItsOwnRenderer)
     EXPECT_GT(lit.b, 240) << "emission adds to the surface colour";
 }
 
-TEST_F(WindowDrawTest, ManyObjectsOfOneMeshTakeOneDrawCall)
+TEST_F(WindowDrawTest, ManyObjectsOfOneMeshTakeOneDrawCallAndThoseOutOfViewNone)
 {
     engine::Material* material = MaterialOf(GREEN);
     for (int i = 0; i < 50; ++i)
-        Mesh("Unit", "Capsule", {float(i % 10) - 5.0f, 0.0f, float(i / 10) * 2.0f}, {0.5f, 0.5f, 0.5f}, material);
+        Mesh("Unit", "Capsule", {float(i % 10) * 0.4f - 2.0f, 0.0f, float(i / 10) * 2.0f}, {0.3f, 0.3f, 0.3f}, material);
     Mesh("Hidden", "Capsule", {0, 0, 0}, {1, 1, 1}, material)->GetGameObject().SetActive(false);
+    Mesh("Behind", "Capsule", {0.0f, 6.0f, -20.0f}, {1, 1, 1}, material);
+    Mesh("FarLeft", "Capsule", {-80.0f, 0.0f, 5.0f}, {1, 1, 1}, material);
     MainCamera({0.0f, 6.0f, -8.0f}, {30.0f, 0.0f, 0.0f});
     tw.WindowFrame();
     EXPECT_EQ(tw.FrontEnd().WorldStats().instances, 50);
+    EXPECT_EQ(tw.FrontEnd().WorldStats().culled, 2) << "out of view";
     EXPECT_EQ(tw.FrontEnd().WorldStats().drawCalls, 1);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -53,17 +54,21 @@ public:
 
     explicit WindowTestWorld(TestWorldOptions options = {}) : TestWorld(std::move(options)) {}
 
-    /// Opens the window; false (with the reason in Error()) when it cannot.
-    bool Open(int width = WIDTH, int height = HEIGHT)
+    /// Opens the window (centred unless placed); false (with the reason in Error()) when it cannot.
+    bool Open(int width = WIDTH, int height = HEIGHT, int x = -1, int y = -1)
     {
         frontEnd = std::make_unique<engine::WindowFrontEnd>(World());
         engine::WindowSettings settings;
-        settings.title = "silkhold test";
+        settings.title = Title();
         settings.width = width;
         settings.height = height;
         settings.vsync = false;
+        settings.x = x;
+        settings.y = y;
         return frontEnd->Open(settings, error);
     }
+    /// The window's title, one per test process (how tools driving the X server find it).
+    static std::string Title() { return "silkhold test " + std::to_string(static_cast<long>(getpid())); }
     /// Why Open failed.
     const std::string& Error() const { return error; }
     /// The front-end.
