@@ -63,10 +63,10 @@ TEST(XServerMouse, ADragOnTheLowerHalfReachesTheGameAsFingerZero)
         }
     };
     // Window rows count from the top: y 200 of 300 is in the lower half.
-    xdotool("mousemove --window " + id + " 30 200");
+    xdotool("mousemove --sync --window " + id + " 30 200");
     xdotool("mousedown 1");
-    xdotool("mousemove --window " + id + " 55 220");
-    xdotool("mousemove --window " + id + " 80 240");
+    xdotool("mousemove --sync --window " + id + " 55 220");
+    xdotool("mousemove --sync --window " + id + " 80 240");
     xdotool("mouseup 1");
 
     ASSERT_GE(seen.size(), 3u);

@@ -1,8 +1,10 @@
 // The window's libraries (Mesa's software renderer, X11, SDL's video and font start-up) keep allocations for
 // the life of the process on purpose; the leak checker is told to leave those alone and still reports ours.
 // Mesa's driver is unloaded when the last window closes, after which the checker could no longer tell its
-// allocations by name, so the test programs keep it loaded.
+// allocations by name, so the test programs keep it loaded. The software renderer draws on the test's own
+// thread: its worker threads, still parked when the process ends, can crash the leak checker's thread stop.
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <initializer_list>
 
@@ -29,6 +31,7 @@ struct KeepDriverLoaded
 {
     KeepDriverLoaded()
     {
+        setenv("LP_NUM_THREADS", "0", 0);
         for (const char* name : {"libGLX_mesa.so.0", "libEGL_mesa.so.0", "swrast_dri.so",
                                  "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
             dlopen(name, RTLD_LAZY | RTLD_NODELETE);
