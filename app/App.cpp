@@ -13,6 +13,9 @@
 #include "engine/scene/StateDump.h"
 #include "engine/ui/EventSystem.h"
 #include "game/services/sdk/DesktopHost.h"
+#if SILK_HAS_WINDOW
+#include "app/WindowApp.h"
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -70,8 +73,16 @@ void Loop(engine::World& world, const Options& options)
 
 int Run(const Options& options, std::ostream& err)
 {
-    if (!options.headless)
-        engine::Log::Warning("This build has no window front-end yet; running headless");
+#if !SILK_HAS_WINDOW
+    if (!options.screenshot.empty())
+    {
+        err << "silkhold: --screenshot needs the window, and this build has none (install the window packages "
+               "with bash scripts/setup and build again)\n"
+            << UsageLine() << "\n";
+        return EXIT_BAD_ARGUMENTS;
+    }
+    if (!options.headless) engine::Log::Warning("This build has no window front-end; running headless");
+#endif
 
     std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultPrefsFolder() : options.dataDir;
     engine::ScriptedInputSource scripted;
@@ -138,8 +149,22 @@ int Run(const Options& options, std::ostream& err)
                 return EXIT_BAD_ARGUMENTS;
             }
         }
+#if SILK_HAS_WINDOW
+        std::unique_ptr<WindowApp> window;
+        if (!options.headless)
+        {
+            window = std::make_unique<WindowApp>(world);
+            if (!window->Open(options, err)) return EXIT_RUN_FAILED;
+        }
+#endif
         world.Scenes().LoadSceneNow(world.Scenes().BuildList().front());
-        Loop(world, options);
+        bool ranWell = true;
+#if SILK_HAS_WINDOW
+        if (window)
+            ranWell = window->Run(options, stopSignal, err);
+        else
+#endif
+            Loop(world, options);
 
         // Leave as a player would: the app goes to the background, then quits.
         world.SetFocused(false);
@@ -154,6 +179,7 @@ int Run(const Options& options, std::ostream& err)
                 return EXIT_RUN_FAILED;
             }
         }
+        if (!ranWell) return EXIT_RUN_FAILED;
     }
     catch (const engine::ContentError& e)
     {

@@ -11,13 +11,13 @@ namespace silk::app
 std::string UsageLine()
 {
     return "usage: silkhold [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--dump-state FILE] "
-           "[--seed N] [--host-config FILE] [--host-log FILE] [--help]";
+           "[--seed N] [--host-config FILE] [--host-log FILE] [--screenshot FILE] [--help]";
 }
 
 std::string HelpText()
 {
     return UsageLine() + "\n"
-                         "  --headless         run without a window\n"
+                         "  --headless         run without a window (by default the game opens one)\n"
                          "  --seconds N        run N seconds of game time at the fixed frame step, then quit\n"
                          "  --data-dir DIR     keep the preferences store in DIR (default $XDG_DATA_HOME/silkhold)\n"
                          "  --script FILE      play timed input from FILE\n"
@@ -26,6 +26,8 @@ std::string HelpText()
                          "  --host-config FILE answer host calls from the desktop host settings in FILE\n"
                          "                     (default content/host/desktop.json)\n"
                          "  --host-log FILE    write every host call to FILE, one JSON object a line\n"
+                         "  --screenshot FILE  write a PNG of the window's last frame to FILE, then quit\n"
+                         "                     (with --seconds N: after N seconds)\n"
                          "  --help             print this help\n";
 }
 
@@ -91,6 +93,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
                 return false;
             out.hostLog = text;
         }
+        else if (arg == "--screenshot")
+        {
+            if (!value(text))
+                return false;
+            out.screenshot = text;
+        }
         else if (arg == "--seed")
         {
             if (!value(text))
@@ -109,6 +117,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (out.headless && !out.screenshot.empty())
+    {
+        error = "--screenshot needs the window; it cannot be used with --headless";
+        return false;
     }
     return true;
 }

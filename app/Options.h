@@ -28,6 +28,8 @@ struct Options
     std::filesystem::path hostConfig;
     /// Where to write every host call, one JSON object a line.
     std::filesystem::path hostLog;
+    /// Where to write a PNG of the window's last frame before quitting (needs the window).
+    std::filesystem::path screenshot;
     /// Print the usage and exit.
     bool help = false;
 };

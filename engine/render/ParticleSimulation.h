@@ -29,6 +29,8 @@ public:
     void Tick();
     /// Number of live effects.
     size_t Count() const { return list.size() - static_cast<size_t>(holes); }
+    /// The live effects, for drawing; an entry is null where an effect left during this frame's tick.
+    const std::vector<ParticleSystem*>& Systems() const { return list; }
 
 private:
     World& world;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/MaterialStore.h"
+#include "engine/render/RendererSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,21 @@ Bounds Renderer::WorldBounds() const
             result.Encapsulate(world);
     }
     return result;
+}
+
+Renderer::~Renderer()
+{
+    if (system) system->Remove(*this);
+}
+
+void Renderer::OnEnable()
+{
+    RendererSystem::Of(GetWorld()).Add(*this);
+}
+
+void Renderer::OnDisable()
+{
+    if (system) system->Remove(*this);
 }
 
 void Renderer::OnDestroy()

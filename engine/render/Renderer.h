@@ -4,10 +4,13 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine
 {
+
+class RendererSystem;
 
 /// What every drawn thing has: the enabled flag (the component's own), material slots and a box in its
 /// object's space that holds what it draws. Reading GetMaterial gives the renderer its own copy of the
@@ -52,6 +55,10 @@ public:
 
     /// Frees the own copies.
     void OnDestroy() override;
+    /// Joins the world's list of drawn renderers.
+    void OnEnable() override;
+    /// Leaves the list of drawn renderers.
+    void OnDisable() override;
 
     /// Authored fields shared by every renderer.
     template <class V> void Fields(V& v)
@@ -63,12 +70,17 @@ public:
 
 protected:
     Renderer() = default;
+    ~Renderer() override;
 
 private:
+    friend class RendererSystem;
+
     std::vector<Handle<Material>> materials;
     Vector3 boundsCenter{0.0f, 0.0f, 0.0f};
     Vector3 boundsSize{1.0f, 1.0f, 1.0f};
     std::vector<Handle<Material>> copies; // own copies, not authored
+    RendererSystem* system = nullptr;      // the list it is in while drawn
+    int32_t systemSlot = -1;
 };
 
 /// Gives a mesh renderer on the same object its mesh (a mesh name; the front-end loads it).

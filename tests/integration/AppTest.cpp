@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "engine/json/Json.h"
+#include "tests/support/RunMain.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
@@ -13,21 +14,7 @@ namespace
 
 using silk::app::Options;
 
-// Runs the program's entry point with these arguments; returns the exit code and what it wrote to stderr.
-int RunMain(std::vector<std::string> args, std::string* errText = nullptr)
-{
-    args.insert(args.begin(), "silkhold");
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    std::stringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
-    const int code = silk::app::Main(static_cast<int>(argv.size()), argv.data());
-    std::cerr.rdbuf(old);
-    if (errText)
-        *errText = captured.str();
-    return code;
-}
+using silk::test::RunMain;
 
 TEST(App, TimedHeadlessRunExitsCleanlyWithAValidDump)
 {

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/sdk/CoreManager.h"
+#include "tests/support/RunMain.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
@@ -30,19 +31,7 @@ class HostProbe : public engine::Component
 };
 SILK_REGISTER_COMPONENT(HostProbe);
 
-int RunMain(std::vector<std::string> args, std::string* errText = nullptr)
-{
-    args.insert(args.begin(), "silkhold");
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    std::stringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
-    const int code = silk::app::Main(static_cast<int>(argv.size()), argv.data());
-    std::cerr.rdbuf(old);
-    if (errText) *errText = captured.str();
-    return code;
-}
+using silk::test::RunMain;
 
 std::vector<engine::Json> ReadLines(const std::filesystem::path& file)
 {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "engine/json/Json.h"
+#include "tests/support/RunMain.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
@@ -15,15 +16,9 @@ namespace
 
 int RunGame(std::vector<std::string> args)
 {
-    args.insert(args.begin(), "silkhold");
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    std::stringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
-    const int code = silk::app::Main(static_cast<int>(argv.size()), argv.data());
-    std::cerr.rdbuf(old);
-    EXPECT_EQ(code, 0) << captured.str();
+    std::string err;
+    const int code = silk::test::RunMain(std::move(args), &err);
+    EXPECT_EQ(code, 0) << err;
     return code;
 }
 

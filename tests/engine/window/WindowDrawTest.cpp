@@ -1,0 +1,423 @@
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/MaterialStore.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/support/window/WindowTestWorld.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using silk::test::ColourIn;
+using silk::test::DrawnIn;
+using silk::test::ScreenBox;
+using silk::test::WindowTestWorld;
+
+constexpr Color RED{0.9f, 0.1f, 0.1f, 1.0f};
+constexpr Color GREEN{0.2f, 0.8f, 0.2f, 1.0f};
+constexpr Color BLUE{0.15f, 0.25f, 0.9f, 1.0f};
+constexpr Color YELLOW{1.0f, 0.9f, 0.1f, 1.0f};
+
+// Scenes built in code, drawn in a 360 x 640 window.
+class WindowDrawTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SILK_NEED_DISPLAY();
+        ASSERT_TRUE(tw.Open()) << tw.Error();
+        tw.WindowFrame();
+    }
+
+    engine::Material* MaterialOf(const Color& color)
+    {
+        engine::Material* material = tw->Service<engine::MaterialStore>().Create("Standard");
+        material->SetMainColor(color);
+        return material;
+    }
+    engine::MeshRenderer* Mesh(const std::string& name, const std::string& mesh, const Vector3& position,
+                               const Vector3& scale, engine::Material* material)
+    {
+        engine::GameObject* object = tw.Create(name);
+        object->GetTransform().SetPosition(position);
+        object->GetTransform().SetLocalScale(scale);
+        object->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
+        auto* renderer = object->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(material);
+        return renderer;
+    }
+    engine::Camera* MainCamera(const Vector3& position, const Vector3& eulerAngles)
+    {
+        engine::GameObject* object = tw.Create("Main Camera");
+        object->SetTag(engine::Camera::MAIN_TAG);
+        object->GetTransform().SetPositionAndRotation(position, engine::Quaternion::Euler(eulerAngles));
+        return object->AddComponent<engine::Camera>();
+    }
+    // An overlay canvas whose units are pixels.
+    engine::Canvas* PixelCanvas(const std::string& name = "Canvas", int sortingOrder = 0)
+    {
+        auto* canvas = tw.Add<engine::Canvas>(name);
+        canvas->SetScaleMode(engine::CanvasScaleMode::ConstantPixelSize);
+        canvas->SetSortingOrder(sortingOrder);
+        return canvas;
+    }
+    engine::RectTransform* Element(const std::string& name, engine::GameObject& parent, Vector2 size, Vector2 at)
+    {
+        auto* rect = tw.Create(name, &parent)->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(at);
+        return rect;
+    }
+    engine::Image* ImageElement(const std::string& name, engine::GameObject& parent, Vector2 size, Vector2 at,
+                                const Color& color)
+    {
+        auto* image = Element(name, parent, size, at)->GetGameObject().AddComponent<engine::Image>();
+        image->SetColor(color);
+        return image;
+    }
+    // A screen box from the window's centre, in pixels.
+    static ScreenBox FromCentre(float x, float y, float width, float height)
+    {
+        return {WindowTestWorld::WIDTH / 2.0f + x - width / 2, WindowTestWorld::HEIGHT / 2.0f + y - height / 2, width,
+                height};
+    }
+    engine::PixelImage Shot(const std::string& name)
+    {
+        engine::PixelImage shot = tw.Shot();
+        silk::test::KeepShot(shot, "window-" + name);
+        return shot;
+    }
+
+    WindowTestWorld tw;
+};
+
+TEST_F(WindowDrawTest, TheScreenIsTheWindowsDrawableSize)
+{
+    int width = 0;
+    int height = 0;
+    tw.FrontEnd().Window().DrawableSize(width, height);
+    EXPECT_EQ(engine::Screen::Of(tw.World()).Width(), width);
+    EXPECT_EQ(engine::Screen::Of(tw.World()).Height(), height);
+    const engine::PixelImage shot = tw.Shot();
+    EXPECT_EQ(shot.width, width);
+    EXPECT_EQ(shot.height, height);
+    // With no camera only the background is drawn.
+    EXPECT_EQ(silk::test::FractionNotBackground(shot, {0, 0, float(width), float(height)}, tw.Background()), 0.0f);
+}
+
+TEST_F(WindowDrawTest, ABoxAtTheFollowRigsTargetIsInTheMiddleOfTheView)
+{
+    engine::GameObject* target = tw.Create("Target");
+    target->GetTransform().SetPosition({3.0f, 0.5f, 4.0f});
+    Mesh("Box", "Cube", {3.0f, 0.5f, 4.0f}, {1, 1, 1}, MaterialOf(RED));
+    engine::Camera* camera = MainCamera({0, 0, 0}, {0, 0, 0});
+    auto* rig = tw.Add<engine::CameraRig>("Rig");
+    rig->SetFollow(&target->GetTransform());
+    rig->SetLookAt(&target->GetTransform());
+    rig->SetFollowOffset({0.0f, 8.0f, -6.0f});
+    tw.WindowFrames(2);
+
+    const engine::PixelImage shot = Shot("box-at-target");
+    EXPECT_TRUE(ColourIn(shot, FromCentre(0, 0, 12, 12), RED, 0.95f));
+    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, target->GetTransform().Position(), 6), RED, 0.95f));
+    // Away from the box: the sky.
+    EXPECT_FALSE(DrawnIn(shot, {0, 560, 60, 80}, tw.Background(), 0.01f));
+    EXPECT_EQ(tw.FrontEnd().WorldStats().instances, 1);
+}
+
+TEST_F(WindowDrawTest, AGroundPlaneFillsTheLowerViewAndTheSkyStaysAboveTheHorizon)
+{
+    Mesh("Ground", "Plane", {0, 0, 0}, {20, 1, 20}, MaterialOf(GREEN));
+    MainCamera({0.0f, 3.0f, -10.0f}, {15.0f, 0.0f, 0.0f});
+    tw.WindowFrame();
+    const engine::PixelImage shot = Shot("ground-plane");
+    EXPECT_TRUE(ColourIn(shot, {0, 0, 360, 160}, GREEN, 0.98f));
+    EXPECT_FALSE(DrawnIn(shot, {0, 560, 360, 80}, tw.Background(), 0.01f));
+}
+
+TEST_F(WindowDrawTest, NavigationGroundIsDrawnUnderAMeshAtTheSameHeight)
+{
+    auto* surface = tw.Add<engine::NavMeshSurface>("NavGround");
+    engine::NavMeshShape ground;
+    ground.type = engine::NavMeshShapeType::Plane;
+    ground.size = {200.0f, 1.0f, 200.0f};
+    surface->AddShape(ground);
+    Mesh("Rug", "Plane", {0.0f, 0.0f, 0.0f}, {0.4f, 1.0f, 0.4f}, MaterialOf(RED));
+    MainCamera({0.0f, 10.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
+    tw.WindowFrame();
+    const engine::PixelImage shot = Shot("navigation-ground");
+    EXPECT_TRUE(ColourIn(shot, FromCentre(0, 0, 20, 20), RED, 0.95f));
+    EXPECT_TRUE(ColourIn(shot, {0, 0, 360, 100}, engine::WorldDrawer::GROUND, 0.95f));
+}
+
+TEST_F(WindowDrawTest, ACopiedMaterialTintsOnlyItsOwnRenderer)
+{
+    engine::Material* shared = MaterialOf(RED);
+    engine::MeshRenderer* left = Mesh("Left", "Sphere", {-1.5f, 0, 0}, {2, 2, 2}, shared);
+    Mesh("Right", "Sphere", {1.5f, 0, 0}, {2, 2, 2}, shared);
+    MainCamera({0.0f, 0.0f, -8.0f}, {0, 0, 0});
+    left->GetMaterial()->SetColor("_BaseColor", YELLOW); // how the hit blink paints one creature
+    tw.WindowFrame();
+    engine::Camera* camera = engine::Camera::Main(tw.World());
+    engine::PixelImage shot = Shot("material-copy");
+    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, {-1.5f, 0, 0}, 5), YELLOW, 0.9f));
+    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, {1.5f, 0, 0}, 5), RED, 0.9f));
+
+    left->GetMaterial()->SetColor("_EmissionColor", Color(1, 1, 1, 1));
+    shot = tw.Shot();
+    const engine::Rgba8 lit = shot.AtScreen(camera->WorldToScreenPoint({-1.5f, 0, 0}).x,
+                                            camera->WorldToScreenPoint({-1.5f, 0, 0}).y);
+    EXPECT_GT(lit.b, 240) << "emission adds to the surface colour";
+}
+
+TEST_F(WindowDrawTest, ManyObjectsOfOneMeshTakeOneDrawCallAndThoseOutOfViewNone)
+{
+    engine::Material* material = MaterialOf(GREEN);
+    for (int i = 0; i < 50; ++i)
+        Mesh("Unit", "Capsule", {float(i % 10) * 0.4f - 2.0f, 0.0f, float(i / 10) * 2.0f}, {0.3f, 0.3f, 0.3f}, material);
+    Mesh("Hidden", "Capsule", {0, 0, 0}, {1, 1, 1}, material)->GetGameObject().SetActive(false);
+    Mesh("Behind", "Capsule", {0.0f, 6.0f, -20.0f}, {1, 1, 1}, material);
+    Mesh("FarLeft", "Capsule", {-80.0f, 0.0f, 5.0f}, {1, 1, 1}, material);
+    MainCamera({0.0f, 6.0f, -8.0f}, {30.0f, 0.0f, 0.0f});
+    tw.WindowFrame();
+    EXPECT_EQ(tw.FrontEnd().WorldStats().instances, 50);
+    EXPECT_EQ(tw.FrontEnd().WorldStats().culled, 2) << "out of view";
+    EXPECT_EQ(tw.FrontEnd().WorldStats().drawCalls, 1);
+}
+
+TEST_F(WindowDrawTest, ParticlesOutAreDrawnAboutTheirEffectUntilCleared)
+{
+    engine::GameObject* effect = tw.Create("Sparks");
+    effect->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    particles->SetLooping(false);
+    particles->SetEmissionRate(0.0f);
+    particles->SetStartLifetime(10.0f);
+    particles->Emit(40);
+    auto* tint = effect->AddComponent<engine::SpriteRenderer>();
+    tint->SetSharedMaterial(MaterialOf(YELLOW));
+    tint->SetEnabled(false); // only its colour: the sparks themselves are the particles
+    engine::Camera* camera = MainCamera({0.0f, 1.0f, -4.0f}, {0, 0, 0});
+    tw.WindowFrame();
+    const engine::PixelImage shot = Shot("particles");
+    const ScreenBox around = silk::test::BoxAround(*camera, {0.0f, 1.0f, 0.0f}, 80);
+    EXPECT_TRUE(ColourIn(shot, around, YELLOW, 0.03f));
+    EXPECT_EQ(tw.FrontEnd().WorldStats().instances, 40);
+
+    particles->Clear();
+    tw.WindowFrame();
+    EXPECT_FALSE(DrawnIn(tw.Shot(), around, tw.Background(), 0.001f));
+}
+
+TEST_F(WindowDrawTest, CanvasImagesAndTextsAreDrawnWhereTheirRectanglesAre)
+{
+    engine::Canvas* canvas = PixelCanvas();
+    engine::Image* image = ImageElement("Panel", canvas->GetGameObject(), {120, 60}, {-80, 200}, BLUE);
+    auto* label = Element("Label", canvas->GetGameObject(), {220, 70}, {40, -150})
+                      ->GetGameObject()
+                      .AddComponent<engine::Text>();
+    label->SetText("Silk 42");
+    label->SetFontSize(40);
+    label->SetColor(YELLOW);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    tw.WindowFrame();
+    const engine::PixelImage shot = Shot("canvas-image-and-text");
+
+    const ScreenBox imageBox = silk::test::BoxOf(*image->GetRectTransform());
+    EXPECT_NEAR(imageBox.x, 180.0f - 80.0f - 60.0f, 0.5f);
+    EXPECT_NEAR(imageBox.y, 320.0f + 200.0f - 30.0f, 0.5f);
+    EXPECT_TRUE(ColourIn(shot, imageBox.Inset(1), BLUE, 0.99f));
+    EXPECT_FALSE(DrawnIn(shot, {imageBox.x - 12, imageBox.y, 10, imageBox.height}, tw.Background(), 0.01f));
+
+    const ScreenBox textBox = silk::test::BoxOf(*label->GetRectTransform());
+    EXPECT_TRUE(DrawnIn(shot, textBox, tw.Background(), 0.05f));
+    EXPECT_TRUE(ColourIn(shot, textBox, YELLOW, 0.03f));
+    // The glyphs stay inside the rectangle: nothing above or below it.
+    EXPECT_FALSE(DrawnIn(shot, {textBox.x, textBox.y + textBox.height + 2, textBox.width, 30}, tw.Background(), 0.001f));
+    EXPECT_FALSE(DrawnIn(shot, {textBox.x, textBox.y - 32, textBox.width, 30}, tw.Background(), 0.001f));
+
+    int checked = 0;
+    EXPECT_TRUE(silk::test::VisibleGraphicsDrawn(tw.World(), shot, tw.ShotWithoutInterface(), &checked));
+    EXPECT_EQ(checked, 2);
+    EXPECT_EQ(tw.FrontEnd().CanvasStats().images, 1);
+    EXPECT_EQ(tw.FrontEnd().CanvasStats().texts, 1);
+}
+
+TEST_F(WindowDrawTest, TextsFollowTheCanvasScaler)
+{
+    // The default scaler: a 640-pixel-high window shows a canvas 1920 units high, a third of a pixel a unit.
+    auto* canvas = tw.Add<engine::Canvas>("Canvas");
+    auto* big = Element("Big", canvas->GetGameObject(), {900, 300}, {0, 300})->GetGameObject().AddComponent<engine::Text>();
+    big->SetText("WWW");
+    big->SetFontSize(240);
+    big->SetColor(Color(1, 1, 1, 1));
+    big->SetAlignment(engine::TextAnchor::MiddleCenter);
+    tw.WindowFrame();
+    const engine::PixelImage shot = Shot("canvas-scaler-text");
+    const ScreenBox box = silk::test::BoxOf(*big->GetRectTransform());
+    EXPECT_NEAR(box.height, 100.0f, 0.5f);
+    // Three capital Ws at 80 pixels fill much of a 300-pixel-wide box on one line; at 240 pixels they would
+    // spill out of it.
+    EXPECT_TRUE(DrawnIn(shot, box, tw.Background(), 0.15f));
+    EXPECT_FALSE(DrawnIn(shot, {0, box.y, box.x - 2, box.height}, tw.Background(), 0.001f));
+}
+
+TEST_F(WindowDrawTest, GroupsMasksFillsAndSortingOrderShapeWhatIsDrawn)
+{
+    engine::Canvas* canvas = PixelCanvas();
+    // A panel in a group faded out.
+    engine::RectTransform* faded = Element("Faded", canvas->GetGameObject(), {80, 80}, {-100, 220});
+    faded->GetGameObject().AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+    ImageElement("FadedImage", faded->GetGameObject(), {80, 80}, {0, 0}, RED);
+    // A mask 100 wide over a child image 300 wide.
+    engine::RectTransform* mask = Element("Mask", canvas->GetGameObject(), {100, 60}, {-100, 60});
+    mask->GetGameObject().AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+    mask->GetGameObject().AddComponent<engine::Image>()->SetColor(YELLOW);
+    ImageElement("Masked", mask->GetGameObject(), {300, 40}, {100, 0}, GREEN);
+    // Half a horizontal fill.
+    engine::Image* fill = ImageElement("Fill", canvas->GetGameObject(), {200, 40}, {0, -100}, BLUE);
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    fill->SetFillAmount(0.5f);
+    // Two canvases over one spot: the higher sorting order is on top, whatever the enable order.
+    engine::Canvas* top = PixelCanvas("Top", 5);
+    ImageElement("OnTop", top->GetGameObject(), {60, 60}, {100, -220}, RED);
+    engine::Canvas* under = PixelCanvas("Under", 1);
+    ImageElement("Under", under->GetGameObject(), {60, 60}, {100, -220}, GREEN);
+    tw.WindowFrame();
+    const engine::PixelImage shot = Shot("groups-masks-fills");
+
+    EXPECT_FALSE(DrawnIn(shot, FromCentre(-100, 220, 70, 70), tw.Background(), 0.001f)) << "faded group";
+    EXPECT_TRUE(ColourIn(shot, FromCentre(-100, 60, 96, 36), GREEN, 0.99f)) << "inside the mask";
+    EXPECT_FALSE(DrawnIn(shot, FromCentre(20, 60, 100, 36), tw.Background(), 0.001f)) << "clipped by the mask";
+    EXPECT_TRUE(ColourIn(shot, FromCentre(-50, -100, 96, 36), BLUE, 0.99f)) << "filled half";
+    EXPECT_FALSE(DrawnIn(shot, FromCentre(50, -100, 96, 36), tw.Background(), 0.001f)) << "empty half";
+    EXPECT_TRUE(ColourIn(shot, FromCentre(100, -220, 56, 56), RED, 0.99f)) << "sorting order";
+}
+
+TEST_F(WindowDrawTest, TheScreenAndTheCanvasFollowAResizedWindow)
+{
+    engine::Canvas* canvas = tw.Add<engine::Canvas>("Canvas");
+    SDL_SetWindowSize(tw.FrontEnd().Window().Handle(), 300, 500);
+    for (int i = 0; i < 100 && engine::Screen::Of(tw.World()).Height() != 500; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        tw.WindowFrame();
+    }
+    EXPECT_EQ(engine::Screen::Of(tw.World()).Width(), 300);
+    EXPECT_EQ(engine::Screen::Of(tw.World()).Height(), 500);
+    EXPECT_NEAR(canvas->Size().y, 1920.0f, 0.01f);
+    EXPECT_NEAR(canvas->Size().x, 1920.0f * 300.0f / 500.0f, 0.5f);
+    EXPECT_EQ(tw.Shot().height, 500);
+}
+
+TEST_F(WindowDrawTest, AMouseDragOnTheLowerHalfIsFingerZeroFromPressToRelease)
+{
+    std::vector<engine::Touch> seen;
+    tw->AddHook(engine::WorldHook::AfterInput,
+                [this, &seen]
+                {
+                    if (tw->GetInput().TouchCount() > 0) seen.push_back(tw->GetInput().GetTouch(0));
+                });
+    const Uint32 id = tw.FrontEnd().Window().WindowId();
+    auto push = [id](Uint32 type, int x, int y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION)
+        {
+            e.motion.windowID = id;
+            e.motion.x = x;
+            e.motion.y = y;
+        }
+        else
+        {
+            e.button.windowID = id;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    // Window rows count from the top: y 500 of 640 is in the lower half.
+    push(SDL_MOUSEMOTION, 180, 500);
+    push(SDL_MOUSEBUTTONDOWN, 180, 500);
+    tw.WindowFrame();
+    for (int step = 1; step <= 4; ++step)
+    {
+        push(SDL_MOUSEMOTION, 180 + step * 15, 500 - step * 10);
+        tw.WindowFrame();
+    }
+    push(SDL_MOUSEBUTTONUP, 240, 460);
+    tw.WindowFrames(2);
+
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.front().phase, engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(seen.front().position.x, 180.0f);
+    EXPECT_FLOAT_EQ(seen.front().position.y, 640.0f - 500.0f);
+    for (size_t i = 1; i + 1 < seen.size(); ++i)
+    {
+        EXPECT_EQ(seen[i].phase, engine::TouchPhase::Moved) << i;
+        EXPECT_EQ(seen[i].fingerId, 0);
+        EXPECT_FLOAT_EQ(seen[i].deltaPosition.x, 15.0f);
+        EXPECT_FLOAT_EQ(seen[i].deltaPosition.y, 10.0f);
+    }
+    EXPECT_EQ(seen.back().phase, engine::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(seen.back().position.x, 240.0f);
+    EXPECT_FLOAT_EQ(seen.back().position.y, 640.0f - 460.0f);
+}
+
+TEST_F(WindowDrawTest, TheWheelScrollsTheScrollViewUnderThePointer)
+{
+    engine::Canvas* canvas = PixelCanvas();
+    engine::RectTransform* view = Element("View", canvas->GetGameObject(), {200, 200}, {0, 0});
+    view->GetGameObject().AddComponent<engine::Image>()->SetColor(BLUE);
+    view->GetGameObject().AddComponent<engine::Mask>();
+    auto* scroll = view->GetGameObject().AddComponent<engine::ScrollRect>();
+    engine::RectTransform* content = Element("Content", view->GetGameObject(), {0, 800}, {0, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1.0f});
+    content->SetAnchoredPosition({0, 0});
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    tw.WindowFrame();
+    ASSERT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 180;
+    motion.motion.y = 320;
+    SDL_PushEvent(&motion);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2; // towards the player: further down the list
+    SDL_PushEvent(&wheel);
+    tw.WindowFrame();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
+
+    // Outside the view the wheel scrolls nothing.
+    motion.motion.y = 20;
+    SDL_PushEvent(&motion);
+    SDL_PushEvent(&wheel);
+    tw.WindowFrame();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
+}
+
+} // namespace
