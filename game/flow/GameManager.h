@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/EventsManager.h"
 #include "game/core/IPlayerLevelSource.h"
+#include "game/core/IQuestGate.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
 #include "game/player/data/PlayerModel.h"
@@ -18,6 +19,7 @@
 #include "game/ui/screens/ScreenManager.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
+#include "game/world/units/UnitsManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +29,7 @@
 /// events, the references through which the game reaches the scene's managers and settings assets, the
 /// pause switch, and the two orders in which every subsystem is restored from the save document and copied
 /// back into it. The first instance wins.
-class GameManager : public engine::Component, public IPlayerLevelSource
+class GameManager : public engine::Component, public IPlayerLevelSource, private IQuestGate
 {
     SILK_TYPE(GameManager)
 
@@ -64,6 +66,8 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     UI::Dialogs::DialogsManager* dialogsManager = nullptr;
     /// The screen registry, cleared at creation for the same reason.
     UI::Screens::ScreenManager* screenManager = nullptr;
+    /// The units registry of the game scene.
+    engine::Handle<UnitsManager> unitsManager;
 
     template <class V> void Fields(V& v)
     {
@@ -73,6 +77,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource
         v("UIManager", uiManager);
         v("dialogsManager", dialogsManager);
         v("screenManager", screenManager);
+        v("UnitsManager", unitsManager);
         v("PlayerModel", playerModel);
         v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);
@@ -122,6 +127,11 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     void Load();
     /// The document's player record (null before the restore).
     Saves::PlayerData* GetPlayerData();
+    /// The live quest position (null until the restore has run). Until the quest line serves it, it is
+    /// the position restored from the save document.
+    const IQuestGate* QuestGate() const;
+    /// Lets the quest line serve the quest position (null gives it back to the restored position).
+    void SetQuestGate(const IQuestGate* gate) { questGate = gate; }
 
     /// Whether a quest position is past (block, quest): a later block, or the same block at a later quest.
     static bool IsPast(const Saves::QuestData& quest, int32_t block, int32_t questIndex);
@@ -135,6 +145,9 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     void OnApplicationQuit() override;
 
 private:
+    IDPairValue IDPair() const override;
+    void LoadUI(const Saves::QuestData& quest);
+    void SavePlayer(Saves::SaveData& data) const;
     engine::Routine GameStart();
     engine::Routine PeriodicInterstitial();
     bool RestoreCompleted() const;
@@ -153,5 +166,6 @@ private:
     int32_t healPotions = 0;
     bool initialized = false;
     bool isInstance = false;
+    const IQuestGate* questGate = nullptr;
     engine::ConnectionSet connections;
 };
