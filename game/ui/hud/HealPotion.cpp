@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/hud/IHealPotionUser.h"
 #include "game/world/units/HealthHandler.h"
+#include "game/world/units/IHealth.h"
 #include "game/world/units/UnitsManager.h"
 
 namespace UI::Potions
@@ -48,7 +49,7 @@ engine::Routine HealPotion::FollowPlayer()
 {
     if (!_player)
         if (GameManager* game = GameManager::Instance())
-            if (UnitsManager* units = game->unitsManager.Get()) _player = units->player;
+            if (UnitsManager* units = game->unitsManager.Get()) _player = dynamic_cast<engine::Component*>(units->Player());
     co_yield engine::WaitUntil{[this]
                                {
                                    IHealPotionUser* user = User();

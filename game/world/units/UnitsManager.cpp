@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
 #include "game/flow/GlobalManager.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/world/spiders/data/SpiderModel.h"
@@ -40,7 +41,13 @@ int32_t ValidCount(int32_t count, const char* what)
 
 IHealth* UnitsManager::Player() const
 {
-    return dynamic_cast<IHealth*>(player.Get());
+    // The reference names the player's object: its unit is whichever of its components is one.
+    engine::Component* named = player.Get();
+    if (!named) return nullptr;
+    if (auto* unit = dynamic_cast<IHealth*>(named)) return unit;
+    for (const auto& component : named->GetGameObject().Components())
+        if (auto* unit = dynamic_cast<IHealth*>(component.get())) return unit;
+    return nullptr;
 }
 
 engine::Transform* UnitsManager::PlayerTransform() const

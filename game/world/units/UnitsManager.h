@@ -3,6 +3,7 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
 #include "game/world/spiders/data/ChildConfig.h"
 #include "game/world/units/Fraction.h"
@@ -12,10 +13,6 @@
 #include <vector>
 
 class IHealth;
-namespace Statistics
-{
-class StatisticsDataObject;
-}
 
 /// The scene's registry of everything that fights: the spider side, the human side, the eggs and the
 /// corpses. It answers the nearest-target, nearest-corpse and nearest-egg searches from spatial indexes
