@@ -10,6 +10,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sound/VibrationController.h"
 #include "game/player/Player.h"
+#include "game/player/StickMovement.h"
 #include "game/player/components/IKLegsAnimator.h"
 #include "game/player/components/PlayerExperience.h"
 #include "game/player/components/PlayerHealth.h"
@@ -110,20 +111,9 @@ bool MovementState::Step(float stepSeconds)
         if (rigidBody) rigidBody->SetVelocity(engine::Vector3(0, 0, 0));
         return false;
     }
-    const engine::Quaternion fix = engine::Quaternion::AngleAxis(CAMERA_ROTATION_FIX, engine::Vector3::Up);
-    const engine::Vector3 stick = joystick->DirectionXZ();
-    engine::Vector3 d(stick.x, 0.0f, stick.z);
-    const float length = d.Magnitude();
-    d = length > 0.00001f ? d / length : engine::Vector3(0, 0, 0);
-    // A stick that is barely off centre moves without turning: the zero vector has no look rotation.
-    if (engine::Transform* body = ctx.body.Get(); body && length > 0.00001f && ctx.model)
-        body->SetRotation(engine::Quaternion::Slerp(body->Rotation(), engine::Quaternion::LookRotation(fix * d),
-                                                    stepSeconds * ctx.model->RotationSpeed));
-    if (rigidBody && ctx.model)
-    {
-        const float speed = static_cast<float>(ctx.model->GetParameterValue(Parameter::Speed));
-        rigidBody->AddForce(fix * (stick * (stepSeconds * speed)), engine::ForceMode::Impulse);
-    }
+    if (ctx.model)
+        StickMovement::Step(joystick->DirectionXZ(), rigidBody, ctx.body.Get(), ctx.model->RotationSpeed,
+                            static_cast<float>(ctx.model->GetParameterValue(Parameter::Speed)), stepSeconds);
     PlayFx(Sounds::SoundDataObject::SoundFxType::PlayerMove, engine::Vector3(0, 0, 0));
     return true;
 }

@@ -49,8 +49,6 @@ class MovementState : public PlayerState
 {
     SILK_TYPE(MovementState)
 public:
-    /// Turns stick directions into world directions for the game's camera.
-    static constexpr float CAMERA_ROTATION_FIX = 30.0f;
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// One physics step of movement; false when the stick is released (the spider stops).

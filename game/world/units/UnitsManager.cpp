@@ -8,6 +8,7 @@
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHealth.h"
+#include "game/world/units/IHumanUnit.h"
 
 #include <algorithm>
 #include <string>
@@ -200,6 +201,22 @@ std::vector<IHealth*> UnitsManager::FindAllSpidersInRadius(float radius) const
         if ((Units::UnitsIndex::PositionOf(*spider) - origin).SqrMagnitude() <= radius * radius)
             found.push_back(spider);
     return found;
+}
+
+void UnitsManager::ClearHumans(const engine::Vector3& center, float radius, bool withPreset)
+{
+    HumansController* humans = humansController.Get();
+    if (!humans) return;
+    // A death moves the human onto the corpse list: walk a copy of the side, not the side itself.
+    const std::vector<IHealth*> side = humans->Units();
+    for (IHealth* unit : side)
+    {
+        auto* human = dynamic_cast<Units::IHumanUnit*>(unit);
+        if (!human || (human->IsPreset() && !withPreset)) continue;
+        if ((Units::UnitsIndex::PositionOf(*unit) - center).SqrMagnitude() >= radius) continue;
+        human->Kill();
+        human->ReturnToPool();
+    }
 }
 
 engine::Transform* UnitsManager::GetRandomWaypoint() const

@@ -119,6 +119,9 @@ class UnitsManager : public engine::Component
     IHealth* GetNearestEgg(const engine::Vector3& origin, float radius, bool isPreset);
     /// The adult spiders within `radius` of the player.
     std::vector<IHealth*> FindAllSpidersInRadius(float radius) const;
+    /// Kills without reward and pools every human (not camp buildings or scorpions) whose squared distance
+    /// from center is below `radius` (given squared), preset humans only with `withPreset`.
+    void ClearHumans(const engine::Vector3& center, float radius, bool withPreset);
     /// A random civilian waypoint, or null when there is none.
     engine::Transform* GetRandomWaypoint() const;
 

@@ -1,5 +1,8 @@
 // The spider's experience, stack, health and attacks on the game's own content.
 
+#include "engine/render/Renderer.h"
+#include "game/player/components/IKLegsAnimator.h"
+#include "game/player/components/SkinController.h"
 #include "game/player/data/mutations/Branch.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
@@ -32,6 +35,9 @@ public:
     bool IsPoisoned() const override { return false; }
     void Poisoning() override { ++poisonings; }
     void StopPoisoning() override {}
+    bool IsPreset() const override { return false; }
+    void Kill() override {}
+    void ReturnToPool() override {}
 };
 
 class PlayerParts : public PlayerFixture
@@ -248,6 +254,51 @@ TEST_F(PlayerParts, TheSpikesAttackThrowsSpikesOnEveryFourthSwing)
         << "swings 1 to 3 bite, swing 4 throws spikes, swing 5 bites again";
     EXPECT_EQ(hits, (std::vector<int>{1, 2, 3, 0, 1}));
     EXPECT_GE(spikes->LastSpikesCount(), 8);
+}
+
+TEST_F(PlayerParts, SkinsFollowBranchAndLevelAndAMissingEntryKeepsTheBody)
+{
+    BootToIdle();
+    Player::Components::SkinController& skins = *Spider()->skinController.Get();
+    engine::SkinnedMeshRenderer& body = *skins.mesh.Get();
+    engine::GameObject& spikes = *skins.meshObjects[0].gameObject.Get();
+    engine::GameObject& bones = *skins.meshObjects[1].gameObject.Get();
+
+    skins.SetSkin(2, 9);
+    EXPECT_EQ(body.SharedMesh(), "Spider_ThornsLarge");
+    EXPECT_TRUE(spikes.ActiveSelf());
+    EXPECT_TRUE(bones.ActiveSelf());
+    EXPECT_FLOAT_EQ(spikes.GetTransform().LocalScale().x, 1.3f);
+    skins.SetSkin(1, 6);
+    EXPECT_EQ(body.SharedMesh(), "Spider_Venom");
+    EXPECT_FALSE(spikes.ActiveSelf());
+    skins.SetSkin(1, 7);
+    EXPECT_EQ(body.SharedMesh(), "Spider_Venom") << "no skin for the level: the body keeps its look";
+    EXPECT_FALSE(spikes.ActiveSelf());
+    EXPECT_FALSE(bones.ActiveSelf());
+}
+
+TEST_F(PlayerParts, FeetStandStillWithTheBodyAndSpreadFromTheRestPoseOnce)
+{
+    BootToIdle();
+    Player::Components::IKLegsAnimator& legs = *Spider()->ikLegsAnimator.Get();
+    Seconds(1.0);
+    const int64_t settled = legs.Steps();
+    Seconds(1.0);
+    EXPECT_EQ(legs.Steps(), settled) << "no foot steps while the body stands still";
+
+    engine::Transform& frame = *legs.rotationBody.Get();
+    const Player::Components::IKLegsAnimator::LimbData& foot = legs.movingLimbsArray[0].limbsData[0];
+    const engine::Vector3 rest = frame.TransformPoint(foot.RestDefaultPosition);
+    legs.SetStartOffset(0.1f);
+    legs.SetStartOffset(0.1f);
+    const float spread = (foot.LimbTarget->Position() - frame.Position()).Magnitude() -
+                         (rest - frame.Position()).Magnitude();
+    EXPECT_NEAR(spread, 0.1f, 1e-4f) << "measured from the rest pose each time";
+
+    Stick(1, 0);
+    Seconds(1.0);
+    EXPECT_GT(legs.Steps(), settled + 4) << "walking, the groups step in turn";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/fields/RecordCodec.h"
 #include "game/core/saves/SaveData.h"
 #include "game/world/units/IArmyUnit.h"
+#include "game/world/units/IHumanUnit.h"
 #include "game/world/units/UnitsManager.h"
 #include "tests/game/world/HealthTestSupport.h"
 
@@ -29,6 +30,27 @@ public:
     SpiderType ArmyKind() const override { return kind; }
     SpiderType ConfigType() const override { return config; }
     bool IsFromCage() const override { return fromCage; }
+};
+
+/// A human whose death moves it to the corpse list, as the humans' own code does.
+class ClearedHuman final : public engine::Component, public IHealth, public Units::IHumanUnit
+{
+    SILK_TYPE(ClearedHuman)
+public:
+    UnitsManager* registry = nullptr;
+    bool preset = false;
+    bool pooled = false;
+    ::HealthHandler* HealthHandler() const override { return nullptr; }
+    float DamageRadiusModifier() const override { return 0.0f; }
+    void GetDamage(int, bool) override {}
+    void Death(bool) override {}
+    bool IsPreset() const override { return preset; }
+    void Kill() override { registry->RemoveHuman(this); }
+    void ReturnToPool() override
+    {
+        registry->humansController->DeadHumans().Remove(this);
+        pooled = true;
+    }
 };
 
 class ArmySaveTest : public ::testing::Test
@@ -117,6 +139,27 @@ TEST_F(ArmySaveTest, RestoredSpiderKindsThatCannotBeMadeYetAreWrittenBack)
     ASSERT_EQ(saved.spiders.children.size(), 2u);
     EXPECT_EQ(saved.spiders.children[0].count, 3);
     EXPECT_EQ(saved.spiders.children[1].count, 0);
+}
+
+TEST_F(ArmySaveTest, ClearingHumansWalksACopyOfTheSide)
+{
+    std::vector<ClearedHuman*> humans;
+    for (int i = 0; i < 6; ++i)
+    {
+        ClearedHuman* human = tw.Add<ClearedHuman>("Human");
+        human->registry = manager;
+        human->preset = i == 4;
+        human->GetTransform().SetPosition({i == 5 ? 30.0f : static_cast<float>(i), 0, 0});
+        manager->AddHuman(human);
+        humans.push_back(human);
+    }
+    manager->ClearHumans({0, 0, 0}, 100.0f, false);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(humans[static_cast<size_t>(i)]->pooled, i < 4) << "human " << i;
+    EXPECT_EQ(manager->HumansCount(), 2) << "the preset one and the one outside stay";
+    EXPECT_EQ(manager->humansController->DeadHumans().Count(), 0);
+    manager->ClearHumans({0, 0, 0}, 100.0f, true);
+    EXPECT_TRUE(humans[4]->pooled);
 }
 
 TEST_F(ArmySaveTest, WaypointsAndEggSearches)
