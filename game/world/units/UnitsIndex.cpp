@@ -43,7 +43,10 @@ bool OnGrid(const engine::Vector3& p)
 
 } // namespace
 
-UnitsIndex::UnitsIndex(float cellSize) : cellSize(cellSize > 0.0f ? cellSize : DEFAULT_CELL_SIZE) {}
+UnitsIndex::UnitsIndex(float cellSize)
+    : baseCellSize(cellSize > 0.0f ? cellSize : DEFAULT_CELL_SIZE), cellSize(baseCellSize)
+{
+}
 
 bool UnitsIndex::Contains(const IHealth* unit) const
 {
@@ -121,16 +124,17 @@ void UnitsIndex::Refresh()
             owners.erase(owners.begin() + static_cast<std::ptrdiff_t>(i));
         }
 
-    // Clear the buckets but keep their storage: steady frames allocate nothing.
-    for (auto& [key, bucket] : cells)
-        bucket.clear();
+    // Every buffer keeps its storage from one rebuild to the next: steady frames allocate nothing.
     outside.clear();
     positions.resize(units.size());
     modifiers.resize(units.size());
+    unitCell.resize(units.size());
     maxModifier = -std::numeric_limits<float>::infinity();
     minModifier = std::numeric_limits<float>::infinity();
-    minCell = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
-    maxCell = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
+    float minX = std::numeric_limits<float>::infinity();
+    float minZ = minX;
+    float maxX = -minX;
+    float maxZ = -minX;
     for (size_t i = 0; i < units.size(); ++i)
     {
         positions[i] = owners[i]->GetTransform().Position();
@@ -143,13 +147,52 @@ void UnitsIndex::Refresh()
         if (!OnGrid(positions[i]) || !std::isfinite(modifiers[i]))
         {
             outside.push_back(static_cast<int>(i));
+            unitCell[i] = -1;
             continue;
         }
-        const Cell cell = CellOf(positions[i].x, positions[i].z);
-        cells[Key(cell.x, cell.z)].push_back(static_cast<int>(i));
-        minCell = {std::min(minCell.x, cell.x), std::min(minCell.z, cell.z)};
-        maxCell = {std::max(maxCell.x, cell.x), std::max(maxCell.z, cell.z)};
+        unitCell[i] = 0;
+        minX = std::min(minX, positions[i].x);
+        maxX = std::max(maxX, positions[i].x);
+        minZ = std::min(minZ, positions[i].z);
+        maxZ = std::max(maxZ, positions[i].z);
     }
+    gridWidth = 0;
+    cellStart.clear();
+    cellItems.clear();
+    minCell = {1, 1};
+    maxCell = {0, 0};
+    if (minX > maxX) return;
+
+    // Units spread thinly over a wide area take larger cells, so the table stays near the units' number.
+    cellSize = baseCellSize;
+    const double limit = 4.0 * static_cast<double>(units.size()) + 1024.0;
+    for (;;)
+    {
+        minCell = CellOf(minX, minZ);
+        maxCell = CellOf(maxX, maxZ);
+        const double cellsWide = static_cast<double>(maxCell.x) - minCell.x + 1.0;
+        const double cellsDeep = static_cast<double>(maxCell.z) - minCell.z + 1.0;
+        if (cellsWide * cellsDeep <= limit) break;
+        cellSize *= 2.0f;
+    }
+    gridWidth = static_cast<int64_t>(maxCell.x) - minCell.x + 1;
+    const int64_t cellCount = gridWidth * (static_cast<int64_t>(maxCell.z) - minCell.z + 1);
+    cellStart.assign(static_cast<size_t>(cellCount + 1), 0);
+    for (size_t i = 0; i < units.size(); ++i)
+    {
+        if (unitCell[i] < 0) continue;
+        const Cell cell = CellOf(positions[i].x, positions[i].z);
+        unitCell[i] = (static_cast<int64_t>(cell.z) - minCell.z) * gridWidth + (cell.x - minCell.x);
+        ++cellStart[static_cast<size_t>(unitCell[i] + 1)];
+    }
+    for (size_t c = 1; c < cellStart.size(); ++c)
+        cellStart[c] += cellStart[c - 1];
+    cellItems.resize(static_cast<size_t>(cellStart.back()));
+    // Filling in list order keeps each cell in registration order.
+    std::vector<int>& cursor = cellItemsCursor;
+    cursor.assign(cellStart.begin(), cellStart.end() - 1);
+    for (size_t i = 0; i < units.size(); ++i)
+        if (unitCell[i] >= 0) cellItems[static_cast<size_t>(cursor[static_cast<size_t>(unitCell[i])]++)] = static_cast<int>(i);
 }
 
 void UnitsIndex::Consider(int index, const engine::Vector3& origin, float radius, bool withRadius,
@@ -196,10 +239,9 @@ IHealth* UnitsIndex::GetNearest(const engine::Vector3& origin, float radius, boo
     auto visit = [&](int64_t x, int64_t z)
     {
         if (x < minCell.x || x > maxCell.x || z < minCell.z || z > maxCell.z) return;
-        auto found = cells.find(Key(static_cast<int32_t>(x), static_cast<int32_t>(z)));
-        if (found == cells.end()) return;
-        for (int index : found->second)
-            Consider(index, origin, radius, withRadius, excludedTypes, best, bestSquared);
+        const size_t c = static_cast<size_t>((z - minCell.z) * gridWidth + (x - minCell.x));
+        for (int k = cellStart[c]; k < cellStart[c + 1]; ++k)
+            Consider(cellItems[static_cast<size_t>(k)], origin, radius, withRadius, excludedTypes, best, bestSquared);
     };
 
     // Rings of cells around the origin's cell; a point of ring r lies at least (r - 1) cells away on the

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class IHealth;
@@ -86,15 +85,21 @@ private:
     void Consider(int index, const engine::Vector3& origin, float radius, bool withRadius,
                   std::span<const UnitTypeTest> excludedTypes, int& best, float& bestSquared) const;
     Cell CellOf(float x, float z) const;
-    static int64_t Key(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
 
     std::vector<IHealth*> units;
     // The unit's scene component, so a unit destroyed while registered drops out instead of dangling.
     std::vector<engine::Handle<engine::Component>> owners;
     std::vector<engine::Vector3> positions;
     std::vector<float> modifiers;
-    std::unordered_map<int64_t, std::vector<int>> cells;
+    // The grid as one dense table over the occupied cells: the units of cell c are
+    // cellItems[cellStart[c] .. cellStart[c + 1]), in registration order.
+    std::vector<int> cellStart;
+    std::vector<int> cellItems;
+    std::vector<int64_t> unitCell;
+    std::vector<int> cellItemsCursor;
     std::vector<int> outside;
+    int64_t gridWidth = 0;
+    float baseCellSize;
     float cellSize;
     float maxModifier = 0.0f;
     float minModifier = 0.0f;

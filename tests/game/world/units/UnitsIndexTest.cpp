@@ -106,19 +106,22 @@ TEST_F(UnitsIndexTest, RandomWorldsWithTiesMatchTheScanInOrder)
     for (int world = 0; world < 30; ++world)
     {
         index.Clear();
+        // Some worlds are spread so thinly that the grid takes larger cells.
+        const float scale = world % 3 == 2 ? 4000.0f : 1.0f;
         const int count = random.Range(1, 120);
         for (int i = 0; i < count; ++i)
         {
             // Whole-number positions on a small board make equal distances common; a few bodies widen reach.
-            const engine::Vector3 at(static_cast<float>(random.Range(-12, 13)), static_cast<float>(random.Range(0, 2)),
-                                     static_cast<float>(random.Range(-12, 13)));
+            const engine::Vector3 at(scale * static_cast<float>(random.Range(-12, 13)),
+                                     static_cast<float>(random.Range(0, 2)),
+                                     scale * static_cast<float>(random.Range(-12, 13)));
             Unit(at, random.Range(0, 4) == 0 ? static_cast<float>(random.Range(0, 3)) : 0.0f);
         }
         for (int query = 0; query < 60; ++query)
         {
-            const engine::Vector3 origin(static_cast<float>(random.Range(-15, 16)), 0.0f,
-                                         static_cast<float>(random.Range(-15, 16)));
-            const float radius = static_cast<float>(random.Range(0, 12));
+            const engine::Vector3 origin(scale * static_cast<float>(random.Range(-15, 16)), 0.0f,
+                                         scale * static_cast<float>(random.Range(-15, 16)));
+            const float radius = scale * static_cast<float>(random.Range(0, 12));
             const bool withRadius = random.Range(0, 3) != 0;
             EXPECT_EQ(index.GetNearest(origin, radius, withRadius), index.GetNearestLinear(origin, radius, withRadius))
                 << "world " << world << " query " << query;
