@@ -51,7 +51,7 @@ void ExperienceBar::SetExperience(const IExperienceView& exp)
     StopAllRoutines();
     const float target = static_cast<float>(exp.CurrentExperience());
     if (GetGameObject().ActiveInHierarchy())
-        StartRoutine(Fill(&exp, target));
+        StartRoutine(Fill(&exp, dynamic_cast<engine::Component*>(const_cast<IExperienceView*>(&exp)), target));
     else
     {
         if (engine::Slider* slider = experienceBar.Get()) slider->SetValue(target);
@@ -67,9 +67,11 @@ void ExperienceBar::SetExperience(const IExperienceView& exp)
     tweens.Scale(t, 1.0f, 0.1f).SetEase(engine::Ease::InSine).SetDelay(0.1f);
 }
 
-engine::Routine ExperienceBar::Fill(const IExperienceView* exp, float target)
+engine::Routine ExperienceBar::Fill(const IExperienceView* exp, engine::Handle<engine::Component> owner, float target)
 {
     SetCounter(*exp);
+    // The experience is read every frame: the fill ends if its component goes.
+    const bool owned = owner.Get() != nullptr;
     engine::Slider* slider = experienceBar.Get();
     // The counter shows the final numbers at once; only the slider moves. A target above the slider's
     // maximum keeps the routine writing the same value until the next update stops it.
@@ -78,6 +80,7 @@ engine::Routine ExperienceBar::Fill(const IExperienceView* exp, float target)
         const float dt = static_cast<float>(GetWorld().GetTime().DeltaTime());
         slider->SetValue(slider->Value() + dt * (target - slider->Value() + 1.0f));
         co_yield engine::WaitNextFrame{};
+        if (owned && !owner) co_return;
         slider = experienceBar.Get();
     }
 }

@@ -61,7 +61,7 @@ class ExperienceBar : public engine::Component
     void OnDestroy() override;
 
 private:
-    engine::Routine Fill(const IExperienceView* exp, float target);
+    engine::Routine Fill(const IExperienceView* exp, engine::Handle<engine::Component> owner, float target);
     void SetCounter(const IExperienceView& exp);
 
     bool isInstance = false;

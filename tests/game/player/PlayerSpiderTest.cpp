@@ -1,6 +1,7 @@
 // The player's spider on the game's own content: set-up, the machine's table and guards, the attack slot,
 // movement in the physics step, and the subscriptions that end with the spider.
 
+#include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
 #include "game/player/components/SkinController.h"
 #include "game/ui/hud/CustomJoystick.h"
@@ -192,6 +193,34 @@ TEST_F(PlayerSpider, OnlyTheLivingSpiderHearsTheTreeAndTheUpgradesAfterAReload)
     mutations.OnChangeBranch.Raise(1, false);
     upgrades.OnUpgradeLevelUp.Raise(P::Damage, 1);
     EXPECT_EQ(SlotName(), "PoisonAttackState");
+}
+
+TEST_F(PlayerSpider, TheSaveWritesThePlayerOnlyPastTheFirstBlock)
+{
+    struct Case
+    {
+        int block;
+        bool written;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}})
+    {
+        StoreSaves(R"({"version": "0.1.0", "quest": {"blockID": )" + std::to_string(c.block) +
+                   R"(, "questID": 1, "progress": 0}, "player": {"currentBranchId": 0,
+                   "mutationBranches": [{"id": 0, "level": 1, "experience": 0}],
+                   "parameterUpgrades": [{"parameterType": 1, "parameterLevel": 0}]}})");
+        BootToIdle();
+        Upgrades().UpgradeLevelUp(P::Damage);
+        Spider()->experience->Add(7);
+        GameManager::Instance()->Save(true);
+        engine::Json stored;
+        ASSERT_TRUE(engine::ParseJson(StoredSaves(), stored, nullptr));
+        int damageLevel = -1;
+        for (const engine::Json& record : stored["player"]["parameterUpgrades"])
+            if (record["parameterType"] == 1) damageLevel = record["parameterLevel"].get<int>();
+        EXPECT_EQ(damageLevel, c.written ? 1 : 0) << "block " << c.block;
+        EXPECT_EQ(stored["player"]["mutationBranches"][0]["experience"].get<int>(), c.written ? 7 : 0)
+            << "block " << c.block;
+    }
 }
 
 } // namespace
