@@ -7,7 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/player/Player.h"
 #include "game/world/units/IHealth.h"
 #include "game/world/units/UnitsIndex.h"

@@ -47,6 +47,7 @@ void GameManager::Awake()
     engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
     if (!instances.ClaimFirst(*this)) return;
     instances.Provide<IPlayerLevelSource>(*this);
+    instances.Provide<IGameSession>(*this);
     isInstance = true;
     // The game scene opened on its own (straight from the tools): start-up has to run first.
     if (!GlobalManager::Instance()) GetWorld().Scenes().LoadScene(0);
@@ -124,6 +125,9 @@ void GameManager::Load()
     LoadUI(quest);
 
     initialized = true;
+    // The restored quest position answers the quest gates until the quest line provides the live one.
+    if (!engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>())
+        engine::SingleInstances::Of(GetWorld()).Provide<IQuestGate>(*this);
     StartRoutine(PeriodicInterstitial());
 }
 
@@ -190,8 +194,7 @@ Saves::PlayerData* GameManager::GetPlayerData()
 
 const IQuestGate* GameManager::QuestGate() const
 {
-    if (questGate) return questGate;
-    return initialized && saveData ? this : nullptr;
+    return engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>();
 }
 
 IQuestGate::IDPairValue GameManager::IDPair() const
@@ -291,5 +294,7 @@ void GameManager::OnDestroy()
         engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
         instances.Release(*this);
         instances.Release<IPlayerLevelSource>(*this);
+        instances.Release<IGameSession>(*this);
+        instances.Release<IQuestGate>(*this);
     }
 }

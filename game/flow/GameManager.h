@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/EventsManager.h"
 #include "game/core/IPlayerLevelSource.h"
+#include "game/core/IGameSession.h"
 #include "game/core/IQuestGate.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
@@ -29,7 +30,7 @@
 /// events, the references through which the game reaches the scene's managers and settings assets, the
 /// pause switch, and the two orders in which every subsystem is restored from the save document and copied
 /// back into it. The first instance wins.
-class GameManager : public engine::Component, public IPlayerLevelSource, private IQuestGate
+class GameManager : public engine::Component, public IPlayerLevelSource, public IGameSession, public IQuestGate
 {
     SILK_TYPE(GameManager)
 
@@ -99,7 +100,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource, private
     /// Heal potions.
     int32_t HealPotions() const { return healPotions; }
     /// Set at the end of the restore.
-    bool Initialized() const { return initialized; }
+    bool Initialized() const override { return initialized; }
     /// True while the game's time scale is 0.
     bool GamePaused() const;
     /// The player model's level; 0 without a model.
@@ -116,7 +117,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource, private
     /// Changes the ad-skip tickets.
     void ChangeHopletsRVTickets(int32_t delta);
     /// Changes the heal potions.
-    void ChangeHealPotionsCount(int32_t delta);
+    void ChangeHealPotionsCount(int32_t delta) override;
 
     /// Pauses (time scale 0) or resumes (time scale 1) the game.
     void PauseGame(bool pause);
@@ -127,11 +128,11 @@ class GameManager : public engine::Component, public IPlayerLevelSource, private
     void Load();
     /// The document's player record (null before the restore).
     Saves::PlayerData* GetPlayerData();
-    /// The live quest position (null until the restore has run). Until the quest line serves it, it is
-    /// the position restored from the save document.
+    /// The live quest position (null until the restore has run): the world's quest gate. The game manager
+    /// serves the position restored from the save document until the quest line provides its own.
     const IQuestGate* QuestGate() const;
-    /// Lets the quest line serve the quest position (null gives it back to the restored position).
-    void SetQuestGate(const IQuestGate* gate) { questGate = gate; }
+    /// The restored quest position (the gate this manager serves).
+    IDPairValue IDPair() const override;
 
     /// Whether a quest position is past (block, quest): a later block, or the same block at a later quest.
     static bool IsPast(const Saves::QuestData& quest, int32_t block, int32_t questIndex);
@@ -145,7 +146,6 @@ class GameManager : public engine::Component, public IPlayerLevelSource, private
     void OnApplicationQuit() override;
 
 private:
-    IDPairValue IDPair() const override;
     void LoadUI(const Saves::QuestData& quest);
     void SavePlayer(Saves::SaveData& data) const;
     engine::Routine GameStart();
@@ -166,6 +166,5 @@ private:
     int32_t healPotions = 0;
     bool initialized = false;
     bool isInstance = false;
-    const IQuestGate* questGate = nullptr;
     engine::ConnectionSet connections;
 };

@@ -6,7 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "game/flow/GameManager.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/IGameSession.h"
+#include "game/world/units/UnitsManager.h"
 #include "game/core/pooling/PoolManager.h"
 #include "game/core/sound/VibrationController.h"
 #include "game/player/components/IKLegsAnimator.h"
@@ -73,7 +75,6 @@ void Player::Start()
 
 engine::Routine Player::StartRoutineSteps()
 {
-    GameManager* game = GameManager::Instance();
     context.player = this;
     context.debug = debugLog;
     context.model = playerModel;
@@ -92,7 +93,6 @@ engine::Routine Player::StartRoutineSteps()
     context.vibrationController = vibrationController;
     context.poolManager = PoolingSystem::PoolManager::Instance();
     context.cocoonPoint = cocoonPoint;
-    context.gameManager = game;
     context.skinController = skinController;
     context.mutations = mutations;
     context.levelUpFX = levelUpFX;
@@ -104,7 +104,7 @@ engine::Routine Player::StartRoutineSteps()
     context.resurrectFX = resurrectFX;
     context.playerUpgrades = playerUpgrades;
     context.actionProgress = actionProgress;
-    context.unitsManager = game ? game->unitsManager : engine::Handle<UnitsManager>();
+    context.unitsManager = UnitsManager::Of(GetWorld());
     machine = std::make_unique<StateMachine::PlayerStateMachine>(context);
     subscriptions.Add(machine->OnStateChanged.Add([this](::StateMachine::IState&) { NoteState(); }));
     NoteState();

@@ -4,7 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "game/flow/GameManager.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/IGameSession.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/util/TweenExtensions.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
@@ -35,7 +36,7 @@ void PlayerHealth::OnDestroy()
 void PlayerHealth::Init()
 {
     HealthHandler::Init();
-    if (GameManager* game = GameManager::Instance()) _unitsManager = game->unitsManager;
+    _unitsManager = UnitsManager::Of(GetWorld());
 }
 
 void PlayerHealth::HealthLevelUp(Parameter parameter, int increaseValue)
@@ -136,7 +137,8 @@ void PlayerHealth::MassiveHeal()
 
 engine::Routine PlayerHealth::GroupHeal()
 {
-    if (GameManager* game = GameManager::Instance()) game->ChangeHealPotionsCount(-1);
+    if (IGameSession* game = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
+        game->ChangeHealPotionsCount(-1);
     std::vector<engine::Handle<HealthHandler>> spiders;
     if (UnitsManager* units = _unitsManager.Get())
         for (IHealth* spider : units->FindAllSpidersInRadius(healRadius))

@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 
 class CustomJoystick;
-class GameManager;
 class UnitsManager;
 namespace Scriptable
 {
@@ -88,7 +87,6 @@ struct PlayerContext
     Scriptable::VibrationController* vibrationController = nullptr;
     engine::Handle<PoolingSystem::PoolManager> poolManager;
     engine::Handle<engine::Transform> cocoonPoint;
-    engine::Handle<GameManager> gameManager;
     engine::Handle<Components::SkinController> skinController;
     Data::Mutations::PlayerMutations* mutations = nullptr;
     engine::Handle<engine::GameObject> levelUpFX;

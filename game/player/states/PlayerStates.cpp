@@ -4,7 +4,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "game/flow/GameManager.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/IGameSession.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/PoolManager.h"
 #include "game/core/sound/AudioManager.h"
@@ -309,7 +310,8 @@ engine::Routine InitState::Execute()
     // The respawn door comes with the nest: there is no door to wait for yet.
     for (;;)
     {
-        GameManager* game = ctx.gameManager.Get();
+        engine::Transform* root = ctx.root.Get();
+        const IGameSession* game = root ? engine::SingleInstances::Of(root->GetWorld()).Get<IGameSession>() : nullptr;
         if (game && game->Initialized()) break;
         co_yield engine::WaitNextFrame{};
     }

@@ -1,6 +1,5 @@
 #include "game/ui/hud/HealPotion.h"
 
-#include "game/flow/GameManager.h"
 #include "game/ui/hud/IHealPotionUser.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/IHealth.h"
@@ -48,8 +47,7 @@ void HealPotion::Start()
 engine::Routine HealPotion::FollowPlayer()
 {
     if (!_player)
-        if (GameManager* game = GameManager::Instance())
-            if (UnitsManager* units = game->unitsManager.Get()) _player = dynamic_cast<engine::Component*>(units->Player());
+        if (UnitsManager* units = UnitsManager::Of(GetWorld())) _player = dynamic_cast<engine::Component*>(units->Player());
     co_yield engine::WaitUntil{[this]
                                {
                                    IHealPotionUser* user = User();

@@ -2,6 +2,7 @@
 
 #include "engine/event/Connection.h"
 #include "engine/routine/Routine.h"
+#include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/hud/Potion.h"
 
 namespace UI::Dialogs

@@ -4,7 +4,7 @@
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "game/flow/GameManager.h"
+#include "engine/scene/SingleInstances.h"
 #include "game/core/IQuestGate.h"
 
 namespace UI::Potions
@@ -41,12 +41,8 @@ void Potions::Start()
 
 engine::Routine Potions::HideByQuest()
 {
-    co_yield engine::WaitUntil{[]
-                               {
-                                   GameManager* game = GameManager::Instance();
-                                   return game && game->QuestGate();
-                               }};
-    const IQuestGate* gate = GameManager::Instance()->QuestGate();
+    co_yield engine::WaitUntil{[this] { return engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>() != nullptr; }};
+    const IQuestGate* gate = engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>();
     if (gate->IDPair().block <= 1)
         if (Potion* heal = (*this)[PotionType::Heal]) heal->GetGameObject().SetActive(false);
 }

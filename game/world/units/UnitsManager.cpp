@@ -3,7 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
-#include "game/flow/GlobalManager.h"
+#include "engine/scene/SingleInstances.h"
+#include "engine/scene/World.h"
+#include "game/core/pooling/IGameLoadedSource.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/units/IArmyUnit.h"
@@ -20,10 +22,10 @@ using Spiders::Data::SpiderType;
 namespace
 {
 
-bool GameLoaded()
+bool GameLoaded(engine::World& world)
 {
-    GlobalManager* global = GlobalManager::Instance();
-    return global && global->IsGameLoaded();
+    const auto* source = engine::SingleInstances::Of(world).Get<PoolingSystem::IGameLoadedSource>();
+    return source && source->IsGameLoaded();
 }
 
 // The adult kinds in the order the restore makes them.
@@ -166,7 +168,7 @@ IHealth* UnitsManager::GetNearestTarget(const engine::Vector3& origin, Units::Fr
                                         float radius, bool withRadius,
                                         std::span<const Units::UnitTypeTest> excludedTypes)
 {
-    if (!GameLoaded()) return nullptr;
+    if (!GameLoaded(GetWorld())) return nullptr;
     UnitsController* side = targetFraction == Units::Fraction::Human
                                 ? static_cast<UnitsController*>(humansController.Get())
                                 : static_cast<UnitsController*>(spidersController.Get());
@@ -175,7 +177,7 @@ IHealth* UnitsManager::GetNearestTarget(const engine::Vector3& origin, Units::Fr
 
 IHealth* UnitsManager::GetNearestDeadHuman(const engine::Vector3& origin, float radius, bool withRadius)
 {
-    if (!GameLoaded()) return nullptr;
+    if (!GameLoaded(GetWorld())) return nullptr;
     HumansController* humans = humansController.Get();
     return humans ? humans->DeadHumans().GetNearest(origin, radius, withRadius) : nullptr;
 }
@@ -296,6 +298,21 @@ void UnitsManager::Load(const Saves::SaveData& data)
     for (SpiderType kind : LOAD_ORDER)
         Keep(kind, Spiders::Data::SpiderModel::RecordOf(data.spiders, kind));
     IsBossDefeated = data.isBossDefeated;
+}
+
+UnitsManager* UnitsManager::Of(engine::World& world)
+{
+    return engine::SingleInstances::Of(world).Get<UnitsManager>();
+}
+
+void UnitsManager::Awake()
+{
+    isInstance = engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this);
+}
+
+void UnitsManager::OnDestroy()
+{
+    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
 }
 
 void UnitsManager::Start()

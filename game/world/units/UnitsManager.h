@@ -134,11 +134,19 @@ class UnitsManager : public engine::Component
     /// back unchanged.
     const Saves::SpiderData& KeptArmy() const { return keptArmy; }
 
+    /// The registry of a world's game scene, or null.
+    static UnitsManager* Of(engine::World& world);
+
+    /// Takes the world's single-instance slot (the first registry wins).
+    void Awake() override;
     /// Registers the player on the spider side.
     void Start() override;
+    /// Leaves the slot.
+    void OnDestroy() override;
 
 private:
     void Keep(Spiders::Data::SpiderType kind, const Saves::SpiderData::SpiderType& record);
 
     Saves::SpiderData keptArmy{{}, {0, -1, 0}, {}, {}, {}, {}, {}};
+    bool isInstance = false;
 };

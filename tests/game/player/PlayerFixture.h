@@ -8,7 +8,7 @@
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/world/units/UnitsManager.h"
-#include "tests/game/core/GlobalManagerFixture.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 
 #include <gtest/gtest.h>
 
