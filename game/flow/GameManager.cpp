@@ -18,6 +18,7 @@
 #include "game/services/ads/NativeAdManger.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/services/stats/TjManager.h"
+#include "game/ui/hud/Potions.h"
 
 SILK_REGISTER_COMPONENT(GameManager);
 
@@ -46,6 +47,7 @@ void GameManager::Awake()
     engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
     if (!instances.ClaimFirst(*this)) return;
     instances.Provide<IPlayerLevelSource>(*this);
+    instances.Provide<IGameSession>(*this);
     isInstance = true;
     // The game scene opened on its own (straight from the tools): start-up has to run first.
     if (!GlobalManager::Instance()) GetWorld().Scenes().LoadScene(0);
@@ -115,12 +117,17 @@ void GameManager::Load()
             if (IsPast(quest, 3, 0)) mutagen = data.currency.mutagen;
         }
         if (IsPast(quest, 2, 0)) healPotions = data.potions.heal;
+        if (UnitsManager* units = unitsManager.Get()) units->Load(data);
         Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
     }
     // Every breed's level, on a new game too: the warriors start unlocked, the rest locked.
     Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
+    LoadUI(quest);
 
     initialized = true;
+    // The restored quest position answers the quest gates until the quest line provides the live one.
+    if (!engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>())
+        engine::SingleInstances::Of(GetWorld()).Provide<IQuestGate>(*this);
     StartRoutine(PeriodicInterstitial());
 }
 
@@ -168,6 +175,8 @@ void GameManager::Save(bool forceSave)
     data.currency.mutagen = mutagen;
     data.currency.hopletsRVTickets = hopletsRVTickets;
     data.potions.heal = healPotions;
+    SavePlayer(data);
+    if (UnitsManager* units = unitsManager.Get()) units->Save(data);
     Spiders::Data::SpiderModel::SaveModels(spiderModels, data.spiders);
 
     data.time.offline = Saves::SaveDates::Format(GetWorld().DateClock().UtcNow());
@@ -181,6 +190,37 @@ void GameManager::Save(bool forceSave)
 Saves::PlayerData* GameManager::GetPlayerData()
 {
     return saveData ? &saveData->player : nullptr;
+}
+
+const IQuestGate* GameManager::QuestGate() const
+{
+    return engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>();
+}
+
+IQuestGate::IDPairValue GameManager::IDPair() const
+{
+    return saveData ? IDPairValue{saveData->quest.blockID, saveData->quest.questID} : IDPairValue{};
+}
+
+void GameManager::LoadUI(const Saves::QuestData&)
+{
+    // The counters arrive with the game screen; the heal potion shows its count already.
+    if (UI::Potions::Potions* potions = UI::Potions::Potions::Instance())
+        if (UI::Potions::Potion* heal = (*potions)[UI::Potions::PotionType::Heal]) heal->UpdateCount(healPotions, false);
+}
+
+void GameManager::SavePlayer(Saves::SaveData& data) const
+{
+    // The player's branches and upgrades are written only once the first quest block is behind.
+    const IQuestGate* gate = QuestGate();
+    if (!gate || gate->IDPair().block <= 0) return;
+    if (mutations)
+        if (const Player::Data::Mutations::Branch* branch = mutations->CurrentBranch())
+        {
+            data.player.currentBranchId = branch->Id;
+            data.player.mutationBranches = branch->UpdateBranchInSaves(data.player.mutationBranches);
+        }
+    if (playerUpgrades) data.player.parameterUpgrades = playerUpgrades->CastParameterUpgrades();
 }
 
 // One count's change: it holds at the int32 limits, the analytics see the flow, gains reach the running
@@ -214,6 +254,8 @@ void GameManager::ChangeHopletsRVTickets(int32_t delta)
 void GameManager::ChangeHealPotionsCount(int32_t delta)
 {
     healPotions = engine::Mathf::SaturatingAdd(healPotions, delta);
+    if (UI::Potions::Potions* potions = UI::Potions::Potions::Instance())
+        if (UI::Potions::Potion* heal = (*potions)[UI::Potions::PotionType::Heal]) heal->UpdateCount(healPotions, true);
 }
 
 void GameManager::PauseGame(bool pause)
@@ -252,5 +294,7 @@ void GameManager::OnDestroy()
         engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
         instances.Release(*this);
         instances.Release<IPlayerLevelSource>(*this);
+        instances.Release<IGameSession>(*this);
+        instances.Release<IQuestGate>(*this);
     }
 }

@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "game/core/EventsManager.h"
 #include "game/core/IPlayerLevelSource.h"
+#include "game/core/IGameSession.h"
+#include "game/core/IQuestGate.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
 #include "game/player/data/PlayerModel.h"
@@ -18,6 +20,7 @@
 #include "game/ui/screens/ScreenManager.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
+#include "game/world/units/UnitsManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +30,7 @@
 /// events, the references through which the game reaches the scene's managers and settings assets, the
 /// pause switch, and the two orders in which every subsystem is restored from the save document and copied
 /// back into it. The first instance wins.
-class GameManager : public engine::Component, public IPlayerLevelSource
+class GameManager : public engine::Component, public IPlayerLevelSource, public IGameSession, public IQuestGate
 {
     SILK_TYPE(GameManager)
 
@@ -64,6 +67,8 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     UI::Dialogs::DialogsManager* dialogsManager = nullptr;
     /// The screen registry, cleared at creation for the same reason.
     UI::Screens::ScreenManager* screenManager = nullptr;
+    /// The units registry of the game scene.
+    engine::Handle<UnitsManager> unitsManager;
 
     template <class V> void Fields(V& v)
     {
@@ -73,6 +78,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource
         v("UIManager", uiManager);
         v("dialogsManager", dialogsManager);
         v("screenManager", screenManager);
+        v("UnitsManager", unitsManager);
         v("PlayerModel", playerModel);
         v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);
@@ -94,7 +100,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     /// Heal potions.
     int32_t HealPotions() const { return healPotions; }
     /// Set at the end of the restore.
-    bool Initialized() const { return initialized; }
+    bool Initialized() const override { return initialized; }
     /// True while the game's time scale is 0.
     bool GamePaused() const;
     /// The player model's level; 0 without a model.
@@ -111,7 +117,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     /// Changes the ad-skip tickets.
     void ChangeHopletsRVTickets(int32_t delta);
     /// Changes the heal potions.
-    void ChangeHealPotionsCount(int32_t delta);
+    void ChangeHealPotionsCount(int32_t delta) override;
 
     /// Pauses (time scale 0) or resumes (time scale 1) the game.
     void PauseGame(bool pause);
@@ -122,6 +128,11 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     void Load();
     /// The document's player record (null before the restore).
     Saves::PlayerData* GetPlayerData();
+    /// The live quest position (null until the restore has run): the world's quest gate. The game manager
+    /// serves the position restored from the save document until the quest line provides its own.
+    const IQuestGate* QuestGate() const;
+    /// The restored quest position (the gate this manager serves).
+    IDPairValue IDPair() const override;
 
     /// Whether a quest position is past (block, quest): a later block, or the same block at a later quest.
     static bool IsPast(const Saves::QuestData& quest, int32_t block, int32_t questIndex);
@@ -135,6 +146,8 @@ class GameManager : public engine::Component, public IPlayerLevelSource
     void OnApplicationQuit() override;
 
 private:
+    void LoadUI(const Saves::QuestData& quest);
+    void SavePlayer(Saves::SaveData& data) const;
     engine::Routine GameStart();
     engine::Routine PeriodicInterstitial();
     bool RestoreCompleted() const;

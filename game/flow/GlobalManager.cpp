@@ -20,6 +20,7 @@ GlobalManager* GlobalManager::Instance()
 void GlobalManager::Awake()
 {
     if (!engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this)) return;
+    engine::SingleInstances::Of(GetWorld()).Provide<PoolingSystem::IGameLoadedSource>(*this);
     isInstance = true;
     GetWorld().DontDestroyOnLoad(&GetGameObject());
 }
@@ -33,7 +34,9 @@ void GlobalManager::Start()
 void GlobalManager::OnDestroy()
 {
     connections.DisconnectAll();
-    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
+    if (!isInstance) return;
+    engine::SingleInstances::Of(GetWorld()).Release(*this);
+    engine::SingleInstances::Of(GetWorld()).Release<PoolingSystem::IGameLoadedSource>(*this);
 }
 
 engine::Routine GlobalManager::InitLocalization()

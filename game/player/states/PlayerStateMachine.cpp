@@ -1,0 +1,139 @@
+#include "game/player/states/PlayerStateMachine.h"
+
+#include "engine/log/Log.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace Player::StateMachine
+{
+
+using namespace States;
+using SwitchRequest = ::StateMachine::StateBeginExitEventArgs;
+
+PlayerStateMachine::PlayerStateMachine(PlayerContext& context)
+{
+    debug = context.debug;
+    AddState<IdleState>(context);
+    AddState<MovementState>(context);
+    AddState<AttackState>(context);
+    AddState<PlantingState>(context);
+    AddState<CocoonCreationState>(context);
+    AddState<PurchasingState>(context);
+    AddState<BuildingWebState>(context);
+    AddState<LongActionState>(context);
+    AddState<MutationState>(context);
+    AddState<LevelUpState>(context);
+    AddState<DeathState>(context);
+    AddState<ResurrectState>(context);
+
+    auto plain = std::make_unique<AttackState>(context);
+    auto poison = std::make_unique<PoisonAttackState>(context);
+    auto spikes = std::make_unique<SpikesAttackState>(context);
+    _attackStates = {{0, plain.get()}, {1, poison.get()}, {2, spikes.get()}};
+    parked[0] = std::move(plain);
+    parked[1] = std::move(poison);
+    parked[2] = std::move(spikes);
+
+    init = std::make_unique<InitState>(context);
+    changed = OnStateChanged.Add([this](::StateMachine::IState& state) { OnChanged(state); });
+    SetState(init.get());
+}
+
+PlayerStateMachine::~PlayerStateMachine()
+{
+    changed.Disconnect();
+}
+
+AttackState* PlayerStateMachine::AttackOf(int branchId) const
+{
+    auto found = _attackStates.find(branchId);
+    return found == _attackStates.end() ? nullptr : found->second;
+}
+
+void PlayerStateMachine::InitAttackState(int currentBranchId)
+{
+    if (!AttackOf(currentBranchId))
+    {
+        engine::Log::Info("[PlayerStateMachine] Branch " + std::to_string(currentBranchId) +
+                          " has no attack; the attack slot keeps " +
+                          (AttackSlot() ? AttackSlot()->TypeName() : "nothing"));
+        return;
+    }
+    if (currentBranchId == slotBranch) return;
+    // Swap the slot's occupant back to its parking place and the branch's attack in; neither is freed,
+    // so an attack still running finishes as itself.
+    auto& slot = states[std::type_index(typeid(AttackState))];
+    std::swap(slot, parked[slotBranch]);
+    std::swap(slot, parked[currentBranchId]);
+    slotBranch = currentBranchId;
+}
+
+bool PlayerStateMachine::Holding() const
+{
+    return !State() || CurrentIs<InitState>() || CurrentIs<ResurrectState>() || CurrentIs<DeathState>();
+}
+
+void PlayerStateMachine::Request(const SwitchRequest& request, bool holdable)
+{
+    if (holdable && Holding())
+    {
+        // A level-up or mutation cannot reach a spider that is starting, coming back or dead: the latest
+        // such request waits for idle.
+        held = request;
+        return;
+    }
+    HandleStateBeginExit(nullptr, request);
+}
+
+void PlayerStateMachine::OnChanged(::StateMachine::IState& state)
+{
+    if (!held || !dynamic_cast<IdleState*>(&state)) return;
+    const SwitchRequest request = *held;
+    held.reset();
+    HandleStateBeginExit(nullptr, request);
+}
+
+void PlayerStateMachine::ToPlantingState(std::any haven)
+{
+    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<PlantingState>(std::move(haven)));
+}
+
+void PlayerStateMachine::ToPurchasingState(std::any area)
+{
+    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<PurchasingState>(std::move(area)));
+}
+
+void PlayerStateMachine::ToBuildingWebState(std::any zone)
+{
+    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<BuildingWebState>(std::move(zone)));
+}
+
+void PlayerStateMachine::ToLongActionState(float actionTime, std::function<void()> action)
+{
+    if (CurrentIs<IdleState>())
+        HandleStateBeginExit(nullptr, SwitchRequest::To<LongActionState>(actionTime, std::move(action)));
+}
+
+void PlayerStateMachine::ToDeathState()
+{
+    if (State()) HandleStateBeginExit(nullptr, SwitchRequest::To<DeathState>());
+}
+
+void PlayerStateMachine::ToMutationState()
+{
+    Request(SwitchRequest::To<MutationState>(), true);
+}
+
+void PlayerStateMachine::ToLevelUpState()
+{
+    Request(SwitchRequest::To<LevelUpState>(true), true);
+}
+
+void PlayerStateMachine::ToLevelUpState(int branchId, bool showLevelUpText)
+{
+    InitAttackState(branchId);
+    Request(SwitchRequest::To<LevelUpState>(showLevelUpText), true);
+}
+
+} // namespace Player::StateMachine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/event/Connection.h"
+#include "game/core/statemachine/StateMachine.h"
+#include "game/player/states/PlayerContext.h"
+#include "game/player/states/PlayerStates.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace Player::StateMachine
+{
+
+/// The player spider's machine: twelve states in its table, the attack slot that the mutation branch
+/// fills, and the initial state outside the table. Work requests are honoured only from idle; death from
+/// any state; level-up, mutation and branch-change requests made while the spider starts, comes back or
+/// is dead are held (the latest wins) and made when the machine next enters idle.
+class PlayerStateMachine : public ::StateMachine::StateMachine
+{
+public:
+    /// Builds every state and makes the initial state current.
+    explicit PlayerStateMachine(PlayerContext& context);
+    ~PlayerStateMachine() override;
+
+    const char* TypeName() const override { return "PlayerStateMachine"; }
+
+    /// Work requests (from idle only).
+    void ToPlantingState(std::any haven);
+    void ToPurchasingState(std::any area);
+    void ToBuildingWebState(std::any zone);
+    void ToLongActionState(float actionTime, std::function<void()> action);
+    /// From any state.
+    void ToDeathState();
+    /// Held while starting, resurrecting or dead.
+    void ToMutationState();
+    void ToLevelUpState();
+    /// The branch's attack goes into the slot at once; the level-up is held like the others.
+    void ToLevelUpState(int branchId, bool showLevelUpText);
+    /// Fills the attack slot for a branch; an id without an attack keeps the slot as it is.
+    void InitAttackState(int currentBranchId);
+
+    /// The attack answering requests for AttackState now.
+    States::AttackState* AttackSlot() const { return GetState<States::AttackState>(); }
+    /// The attack of a branch, or null.
+    States::AttackState* AttackOf(int branchId) const;
+    /// The state of a class wherever it is (the attacks included), or null.
+    template <class T> T* Find() const
+    {
+        if (T* inTable = GetState<T>()) return inTable;
+        for (const auto& [id, attack] : _attackStates)
+            if (auto* found = dynamic_cast<T*>(attack)) return found;
+        if (auto* found = dynamic_cast<T*>(init.get())) return found;
+        return nullptr;
+    }
+    /// Whether a level-up, mutation or branch change is being held.
+    bool HasHeldRequest() const { return held.has_value(); }
+
+private:
+    template <class T> bool CurrentIs() const { return dynamic_cast<const T*>(State()) != nullptr; }
+    bool Holding() const;
+    void Request(const ::StateMachine::StateBeginExitEventArgs& request, bool holdable);
+    void OnChanged(::StateMachine::IState& state);
+
+    std::unique_ptr<States::InitState> init;
+    std::map<int, States::AttackState*> _attackStates;
+    // The attacks out of the slot, by branch id; the slot's first occupant, a plain attack that never
+    // runs, is parked under -1 once a branch's attack takes the slot.
+    std::map<int, std::unique_ptr<::StateMachine::IState>> parked;
+    int slotBranch = -1;
+    std::optional<::StateMachine::StateBeginExitEventArgs> held;
+    engine::ScopedConnection changed;
+};
+
+} // namespace Player::StateMachine

@@ -1,0 +1,403 @@
+#include "game/player/states/PlayerStates.h"
+
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/IGameSession.h"
+#include "game/core/StatisticsDataObject.h"
+#include "game/core/pooling/PoolManager.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/core/sound/VibrationController.h"
+#include "game/player/Player.h"
+#include "game/player/StickMovement.h"
+#include "game/player/components/IKLegsAnimator.h"
+#include "game/player/components/PlayerExperience.h"
+#include "game/player/components/PlayerHealth.h"
+#include "game/player/components/PlayerStack.h"
+#include "game/player/components/SkinController.h"
+#include "game/player/data/PlayerModel.h"
+#include "game/player/data/mutations/Branch.h"
+#include "game/player/data/mutations/PlayerMutations.h"
+#include "game/player/data/mutations/SpikesMutation.h"
+#include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "game/ui/components/DamageText.h"
+#include "game/ui/hud/CustomJoystick.h"
+#include "game/world/units/Fraction.h"
+#include "game/world/units/HealthHandler.h"
+#include "game/world/units/IHumanUnit.h"
+#include "game/world/units/IPoisonable.h"
+#include "game/world/units/UnitsIndex.h"
+#include "game/world/units/UnitsManager.h"
+
+#include <cmath>
+
+namespace Player::StateMachine::States
+{
+
+using Parameter = Data::Upgrades::PlayerUpgrade::Parameter;
+
+namespace
+{
+
+const int ATTACK_TRIGGER = engine::Animator::StringToHash("Attack");
+const int SPIKES_TRIGGER = engine::Animator::StringToHash("Spikes");
+
+bool Dead(const IHealth* unit)
+{
+    const ::HealthHandler* health = unit ? unit->HealthHandler() : nullptr;
+    return !health || health->IsDead();
+}
+
+void PlayFx(Sounds::SoundDataObject::SoundFxType type, const engine::Vector3& at)
+{
+    if (Sounds::AudioManager* audio = Sounds::AudioManager::Instance()) audio->PlayFxSound(type, at);
+}
+
+} // namespace
+
+// ---- shared ----
+
+bool PlayerState::HasInput() const
+{
+    CustomJoystick* joystick = ctx.joystick.Get();
+    return joystick && joystick->HasInput();
+}
+
+IHealth* PlayerState::FindTarget() const
+{
+    UnitsManager* units = ctx.unitsManager.Get();
+    engine::Transform* root = ctx.root.Get();
+    if (!units || !root || !ctx.model) return nullptr;
+    return units->GetNearestTarget(*root, Units::Fraction::Human, ctx.model->DetectionRadius(), true);
+}
+
+double PlayerState::DeltaTime() const
+{
+    engine::Transform* root = ctx.root.Get();
+    return root ? root->GetWorld().GetTime().DeltaTime() : 0.0;
+}
+
+// ---- idle ----
+
+engine::Routine IdleState::Execute()
+{
+    for (;;)
+    {
+        if (HasInput()) RequestExit<MovementState>();
+        UnitsManager* units = ctx.unitsManager.Get();
+        engine::Transform* root = ctx.root.Get();
+        if (units && root && ctx.model)
+        {
+            IHealth* target = FindTarget();
+            if (target && !Dead(target)) RequestExit<AttackState>(target);
+            IHealth* corpse = units->GetNearestDeadHuman(root->Position(), ctx.model->DetectionRadius(), true);
+            ::Player::Player* player = ctx.player.Get();
+            if (dynamic_cast<Units::IHumanUnit*>(corpse) && player && !player->IsOnPurchasingArea)
+                RequestExit<CocoonCreationState>(corpse);
+        }
+        co_yield engine::WaitNextFrame{};
+    }
+}
+
+// ---- movement ----
+
+bool MovementState::Step(float stepSeconds)
+{
+    engine::Rigidbody* rigidBody = ctx.rigidBody.Get();
+    CustomJoystick* joystick = ctx.joystick.Get();
+    if (!joystick || !joystick->HasInput())
+    {
+        if (rigidBody) rigidBody->SetVelocity(engine::Vector3(0, 0, 0));
+        return false;
+    }
+    if (ctx.model)
+        StickMovement::Step(joystick->DirectionXZ(), rigidBody, ctx.body.Get(), ctx.model->RotationSpeed,
+                            static_cast<float>(ctx.model->GetParameterValue(Parameter::Speed)), stepSeconds);
+    PlayFx(Sounds::SoundDataObject::SoundFxType::PlayerMove, engine::Vector3(0, 0, 0));
+    return true;
+}
+
+engine::Routine MovementState::Execute()
+{
+    for (;;)
+    {
+        engine::Transform* root = ctx.root.Get();
+        const float step = root ? static_cast<float>(root->GetWorld().GetTime().FixedDeltaTime()) : 0.0f;
+        if (!Step(step))
+        {
+            RequestExit<IdleState>();
+            co_return;
+        }
+        co_yield engine::WaitFixedStep{};
+    }
+}
+
+// ---- attack ----
+
+void AttackState::SetArgs(const std::vector<std::any>& args)
+{
+    if (args.size() != 1) return;
+    IHealth* const* unit = std::any_cast<IHealth*>(&args[0]);
+    if (!unit || !*unit) return;
+    target = *unit;
+    auto* component = dynamic_cast<engine::Component*>(target);
+    targetOwner = component;
+    hasOwner = component != nullptr;
+    _targetTransform = component ? &component->GetTransform() : nullptr;
+}
+
+void AttackState::EndExit()
+{
+    if (Components::IKLegsAnimator* legs = ctx.ikLegsAnimator.Get()) legs->SetActiveIK(true);
+    target = nullptr;
+    targetOwner = nullptr;
+    hasOwner = false;
+    _targetTransform = nullptr;
+}
+
+IHealth* AttackState::Target() const
+{
+    // A target whose object is gone is no target.
+    return target && (!hasOwner || targetOwner) ? target : nullptr;
+}
+
+bool AttackState::TargetDead() const
+{
+    return Dead(Target());
+}
+
+void AttackState::RotateToTarget()
+{
+    engine::Transform* body = ctx.body.Get();
+    engine::Transform* root = ctx.root.Get();
+    IHealth* unit = Target();
+    if (!body || !root || !unit || !unit->HealthHandler()) return;
+    engine::Vector3 direction = unit->HealthHandler()->GetTransform().Position() - root->Position();
+    direction.y = 0.0f;
+    if (direction.SqrMagnitude() < 1e-12f) return;
+    body->SetRotation(engine::Quaternion::LookRotation(direction, engine::Vector3::Up));
+}
+
+bool AttackState::ReachedDetectionRadius() const
+{
+    engine::Transform* root = ctx.root.Get();
+    engine::Transform* targetTransform = _targetTransform.Get();
+    IHealth* unit = Target();
+    if (!root || !targetTransform || !unit || !ctx.model) return false;
+    const float reach = ctx.model->DetectionRadius() + unit->DamageRadiusModifier();
+    return (targetTransform->Position() - root->Position()).SqrMagnitude() <= reach * reach;
+}
+
+void AttackState::BaseAttackAnimation()
+{
+    if (engine::Animator* animator = ctx.animator.Get()) animator->SetTrigger(ATTACK_TRIGGER);
+}
+
+void AttackState::PlaySound()
+{
+    if (engine::Transform* root = ctx.root.Get())
+        PlayFx(Sounds::SoundDataObject::SoundFxType::PlayerAttack, root->Position());
+}
+
+void AttackState::Bite()
+{
+    PlaySound();
+    if (IHealth* unit = Target(); unit && ctx.model)
+        unit->GetDamage(ctx.model->GetParameterValue(Parameter::Damage), true);
+}
+
+void AttackState::DealDamage()
+{
+    Bite();
+}
+
+engine::Routine AttackState::Execute()
+{
+    if (Components::IKLegsAnimator* legs = ctx.ikLegsAnimator.Get()) legs->SetActiveIK(false);
+    for (;;)
+    {
+        if (TargetDead())
+        {
+            if (dynamic_cast<Units::IHumanUnit*>(Target()) && ctx.statistics) ctx.statistics->AddKilledHumans(1);
+            RequestExit<IdleState>();
+            co_return;
+        }
+        if (!ReachedDetectionRadius()) RequestExit<IdleState>();
+        RotateToTarget();
+        double timer = 0.0;
+        bool damaged = false;
+        BaseAttackAnimation();
+        const double attackDelay = ctx.model ? ctx.model->AttackDelay : 1.2;
+        const double damageDelay = ctx.model ? ctx.model->DamageDelay : 0.25;
+        while (timer <= attackDelay)
+        {
+            if (HasInput()) RequestExit<MovementState>();
+            if (!damaged && timer >= damageDelay)
+            {
+                damaged = true;
+                PoolingSystem::PoolManager* pools = ctx.poolManager.Get();
+                engine::Transform* at = _targetTransform.Get();
+                if (pools && at && ctx.model)
+                    if (auto* text = pools->GetItem<DamageText>(PoolingSystem::PoolType::Other))
+                        text->SetColor(engine::Color(1, 1, 1, 1))
+                            .Show(ctx.model->GetParameterValue(Parameter::Damage),
+                                  at->Position() + engine::Vector3(0, 2, 0));
+                DealDamage();
+                if (ctx.vibrationController) ctx.vibrationController->Vibrate();
+            }
+            co_yield engine::WaitNextFrame{};
+            timer += DeltaTime();
+        }
+    }
+}
+
+void PoisonAttackState::DealDamage()
+{
+    Bite();
+    IHealth* unit = Target();
+    if (!Dead(unit))
+        if (auto* poisonable = dynamic_cast<IPoisonable*>(unit)) poisonable->Poisoning();
+}
+
+void PoisonAttackState::PlaySound()
+{
+    AttackState::PlaySound();
+}
+
+void SpikesAttackState::BaseAttackAnimation()
+{
+    ++_hitCount;
+    if (_hitCount <= 3) AttackState::BaseAttackAnimation();
+}
+
+void SpikesAttackState::DealDamage()
+{
+    if (_hitCount < 4)
+    {
+        Bite();
+        return;
+    }
+    SpreadSpikes();
+    _hitCount = 0;
+}
+
+void SpikesAttackState::PlaySound()
+{
+    AttackState::PlaySound();
+}
+
+void SpikesAttackState::SpreadSpikes()
+{
+    if (engine::Animator* animator = ctx.animator.Get()) animator->SetTrigger(SPIKES_TRIGGER);
+    auto* spikes = ctx.mutations ? dynamic_cast<Data::Mutations::SpikesMutation*>(ctx.mutations->GetCurrentBranchData())
+                                 : nullptr;
+    if (!spikes)
+    {
+        engine::Log::Error("[SpikesAttackState] The current branch's data is not a spikes mutation");
+        lastSpikes = 0;
+        return;
+    }
+    // The ring's count is the branch's; the spike projectiles themselves come with the projectiles.
+    lastSpikes = spikes->SpikesCount();
+}
+
+// ---- life states ----
+
+engine::Routine InitState::Execute()
+{
+    // The respawn door comes with the nest: there is no door to wait for yet.
+    for (;;)
+    {
+        engine::Transform* root = ctx.root.Get();
+        const IGameSession* game = root ? engine::SingleInstances::Of(root->GetWorld()).Get<IGameSession>() : nullptr;
+        if (game && game->Initialized()) break;
+        co_yield engine::WaitNextFrame{};
+    }
+    Data::Mutations::Branch* branch = ctx.mutations ? ctx.mutations->CurrentBranch() : nullptr;
+    if (Components::PlayerExperience* exp = ctx.experience.Get()) exp->Init();
+    if (Components::SkinController* skins = ctx.skinController.Get(); skins && ctx.model)
+        skins->SetSkin(branch ? branch->Id : 0, ctx.model->Level());
+    if (Components::PlayerHealth* health = ctx.health.Get(); health && ctx.model)
+    {
+        health->SetMaxHealth(ctx.model->GetParameterValue(Parameter::Health));
+        health->ResetHealth();
+        // Bought regeneration comes back with the upgrades: the heal amount grows by its value once.
+        if (ctx.playerUpgrades) health->UpgradeHeal(ctx.playerUpgrades->GetUpgradeValue(Parameter::Regeneration));
+    }
+    if (Components::PlayerStack* stack = ctx.stack.Get(); stack && ctx.model)
+        stack->SetStackCount(ctx.model->GetParameterValue(Parameter::Capacity));
+    if (Components::IKLegsAnimator* legs = ctx.ikLegsAnimator.Get(); legs && branch && branch->Id > 0)
+        legs->SetStartOffset(branch->IKMultiplier);
+
+    const bool complete = branch && branch->Level >= static_cast<int>(branch->PlayerLevels.size()) - 1 &&
+                          branch->Experience >= branch->MaxLevelExperience() && !branch->ChildrenIds.empty();
+    if (complete)
+        RequestExit<ResurrectState>(std::type_index(typeid(MutationState)));
+    else
+        RequestExit<ResurrectState>();
+}
+
+void ResurrectState::SetArgs(const std::vector<std::any>& args)
+{
+    if (args.size() == 1 && args[0].type() == typeid(std::type_index)) nextState = args[0];
+}
+
+void ResurrectState::EndExit()
+{
+    nextState.reset();
+}
+
+engine::Routine ResurrectState::Execute()
+{
+    // The walk out of the respawn door comes with the nest; the spider comes back where it stands.
+    if (engine::Transform* body = ctx.body.Get()) body->SetLocalPosition(ctx.bodyLocalPosition);
+    double elapsed = 0.0;
+    while (elapsed <= 2.0)
+    {
+        co_yield engine::WaitNextFrame{};
+        elapsed += DeltaTime();
+    }
+    if (Components::PlayerHealth* health = ctx.health.Get()) health->ResetHealth();
+    if (const auto* next = std::any_cast<std::type_index>(&nextState))
+        RequestExit(::StateMachine::StateBeginExitEventArgs(*next));
+    else
+        RequestExit<IdleState>();
+}
+
+engine::Routine DeathState::Execute()
+{
+    // Nothing leaves the death until the death dialog is part of the game.
+    for (;;)
+        co_yield engine::WaitNextFrame{};
+}
+
+void LevelUpState::SetArgs(const std::vector<std::any>& args)
+{
+    if (args.size() == 1)
+        if (const bool* show = std::any_cast<bool>(&args[0])) showLevelUpText = *show;
+}
+
+engine::Routine LevelUpState::Execute()
+{
+    // The level-up's show is not part of the game yet: the spider goes straight back to idle.
+    RequestExit<IdleState>();
+    co_return;
+}
+
+engine::Routine MutationState::Execute()
+{
+    // The branch choice is not part of the game yet; the branch change requests the next state.
+    for (;;)
+        co_yield engine::WaitNextFrame{};
+}
+
+engine::Routine PendingWorkState::Execute()
+{
+    // The work itself is not part of the game yet: back to idle at once.
+    RequestExit<IdleState>();
+    co_return;
+}
+
+} // namespace Player::StateMachine::States

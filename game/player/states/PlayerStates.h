@@ -1,0 +1,241 @@
+#pragma once
+
+#include "engine/object/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/core/statemachine/StateBase.h"
+#include "game/player/states/PlayerContext.h"
+
+#include <any>
+#include <typeindex>
+#include <vector>
+
+class IHealth;
+
+/// The player spider's states. Idle, movement and the three attacks are the everyday states; the life
+/// states (start, resurrection, death, level-up, mutation) and the work states (wrapping, planting,
+/// purchasing, weaving, long actions) frame them.
+namespace Player::StateMachine::States
+{
+
+/// The base of the player's states: the shared references.
+class PlayerState : public ::StateMachine::StateBase
+{
+public:
+    explicit PlayerState(PlayerContext& context) : ctx(context) {}
+
+protected:
+    /// Whether the stick steers.
+    bool HasInput() const;
+    /// The nearest living human-side unit within the detection radius, or null.
+    IHealth* FindTarget() const;
+    /// The scaled frame time.
+    double DeltaTime() const;
+
+    PlayerContext& ctx;
+};
+
+/// Looks for something to do: a corpse to wrap beats an enemy, both beat the stick.
+class IdleState : public PlayerState
+{
+    SILK_TYPE(IdleState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+};
+
+/// Drives the spider with the stick in the physics step.
+class MovementState : public PlayerState
+{
+    SILK_TYPE(MovementState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+    /// One physics step of movement; false when the stick is released (the spider stops).
+    bool Step(float stepSeconds);
+};
+
+/// Bites one target swing by swing.
+class AttackState : public PlayerState, public ::StateMachine::IStateWithParams
+{
+    SILK_TYPE(AttackState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+    /// One argument that is a unit: the target.
+    void SetArgs(const std::vector<std::any>& args) override;
+    /// Legs on; the target is forgotten.
+    void EndExit() override;
+    /// The bitten unit, or null.
+    IHealth* Target() const;
+    /// The body looks at the target on the ground plane.
+    void RotateToTarget();
+    /// Whether the target is within the detection radius widened by its body.
+    bool ReachedDetectionRadius() const;
+    /// r × r.
+    static float GetSqrRadius(float r) { return r * r; }
+
+protected:
+    virtual void BaseAttackAnimation();
+    virtual void DealDamage();
+    virtual void PlaySound();
+    /// The plain bite.
+    void Bite();
+    bool TargetDead() const;
+
+    IHealth* target = nullptr;
+    engine::Handle<engine::Component> targetOwner;
+    bool hasOwner = false;
+    engine::Handle<engine::Transform> _targetTransform;
+};
+
+/// The venom branch's attack: the bite also poisons.
+class PoisonAttackState : public AttackState
+{
+    SILK_TYPE(PoisonAttackState)
+public:
+    using AttackState::AttackState;
+
+protected:
+    void DealDamage() override;
+    void PlaySound() override;
+};
+
+/// The thorn branch's attack: every fourth swing throws a ring of spikes instead of biting.
+class SpikesAttackState : public AttackState
+{
+    SILK_TYPE(SpikesAttackState)
+public:
+    using AttackState::AttackState;
+    /// Swings counted; runs on across attacks.
+    int HitCount() const { return _hitCount; }
+    /// Spikes thrown in the last spike swing.
+    int LastSpikesCount() const { return lastSpikes; }
+
+protected:
+    void DealDamage() override;
+    void BaseAttackAnimation() override;
+    void PlaySound() override;
+
+private:
+    void SpreadSpikes();
+    int _hitCount = 0;
+    int lastSpikes = 0;
+};
+
+/// The first state: waits for the restore, sets the spider up and hands over to the resurrection.
+class InitState : public PlayerState
+{
+    SILK_TYPE(InitState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+};
+
+/// The spider grows back; after 2 s the state given in the arguments, else idle.
+class ResurrectState : public PlayerState, public ::StateMachine::IStateWithParams
+{
+    SILK_TYPE(ResurrectState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+    void SetArgs(const std::vector<std::any>& args) override;
+    void EndExit() override;
+
+private:
+    std::any nextState;
+};
+
+/// The death. The death's show and the dialog that revives or respawns come with the life states; until
+/// then a dead spider stays in this state.
+class DeathState : public PlayerState
+{
+    SILK_TYPE(DeathState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+};
+
+/// The level-up. Its show (camera, shrink and regrow, new skin, rescaled health) comes with the life
+/// states; until then the state only hands back to idle.
+class LevelUpState : public PlayerState, public ::StateMachine::IStateWithParams
+{
+    SILK_TYPE(LevelUpState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+    void SetArgs(const std::vector<std::any>& args) override;
+    void EndExit() override { showLevelUpText = false; }
+    bool ShowLevelUpText() const { return showLevelUpText; }
+
+private:
+    bool showLevelUpText = false;
+};
+
+/// The choice of a child branch. The branch-choice screen comes with the life states; until then the
+/// state waits, and the branch change requests its successor.
+class MutationState : public PlayerState
+{
+    SILK_TYPE(MutationState)
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+};
+
+/// The base of the work states whose work comes with the nest: entered with their arguments, they keep
+/// them and hand back to idle at once, doing nothing yet.
+class PendingWorkState : public PlayerState, public ::StateMachine::IStateWithParams
+{
+public:
+    using PlayerState::PlayerState;
+    engine::Routine Execute() override;
+    void SetArgs(const std::vector<std::any>& args) override { this->args = args; }
+    void EndExit() override { args.clear(); }
+    /// The arguments of the request that entered the state.
+    const std::vector<std::any>& Args() const { return args; }
+
+private:
+    std::vector<std::any> args;
+};
+
+/// Wrapping a corpse into a cocoon.
+class CocoonCreationState : public PendingWorkState
+{
+    SILK_TYPE(CocoonCreationState)
+public:
+    using PendingWorkState::PendingWorkState;
+};
+
+/// Planting an egg in an egg place.
+class PlantingState : public PendingWorkState
+{
+    SILK_TYPE(PlantingState)
+public:
+    using PendingWorkState::PendingWorkState;
+};
+
+/// Paying for a purchasing area.
+class PurchasingState : public PendingWorkState
+{
+    SILK_TYPE(PurchasingState)
+public:
+    using PendingWorkState::PendingWorkState;
+};
+
+/// Weaving a web.
+class BuildingWebState : public PendingWorkState
+{
+    SILK_TYPE(BuildingWebState)
+public:
+    using PendingWorkState::PendingWorkState;
+};
+
+/// A timed action: opening the ovipositor, repairing a tower.
+class LongActionState : public PendingWorkState
+{
+    SILK_TYPE(LongActionState)
+public:
+    using PendingWorkState::PendingWorkState;
+};
+
+} // namespace Player::StateMachine::States

@@ -1,0 +1,321 @@
+#include "game/world/units/UnitsManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SingleInstances.h"
+#include "engine/scene/World.h"
+#include "game/core/pooling/IGameLoadedSource.h"
+#include "game/core/StatisticsDataObject.h"
+#include "game/world/spiders/data/SpiderModel.h"
+#include "game/world/units/IArmyUnit.h"
+#include "game/world/units/IHealth.h"
+#include "game/world/units/IHumanUnit.h"
+
+#include <algorithm>
+#include <string>
+
+SILK_REGISTER_COMPONENT(UnitsManager);
+
+using Spiders::Data::SpiderType;
+
+namespace
+{
+
+bool GameLoaded(engine::World& world)
+{
+    const auto* source = engine::SingleInstances::Of(world).Get<PoolingSystem::IGameLoadedSource>();
+    return source && source->IsGameLoaded();
+}
+
+// The adult kinds in the order the restore makes them.
+constexpr SpiderType LOAD_ORDER[] = {SpiderType::Warrior, SpiderType::Worker,  SpiderType::Knight,
+                                     SpiderType::Shooter, SpiderType::Warlord, SpiderType::ScorpionRecruit};
+
+int32_t ValidCount(int32_t count, const char* what)
+{
+    if (count >= 0) return count;
+    engine::Log::Info(std::string("[UnitsManager] A saved count of ") + what + " below zero (" +
+                      std::to_string(count) + ") is read as none");
+    return 0;
+}
+
+} // namespace
+
+IHealth* UnitsManager::Player() const
+{
+    // The reference names the player's object: its unit is whichever of its components is one.
+    engine::Component* named = player.Get();
+    if (!named) return nullptr;
+    if (auto* unit = dynamic_cast<IHealth*>(named)) return unit;
+    for (const auto& component : named->GetGameObject().Components())
+        if (auto* unit = dynamic_cast<IHealth*>(component.get())) return unit;
+    return nullptr;
+}
+
+engine::Transform* UnitsManager::PlayerTransform() const
+{
+    engine::Component* component = player.Get();
+    return component ? &component->GetTransform() : nullptr;
+}
+
+int UnitsManager::HumansCount() const
+{
+    const HumansController* humans = humansController.Get();
+    return humans ? static_cast<int>(humans->Units().size()) : 0;
+}
+
+std::vector<IHealth*> UnitsManager::Spiders() const
+{
+    std::vector<IHealth*> adults;
+    if (const SpidersController* spiders = spidersController.Get())
+        for (IHealth* unit : spiders->Units())
+        {
+            const auto* spider = dynamic_cast<const Units::IArmyUnit*>(unit);
+            if (spider && spider->ArmyKind() != SpiderType::Child) adults.push_back(unit);
+        }
+    return adults;
+}
+
+int UnitsManager::SpidersCount() const
+{
+    const SpidersController* spiders = spidersController.Get();
+    return spiders ? spiders->UnitsCount() : 0;
+}
+
+bool UnitsManager::IsCageSpiderAvailable() const
+{
+    if (const SpidersController* spiders = spidersController.Get())
+        for (IHealth* unit : spiders->Units())
+        {
+            const auto* spider = dynamic_cast<const Units::IArmyUnit*>(unit);
+            if (spider && spider->IsFromCage()) return false;
+        }
+    return true;
+}
+
+Spiders::Data::ChildConfig* UnitsManager::GetChildConfig(SpiderType type) const
+{
+    for (Spiders::Data::ChildConfig* config : Configs)
+        if (config && config->Type == type) return config;
+    return nullptr;
+}
+
+void UnitsManager::AddPresetHuman(IHealth* human)
+{
+    AddHuman(human);
+}
+
+void UnitsManager::AddCampStructure(IHealth* structure)
+{
+    AddHuman(structure);
+}
+
+void UnitsManager::RemoveCampStructure(IHealth* structure)
+{
+    if (HumansController* humans = humansController.Get()) humans->Remove(structure);
+}
+
+void UnitsManager::AddNestStructure(IHealth* structure)
+{
+    AddSpider(structure);
+}
+
+void UnitsManager::RemoveNestStructure(IHealth* structure)
+{
+    if (SpidersController* spiders = spidersController.Get()) spiders->Remove(structure);
+}
+
+void UnitsManager::AddSpider(IHealth* spider)
+{
+    if (SpidersController* spiders = spidersController.Get()) spiders->Add(spider);
+}
+
+void UnitsManager::AddHuman(IHealth* human)
+{
+    if (HumansController* humans = humansController.Get()) humans->Add(human);
+}
+
+void UnitsManager::AddEgg(IHealth* egg)
+{
+    UnitsController* eggs = eggsController.Get();
+    if (!eggs || eggs->Contains(egg)) return;
+    eggs->Add(egg);
+    if (_statistics) _statistics->AddEgg(1);
+}
+
+void UnitsManager::RemoveEgg(IHealth* egg)
+{
+    if (UnitsController* eggs = eggsController.Get()) eggs->Remove(egg);
+}
+
+void UnitsManager::RemoveHuman(IHealth* human)
+{
+    HumansController* humans = humansController.Get();
+    if (!humans) return;
+    humans->Remove(human);
+    humans->DeadHumans().Add(human);
+}
+
+IHealth* UnitsManager::GetNearestTarget(const engine::Transform& origin, Units::Fraction targetFraction,
+                                        float radius, bool withRadius,
+                                        std::span<const Units::UnitTypeTest> excludedTypes)
+{
+    return GetNearestTarget(origin.Position(), targetFraction, radius, withRadius, excludedTypes);
+}
+
+IHealth* UnitsManager::GetNearestTarget(const engine::Vector3& origin, Units::Fraction targetFraction,
+                                        float radius, bool withRadius,
+                                        std::span<const Units::UnitTypeTest> excludedTypes)
+{
+    if (!GameLoaded(GetWorld())) return nullptr;
+    UnitsController* side = targetFraction == Units::Fraction::Human
+                                ? static_cast<UnitsController*>(humansController.Get())
+                                : static_cast<UnitsController*>(spidersController.Get());
+    return side ? side->GetNearestUnit(origin, radius, withRadius, excludedTypes) : nullptr;
+}
+
+IHealth* UnitsManager::GetNearestDeadHuman(const engine::Vector3& origin, float radius, bool withRadius)
+{
+    if (!GameLoaded(GetWorld())) return nullptr;
+    HumansController* humans = humansController.Get();
+    return humans ? humans->DeadHumans().GetNearest(origin, radius, withRadius) : nullptr;
+}
+
+IHealth* UnitsManager::GetNearestEgg(const engine::Vector3& origin, float radius, bool isPreset)
+{
+    SpidersController* spiders = spidersController.Get();
+    if (!spiders) return nullptr;
+    if (IHealth* inReach = spiders->GetNearestUnit(origin, radius, true)) return inReach;
+    if (isPreset) return nullptr;
+    UnitsController* eggs = eggsController.Get();
+    if (eggs && eggs->UnitsCount() > 0) return eggs->GetNearestUnit(origin, radius, false);
+    return spiders->GetNearestUnit(origin, radius, false);
+}
+
+std::vector<IHealth*> UnitsManager::FindAllSpidersInRadius(float radius) const
+{
+    std::vector<IHealth*> found;
+    const engine::Transform* center = PlayerTransform();
+    if (!center) return found;
+    const engine::Vector3 origin = center->Position();
+    for (IHealth* spider : Spiders())
+        if ((Units::UnitsIndex::PositionOf(*spider) - origin).SqrMagnitude() <= radius * radius)
+            found.push_back(spider);
+    return found;
+}
+
+void UnitsManager::ClearHumans(const engine::Vector3& center, float radius, bool withPreset)
+{
+    HumansController* humans = humansController.Get();
+    if (!humans) return;
+    // A death moves the human onto the corpse list: walk a copy of the side, not the side itself.
+    const std::vector<IHealth*> side = humans->Units();
+    for (IHealth* unit : side)
+    {
+        auto* human = dynamic_cast<Units::IHumanUnit*>(unit);
+        if (!human || (human->IsPreset() && !withPreset)) continue;
+        if ((Units::UnitsIndex::PositionOf(*unit) - center).SqrMagnitude() >= radius) continue;
+        human->Kill();
+        human->ReturnToPool();
+    }
+}
+
+engine::Transform* UnitsManager::GetRandomWaypoint() const
+{
+    // Without waypoints a civilian keeps the destination it has.
+    if (civilWaypoints.empty()) return nullptr;
+    const int index = engine::Random::Shared().Range(0, static_cast<int>(civilWaypoints.size()));
+    return civilWaypoints[static_cast<size_t>(index)].Get();
+}
+
+void UnitsManager::Save(Saves::SaveData& data) const
+{
+    Saves::SpiderData& spiders = data.spiders;
+    spiders.children.clear();
+    for (const Spiders::Data::ChildConfig* config : Configs)
+        if (config) spiders.children.push_back({config->Type, 0});
+    // The adult records start afresh: the spider models write the levels into them afterwards.
+    for (SpiderType kind : LOAD_ORDER)
+        Spiders::Data::SpiderModel::RecordOf(spiders, kind) = Saves::SpiderData::SpiderType{};
+
+    if (const SpidersController* side = spidersController.Get())
+        for (IHealth* unit : side->Units())
+        {
+            const auto* spider = dynamic_cast<const Units::IArmyUnit*>(unit);
+            if (!spider) continue;
+            if (spider->ArmyKind() == SpiderType::Child)
+            {
+                if (Saves::SpiderData::Children* record = spiders[spider->ConfigType()]) ++record->count;
+                continue;
+            }
+            Saves::SpiderData::SpiderType& record = Spiders::Data::SpiderModel::RecordOf(spiders, spider->ArmyKind());
+            ++record.count;
+            if (spider->IsFromCage()) ++record.fromCage;
+        }
+
+    // Spiders restored from the document that no unit stands for yet go back as they came.
+    for (const Saves::SpiderData::Children& kept : keptArmy.children)
+        if (Saves::SpiderData::Children* record = spiders[kept.type]) record->count += kept.count;
+    for (SpiderType kind : LOAD_ORDER)
+    {
+        const Saves::SpiderData::SpiderType& kept = Spiders::Data::SpiderModel::RecordOf(keptArmy, kind);
+        Saves::SpiderData::SpiderType& record = Spiders::Data::SpiderModel::RecordOf(spiders, kind);
+        record.count += kept.count;
+        record.fromCage += kept.fromCage;
+    }
+    data.isBossDefeated = IsBossDefeated;
+}
+
+void UnitsManager::Keep(SpiderType kind, const Saves::SpiderData::SpiderType& record)
+{
+    Saves::SpiderData::SpiderType& kept = Spiders::Data::SpiderModel::RecordOf(keptArmy, kind);
+    kept.count = ValidCount(record.count, "spiders");
+    kept.fromCage = std::clamp(record.fromCage, 0, kept.count);
+}
+
+void UnitsManager::Load(const Saves::SaveData& data)
+{
+    keptArmy = Saves::SpiderData{{}, {0, -1, 0}, {}, {}, {}, {}, {}};
+    // The army's spiders are made by the army's own code once it is part of the game; until then every
+    // restored spider is kept as a count, so saving never loses one.
+    for (const Saves::SpiderData::Children& record : data.spiders.children)
+    {
+        if (!GetChildConfig(record.type))
+        {
+            engine::Log::Info("[UnitsManager] Saved babies of kind " +
+                              std::to_string(static_cast<int>(record.type)) +
+                              " have no baby configuration and are not restored");
+            continue;
+        }
+        const int32_t count = ValidCount(record.count, "babies");
+        if (count == 0) continue;
+        if (Saves::SpiderData::Children* kept = keptArmy[record.type])
+            kept->count += count;
+        else
+            keptArmy.children.push_back({record.type, count});
+    }
+    for (SpiderType kind : LOAD_ORDER)
+        Keep(kind, Spiders::Data::SpiderModel::RecordOf(data.spiders, kind));
+    IsBossDefeated = data.isBossDefeated;
+}
+
+UnitsManager* UnitsManager::Of(engine::World& world)
+{
+    return engine::SingleInstances::Of(world).Get<UnitsManager>();
+}
+
+void UnitsManager::Awake()
+{
+    isInstance = engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this);
+}
+
+void UnitsManager::OnDestroy()
+{
+    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
+}
+
+void UnitsManager::Start()
+{
+    if (IHealth* unit = Player()) AddSpider(unit);
+}

@@ -1,0 +1,226 @@
+// The player's spider on the game's own content: set-up, the machine's table and guards, the attack slot,
+// movement in the physics step, and the subscriptions that end with the spider.
+
+#include "engine/json/Json.h"
+#include "engine/math/Quaternion.h"
+#include "game/player/components/SkinController.h"
+#include "game/ui/hud/CustomJoystick.h"
+#include "tests/game/player/PlayerFixture.h"
+
+#include <cmath>
+
+namespace
+{
+
+using silk::test::PlayerFixture;
+using namespace Player::StateMachine::States;
+using P = Player::Data::Upgrades::PlayerUpgrade::Parameter;
+
+class PlayerSpider : public PlayerFixture
+{
+};
+
+TEST_F(PlayerSpider, StartsThroughTheResurrectionIntoIdleSetUpFromTheModel)
+{
+    BootToGame();
+    EXPECT_TRUE(StateName() == "InitState" || StateName() == "ResurrectState") << StateName();
+    RecordStates();
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }));
+    EXPECT_EQ(entered.back(), "IdleState");
+    Player::Player& spider = *Spider();
+    EXPECT_EQ(SlotName(), "AttackState") << "branch 0 bites plainly";
+    EXPECT_EQ(spider.playerHealth->MaxHealth(), spider.Model()->GetParameterValue(P::Health));
+    EXPECT_EQ(spider.playerHealth->Health(), spider.playerHealth->MaxHealth());
+    EXPECT_EQ(spider.stack->Capacity(), spider.Model()->GetParameterValue(P::Capacity));
+    EXPECT_EQ(spider.skinController->CurrentSkin(), "0/1");
+    EXPECT_EQ(Units().Player(), &spider) << "the registry holds the player on the spider side";
+}
+
+TEST_F(PlayerSpider, WorkRequestsAreHonouredOnlyFromIdle)
+{
+    BootToIdle();
+    std::vector<std::string>& states = RecordStates();
+    Stick(1, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "MovementState"; }, 10));
+    Machine().ToPlantingState(std::any());
+    Machine().ToPurchasingState(std::any());
+    Machine().ToBuildingWebState(std::any());
+    Machine().ToLongActionState(1.0f, [] {});
+    Frame();
+    EXPECT_EQ(StateName(), "MovementState") << "a moving spider starts no work";
+    Stick(0, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 10));
+
+    bool acted = false;
+    Machine().ToLongActionState(2.0f, [&] { acted = true; });
+    Frame();
+    EXPECT_NE(std::find(states.begin(), states.end(), "LongActionState"), states.end());
+    EXPECT_EQ(StateName(), "IdleState") << "the long action's work is not part of the game yet";
+    EXPECT_FALSE(acted);
+}
+
+TEST_F(PlayerSpider, DeathIsHonouredFromAnyStateAndHoldsLevelUps)
+{
+    BootToIdle();
+    Stick(1, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "MovementState"; }, 10));
+    Spider()->playerHealth->ChangeHealth(-1000, false);
+    Frame();
+    EXPECT_EQ(StateName(), "DeathState") << "the health's death reaches the machine";
+    Stick(0, 0);
+
+    std::vector<std::string>& states = RecordStates();
+    Machine().ToLevelUpState();
+    Machine().ToMutationState();
+    Frames(5);
+    EXPECT_EQ(StateName(), "DeathState") << "a dead spider neither levels up nor mutates";
+    EXPECT_TRUE(Machine().HasHeldRequest());
+    EXPECT_TRUE(states.empty());
+
+    Machine().ToDeathState();
+    Frame();
+    EXPECT_EQ(StateName(), "DeathState") << "death from death is honoured too";
+}
+
+TEST_F(PlayerSpider, ALevelUpDuringTheStartWaitsForIdle)
+{
+    BootToGame();
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "ResurrectState"; }));
+    // The start fills the slot with the tree's branch once the initial state is over.
+    Frame();
+    std::vector<std::string>& states = RecordStates();
+    Machine().ToLevelUpState(2, true);
+    EXPECT_EQ(SlotName(), "SpikesAttackState") << "the branch's attack takes the slot at once";
+    Machine().ToLevelUpState(1, false);
+    ASSERT_TRUE(FramesUntil([&states] { return states.size() >= 3; }));
+    EXPECT_EQ((std::vector<std::string>(states.begin(), states.begin() + 3)),
+              (std::vector<std::string>{"IdleState", "LevelUpState", "IdleState"}))
+        << "the latest held request is made when the spider becomes idle";
+    EXPECT_EQ(SlotName(), "PoisonAttackState");
+    EXPECT_FALSE(Machine().HasHeldRequest());
+}
+
+TEST_F(PlayerSpider, TheAttackSlotFollowsTheBranchAndKeepsItsOccupantForUnknownIds)
+{
+    BootToIdle();
+    struct Case
+    {
+        int branch;
+        const char* slot;
+    };
+    for (const Case& c : {Case{1, "PoisonAttackState"}, Case{2, "SpikesAttackState"}, Case{0, "AttackState"},
+                          Case{2, "SpikesAttackState"}, Case{3, "SpikesAttackState"}, Case{-1, "SpikesAttackState"}})
+    {
+        Spider()->ChangeBranch(c.branch, false);
+        EXPECT_EQ(SlotName(), c.slot) << "branch " << c.branch;
+        FramesUntil([this] { return StateName() == "IdleState"; });
+    }
+    EXPECT_EQ(Machine().AttackOf(2), Machine().AttackSlot());
+    EXPECT_NE(Machine().AttackOf(0), Machine().AttackOf(2));
+    EXPECT_TRUE(tw.Log().Contains("Branch 3 has no attack"));
+}
+
+TEST_F(PlayerSpider, TheStickMovesTheSpiderTurnedForTheCameraAtABoundedSpeed)
+{
+    BootToIdle();
+    engine::Transform& root = Spider()->GetTransform();
+    const engine::Vector3 start = root.Position();
+    Stick(1, 0);
+    Seconds(2.0);
+    const engine::Vector3 moved = root.Position() - start;
+    // The stick's right, turned 30 degrees about the vertical for the camera.
+    const float angle = std::atan2(-moved.z, moved.x) * 180.0f / 3.14159265f;
+    EXPECT_NEAR(angle, 30.0f, 0.5f);
+    EXPECT_FLOAT_EQ(root.Position().y, start.y) << "the spider stays on the ground";
+    const float speed = Body().Velocity().Magnitude();
+    const float bound = Spider()->Model()->GetParameterValue(P::Speed) / (Body().Mass() * Body().Drag());
+    EXPECT_GT(speed, 0.8f * bound);
+    EXPECT_LE(speed, bound * 1.01f) << "drag bounds the speed";
+    const engine::Vector3 facing = Spider()->body->Forward();
+    EXPECT_NEAR(std::atan2(-facing.z, facing.x) * 180.0f / 3.14159265f, 30.0f, 1.0f) << "the body faces the way";
+
+    Stick(0, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 10));
+    EXPECT_EQ(Body().Velocity().SqrMagnitude(), 0.0f) << "releasing the stick stops the spider at once";
+}
+
+TEST_F(PlayerSpider, MovementStandsStillWhileTheGameIsPaused)
+{
+    BootToIdle();
+    engine::Transform& root = Spider()->GetTransform();
+    GameManager::Instance()->PauseGame(true);
+    Stick(0, 1);
+    const engine::Vector3 start = root.Position();
+    Frames(60);
+    EXPECT_EQ(StateName(), "MovementState") << "the stick is read with a zero step";
+    EXPECT_EQ(root.Position().x, start.x);
+    EXPECT_EQ(root.Position().z, start.z);
+    GameManager::Instance()->PauseGame(false);
+    Frames(30);
+    EXPECT_GT((root.Position() - start).Magnitude(), 0.5f);
+}
+
+TEST_F(PlayerSpider, ABarelyTouchedStickMovesWithoutTurning)
+{
+    BootToIdle();
+    MovementState* movement = Machine().Find<MovementState>();
+    ASSERT_NE(movement, nullptr);
+    Stick(0.000009f, 0.0f);
+    Frame();
+    const engine::Quaternion before = Spider()->body->Rotation();
+    if (CustomJoystick* joystick = Spider()->joystick.Get(); joystick && joystick->HasInput())
+    {
+        EXPECT_TRUE(movement->Step(0.02f));
+        const engine::Quaternion after = Spider()->body->Rotation();
+        EXPECT_FALSE(std::isnan(after.x) || std::isnan(after.w)) << "no look rotation of the zero vector";
+        EXPECT_FLOAT_EQ(after.y, before.y);
+    }
+}
+
+TEST_F(PlayerSpider, OnlyTheLivingSpiderHearsTheTreeAndTheUpgradesAfterAReload)
+{
+    BootToIdle();
+    auto& mutations = Mutations();
+    auto& upgrades = Upgrades();
+    const size_t branchSubscribers = mutations.OnChangeBranch.SubscriberCount();
+    const size_t upgradeSubscribers = upgrades.OnUpgradeLevelUp.SubscriberCount();
+    // The game scene again: the old spider goes, a new one comes.
+    tw->Scenes().LoadSceneNow(tw->Scenes().BuildList().front());
+    ASSERT_TRUE(FramesUntil([this] { return GameManager::Instance() && GameManager::Instance()->Initialized() &&
+                                            Spider() && StateName() == "IdleState"; }));
+    EXPECT_EQ(mutations.OnChangeBranch.SubscriberCount(), branchSubscribers);
+    EXPECT_EQ(upgrades.OnUpgradeLevelUp.SubscriberCount(), upgradeSubscribers);
+    mutations.OnChangeBranch.Raise(1, false);
+    upgrades.OnUpgradeLevelUp.Raise(P::Damage, 1);
+    EXPECT_EQ(SlotName(), "PoisonAttackState");
+}
+
+TEST_F(PlayerSpider, TheSaveWritesThePlayerOnlyPastTheFirstBlock)
+{
+    struct Case
+    {
+        int block;
+        bool written;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}})
+    {
+        StoreSaves(R"({"version": "0.1.0", "quest": {"blockID": )" + std::to_string(c.block) +
+                   R"(, "questID": 1, "progress": 0}, "player": {"currentBranchId": 0,
+                   "mutationBranches": [{"id": 0, "level": 1, "experience": 0}],
+                   "parameterUpgrades": [{"parameterType": 1, "parameterLevel": 0}]}})");
+        BootToIdle();
+        Upgrades().UpgradeLevelUp(P::Damage);
+        Spider()->experience->Add(7);
+        GameManager::Instance()->Save(true);
+        engine::Json stored;
+        ASSERT_TRUE(engine::ParseJson(StoredSaves(), stored, nullptr));
+        int damageLevel = -1;
+        for (const engine::Json& record : stored["player"]["parameterUpgrades"])
+            if (record["parameterType"] == 1) damageLevel = record["parameterLevel"].get<int>();
+        EXPECT_EQ(damageLevel, c.written ? 1 : 0) << "block " << c.block;
+        EXPECT_EQ(stored["player"]["mutationBranches"][0]["experience"].get<int>(), c.written ? 7 : 0)
+            << "block " << c.block;
+    }
+}
+
+} // namespace
