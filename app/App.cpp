@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StateDump.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/EventSystem.h"
 #include "game/services/sdk/DesktopHost.h"
 #if SILK_HAS_WINDOW
@@ -107,6 +108,7 @@ int Run(const Options& options, std::ostream& err)
         engine::WorldOptions worldOptions;
         worldOptions.contentDir = ContentFolder();
         worldOptions.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dataDir);
+        worldOptions.prefsWrites = engine::PrefsWrites::Background;
         if (!std::filesystem::is_directory(worldOptions.contentDir))
         {
             err << "silkhold: content folder not found: " << worldOptions.contentDir.string() << "\n";
@@ -180,15 +182,23 @@ int Run(const Options& options, std::ostream& err)
             }
         }
         if (!ranWell) return EXIT_RUN_FAILED;
+        // Each failed write was logged as it happened; a run that ends without its last save on disk says so.
+        if (world.Prefs().LastWriteFailed())
+        {
+            err << "silkhold: the game could not be saved: "
+                << engine::EscapeControlCharacters(world.Prefs().LastWriteProblem()) << "\n";
+            return EXIT_RUN_FAILED;
+        }
     }
     catch (const engine::ContentError& e)
     {
-        err << "silkhold: content error: " << e.what() << "\n";
+        // Names and values come from files: print every byte, a NUL or a line break included, on one line.
+        err << "silkhold: content error: " << engine::EscapeControlCharacters(e.Text()) << "\n";
         return EXIT_CONTENT_ERROR;
     }
     catch (const std::exception& e)
     {
-        err << "silkhold: " << e.what() << "\n";
+        err << "silkhold: " << engine::EscapeControlCharacters(e.what()) << "\n";
         return EXIT_RUN_FAILED;
     }
     return EXIT_OK;

@@ -56,7 +56,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!value(text))
                 return false;
             double seconds = 0;
-            if (!engine::TryParseDouble(text, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e7)
+            // The whole text is the number: " 1" or "1 " is a typing slip worth pointing out, not a number.
+            const bool blanks = text.find_first_of(" \t\n\v\f\r") != std::string::npos;
+            if (blanks || !engine::TryParseDouble(text, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e7)
             {
                 error = "--seconds needs a number of seconds from 0 to 10000000, not '" + text + "'";
                 return false;

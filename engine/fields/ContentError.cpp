@@ -26,4 +26,9 @@ ContentError::ContentError(std::string file, std::string path, std::string messa
 {
 }
 
+std::string ContentError::Text() const
+{
+    return JoinParts(file, path, message);
+}
+
 } // namespace engine

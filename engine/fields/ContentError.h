@@ -20,6 +20,8 @@ public:
     const std::string& Path() const { return path; }
     /// The fault without file and path.
     const std::string& Message() const { return message; }
+    /// The whole text of what(), whatever bytes it holds (what() stops at a NUL).
+    std::string Text() const;
 
 private:
     std::string file;

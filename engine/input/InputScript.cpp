@@ -253,16 +253,53 @@ bool InputScript::Parse(std::string_view text, ScriptedInputSource& target, std:
 
 bool InputScript::LoadFile(const std::filesystem::path& path, ScriptedInputSource& target, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Only a regular file of a sane size: a folder or a device would throw or never end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status))
     {
         error = "cannot open '" + path.string() + "'";
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    if (!std::filesystem::is_regular_file(status))
     {
-        error = "cannot read '" + path.string() + "'";
+        error = "'" + path.string() + "' is not a regular file";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > MAX_FILE_BYTES)
+    {
+        error = "'" + path.string() + "' is larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) +
+                " MB, too large for a script";
+        return false;
+    }
+    std::string text;
+    try
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+        {
+            error = "cannot open '" + path.string() + "'";
+            return false;
+        }
+        // Read no more than the size looked at (and one byte to notice growth).
+        text.resize(static_cast<size_t>(size) + 1);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (in.bad())
+        {
+            error = "cannot read '" + path.string() + "'";
+            return false;
+        }
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    catch (const std::exception& e)
+    {
+        error = "cannot read '" + path.string() + "': " + e.what();
+        return false;
+    }
+    if (text.size() > size)
+    {
+        error = "'" + path.string() + "' grew while it was read";
         return false;
     }
     return Parse(text, target, error);

@@ -38,10 +38,50 @@ std::string Dump(const Json& value, int indent)
     }
 }
 
+// The byte where the text opens its (MAX_JSON_DEPTH + 1)th nested array or object, or npos. One pass
+// without recursion, so any text can be measured.
+size_t TooDeepAt(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > MAX_JSON_DEPTH) return i;
+        }
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 bool ParseJson(std::string_view text, Json& out, std::string* error)
 {
+    // A value nested thousands deep would be copied and freed by recursion and overflow the stack; no real
+    // document comes near the limit, so such a text is simply unreadable.
+    if (const size_t at = TooDeepAt(text); at != std::string_view::npos)
+    {
+        if (error)
+            *error = "arrays and objects nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels (byte " +
+                     std::to_string(at + 1) + ")";
+        return false;
+    }
     try
     {
         Json parsed = Json::parse(text.begin(), text.end());

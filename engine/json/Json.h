@@ -13,8 +13,12 @@ namespace engine
 /// they are declared and saves diff cleanly.
 using Json = nlohmann::ordered_json;
 
+/// How deep arrays and objects may nest in a text ParseJson reads (far beyond any real document).
+constexpr int MAX_JSON_DEPTH = 512;
+
 /// Parses text into out. Never throws; on failure returns false, leaves out untouched and (when error
-/// is given) describes the fault with its line and column.
+/// is given) describes the fault with its line and column. A text nested deeper than MAX_JSON_DEPTH is
+/// refused before it is parsed. Every JSON read from outside the program goes through here.
 bool ParseJson(std::string_view text, Json& out, std::string* error);
 
 /// One-line text. Invalid UTF-8 inside strings is replaced, never thrown.

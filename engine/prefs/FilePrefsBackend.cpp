@@ -1,8 +1,7 @@
 #include "engine/prefs/FilePrefsBackend.h"
 
 #include "engine/log/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/prefs/PrefsText.h"
 
 #include <cerrno>
 #include <charconv>
@@ -28,6 +27,7 @@ constexpr const char* MAIN_NAME = "prefs.json";
 constexpr const char* BACKUP_NAME = "prefs.json.bak";
 constexpr const char* TEMP_NAME = "prefs.json.tmp";
 constexpr const char* ASIDE_PREFIX = "prefs.json.unreadable-";
+constexpr const char* KEPT_PREFIX = "prefs.json.kept-";
 constexpr int MAX_ASIDE_SUFFIX = 100000;
 
 std::string ErrnoText(int error)
@@ -38,148 +38,6 @@ std::string ErrnoText(int error)
 std::string Quote(const std::filesystem::path& path)
 {
     return "'" + path.string() + "'";
-}
-
-/// Builds the map while nlohmann parses, so float values are read from their own digits (a detour through
-/// double could round differently) and unsupported values can be skipped one key at a time.
-class PrefsReader : public nlohmann::json_sax<nlohmann::json>
-{
-public:
-    PrefsMap values;
-    std::vector<std::string> skipped;
-    std::string problem;
-
-    bool null() override { return Unsupported("null"); }
-    bool boolean(bool) override { return Unsupported("a boolean"); }
-
-    bool number_integer(number_integer_t value) override
-    {
-        if (depth != 1) return depth > 1 || NotAnObject();
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-            return Skip("an integer outside the 32-bit range");
-        values[currentKey] = static_cast<int32_t>(value);
-        return true;
-    }
-
-    bool number_unsigned(number_unsigned_t value) override
-    {
-        if (depth != 1) return depth > 1 || NotAnObject();
-        if (value > static_cast<number_unsigned_t>(std::numeric_limits<int32_t>::max()))
-            return Skip("an integer outside the 32-bit range");
-        values[currentKey] = static_cast<int32_t>(value);
-        return true;
-    }
-
-    bool number_float(number_float_t value, const string_t& text) override
-    {
-        if (depth != 1) return depth > 1 || NotAnObject();
-        // Integers too long for 64 bits arrive here too; they are still integers, just unusable ones.
-        if (text.find_first_of(".eE") == std::string::npos)
-            return Skip("an integer outside the 32-bit range");
-        float parsed = 0.0f;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (ec == std::errc() && end == text.data() + text.size())
-        {
-            values[currentKey] = parsed;
-            return true;
-        }
-        // from_chars refuses values that underflow; those still have a nearest float.
-        if (std::isfinite(value) &&
-            std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))
-        {
-            values[currentKey] = static_cast<float>(value);
-            return true;
-        }
-        return Skip("a number outside the float range");
-    }
-
-    bool string(string_t& value) override
-    {
-        if (depth != 1) return depth > 1 || NotAnObject();
-        values[currentKey] = std::move(value);
-        return true;
-    }
-
-    bool binary(binary_t&) override { return Unsupported("binary data"); }
-
-    bool start_object(std::size_t) override
-    {
-        if (depth == 1) Skip("an object");
-        ++depth;
-        return true;
-    }
-
-    bool key(string_t& name) override
-    {
-        if (depth == 1) currentKey = std::move(name);
-        return true;
-    }
-
-    bool end_object() override
-    {
-        --depth;
-        return true;
-    }
-
-    bool start_array(std::size_t) override
-    {
-        if (depth == 0) return NotAnObject();
-        if (depth == 1) Skip("an array");
-        ++depth;
-        return true;
-    }
-
-    bool end_array() override
-    {
-        --depth;
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
-    {
-        // Drop the library's "[json.exception...] " tag; the rest says where and what.
-        std::string text = error.what();
-        auto tagEnd = text.find("] ");
-        problem = tagEnd == std::string::npos ? text : text.substr(tagEnd + 2);
-        return false;
-    }
-
-private:
-    bool Unsupported(const char* what)
-    {
-        if (depth != 1) return depth > 1 || NotAnObject();
-        return Skip(what);
-    }
-
-    bool Skip(const char* what)
-    {
-        // A later duplicate key wins in JSON, so a skipped one also hides an earlier value.
-        values.erase(currentKey);
-        skipped.push_back("key '" + currentKey + "': it holds " + what + ", which a preference cannot store");
-        return true;
-    }
-
-    bool NotAnObject()
-    {
-        problem = "the top level is not a JSON object";
-        return false;
-    }
-
-    int depth = 0;
-    std::string currentKey;
-};
-
-std::string EscapedJsonString(const std::string& text, bool& replaced)
-{
-    try
-    {
-        return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
-    }
-    catch (const nlohmann::json::type_error&)
-    {
-        replaced = true;
-        return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
 }
 
 std::string UtcStamp(std::chrono::system_clock::time_point when)
@@ -240,13 +98,23 @@ struct FilePrefsBackend::ReadResult
     PrefsMap values;
     std::vector<std::string> skipped;
     std::string problem;
-
-    void LogSkipped(const std::filesystem::path& path) const
-    {
-        for (const std::string& line : skipped)
-            Log::Warning("Preferences: " + Quote(path) + ": skipped " + line);
-    }
+    // The file's bytes, kept only when some of its values were skipped.
+    std::string text;
 };
+
+void FilePrefsBackend::UseRead(ReadResult& read, const std::filesystem::path& path, PrefsLoad& load)
+{
+    for (const std::string& line : read.skipped)
+        Log::Warning("Preferences: " + Quote(path) + ": skipped " + line);
+    if (!read.skipped.empty())
+    {
+        // The next save would write the file without those values; it keeps the whole file first.
+        keepBeforeSave = std::move(read.text);
+        Log::Warning("Preferences: the next save keeps " + Quote(path.filename()) + " as it is under '" +
+                     KEPT_PREFIX + "<time>' first, so that the skipped values are not lost");
+    }
+    load.values = std::move(read.values);
+}
 
 FilePrefsBackend::FilePrefsBackend(std::filesystem::path folder)
     : folder(std::move(folder)), clock([] { return std::chrono::system_clock::now(); })
@@ -271,8 +139,11 @@ std::filesystem::path FilePrefsBackend::TempPath() const
 FilePrefsBackend::ReadResult FilePrefsBackend::ReadFile(const std::filesystem::path& path) const
 {
     ReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // Look before opening: opening a FIFO would wait for a writer for ever, and a device may never end.
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0)
     {
         if (errno == ENOENT) return result;
         result.status = ReadResult::Status::Unreadable;
@@ -280,9 +151,19 @@ FilePrefsBackend::ReadResult FilePrefsBackend::ReadFile(const std::filesystem::p
         return result;
     }
     result.status = ReadResult::Status::Unreadable;
-    struct stat info
+    if (!S_ISREG(info.st_mode))
     {
-    };
+        result.problem = "not a regular file";
+        return result;
+    }
+    // Non-blocking in case the name was swapped for a FIFO since the look.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+    {
+        if (errno == ENOENT) result.status = ReadResult::Status::Missing;
+        result.problem = ErrnoText(errno);
+        return result;
+    }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     {
         result.problem = "not a regular file";
@@ -306,21 +187,31 @@ FilePrefsBackend::ReadResult FilePrefsBackend::ReadFile(const std::filesystem::p
     }
     ::close(fd);
 
-    PrefsReader reader;
-    if (!nlohmann::json::sax_parse(text, &reader) || !reader.problem.empty())
+    PrefsTextRead read = ReadPrefsText(text);
+    if (!read.ok)
     {
-        result.problem = reader.problem.empty() ? "not valid JSON" : reader.problem;
+        result.problem = std::move(read.problem);
         return result;
     }
     result.status = ReadResult::Status::Ok;
-    result.values = std::move(reader.values);
-    result.skipped = std::move(reader.skipped);
+    result.values = std::move(read.values);
+    result.skipped = std::move(read.skipped);
+    if (!result.skipped.empty()) result.text = std::move(text);
     return result;
 }
 
-std::filesystem::path FilePrefsBackend::SetAsideName() const
+int FilePrefsBackend::MoveAside(const std::filesystem::path& from, const char* prefix,
+                                std::filesystem::path& to) const
 {
-    return folder / (ASIDE_PREFIX + UtcStamp(clock()));
+    const std::filesystem::path base = folder / (prefix + UtcStamp(clock()));
+    to = base;
+    int error = EEXIST;
+    for (int suffix = 1; suffix <= MAX_ASIDE_SUFFIX && error == EEXIST; ++suffix)
+    {
+        error = RenameNoReplace(from, to);
+        if (error == EEXIST) to = base.string() + "-" + std::to_string(suffix);
+    }
+    return error;
 }
 
 PrefsLoad FilePrefsBackend::Load()
@@ -332,8 +223,7 @@ PrefsLoad FilePrefsBackend::Load()
     ReadResult main = ReadFile(mainPath);
     if (main.status == ReadResult::Status::Ok)
     {
-        main.LogSkipped(mainPath);
-        load.values = std::move(main.values);
+        UseRead(main, mainPath, load);
         load.origin = PrefsOrigin::Main;
         return load;
     }
@@ -346,8 +236,7 @@ PrefsLoad FilePrefsBackend::Load()
             // A save stopped between its two renames, or someone removed the file: the backup is the
             // last good copy.
             Log::Warning("Preferences: " + Quote(mainPath) + " is missing; using " + Quote(backupPath));
-            backup.LogSkipped(backupPath);
-            load.values = std::move(backup.values);
+            UseRead(backup, backupPath, load);
             load.origin = PrefsOrigin::Backup;
         }
         else if (backup.status == ReadResult::Status::Unreadable)
@@ -361,14 +250,8 @@ PrefsLoad FilePrefsBackend::Load()
     // The main file is there but unusable: keep its bytes under a name nothing ever reuses, so the player's
     // settings can still be recovered by hand.
     std::string what;
-    std::filesystem::path base = SetAsideName();
-    std::filesystem::path aside = base;
-    int moveError = EEXIST;
-    for (int suffix = 1; suffix <= MAX_ASIDE_SUFFIX && moveError == EEXIST; ++suffix)
-    {
-        moveError = RenameNoReplace(mainPath, aside);
-        if (moveError == EEXIST) aside = base.string() + "-" + std::to_string(suffix);
-    }
+    std::filesystem::path aside;
+    const int moveError = MoveAside(mainPath, ASIDE_PREFIX, aside);
     if (moveError == 0)
     {
         load.setAside = aside;
@@ -381,8 +264,7 @@ PrefsLoad FilePrefsBackend::Load()
 
     if (backup.status == ReadResult::Status::Ok)
     {
-        backup.LogSkipped(backupPath);
-        load.values = std::move(backup.values);
+        UseRead(backup, backupPath, load);
         load.origin = PrefsOrigin::Backup;
         what += "; using " + Quote(backupPath);
     }
@@ -399,7 +281,7 @@ PrefsLoad FilePrefsBackend::Load()
     return load;
 }
 
-bool FilePrefsBackend::Save(const PrefsMap& values)
+bool FilePrefsBackend::Write(const std::string& text, std::string& problem)
 {
     const std::filesystem::path mainPath = MainPath();
     const std::filesystem::path backupPath = BackupPath();
@@ -409,12 +291,9 @@ bool FilePrefsBackend::Save(const PrefsMap& values)
     auto fail = [&](const std::string& what, int error)
     {
         if (tempWritten) ::unlink(tempPath.c_str());
-        Log::Error("Preferences: could not save " + Quote(mainPath) + ": " + what + " (" + ErrnoText(error) +
-                   ")");
+        problem = "could not save " + Quote(mainPath) + ": " + what + " (" + ErrnoText(error) + ")";
         return false;
     };
-
-    const std::string text = ToText(values);
 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -446,6 +325,26 @@ bool FilePrefsBackend::Save(const PrefsMap& values)
         error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) return fail("cannot flush " + Quote(tempPath) + " to disk", error);
+
+    // Values the loader could not read are about to leave both copies: the file they came in is kept whole
+    // under a name nothing reuses, before anything is replaced.
+    if (!keepBeforeSave.empty())
+    {
+        const std::filesystem::path keptTemp = folder / (std::string(TEMP_NAME) + ".kept");
+        int keptFd = ::open(keptTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (keptFd < 0) return fail("cannot create " + Quote(keptTemp), errno);
+        error = Fails(SaveStep::KeepUnreadValues) ? EIO : WriteAll(keptFd, keepBeforeSave);
+        if (error == 0 && ::fsync(keptFd) != 0) error = errno;
+        if (::close(keptFd) != 0 && error == 0) error = errno;
+        std::filesystem::path kept;
+        if (error == 0) error = MoveAside(keptTemp, KEPT_PREFIX, kept);
+        if (error != 0)
+        {
+            ::unlink(keptTemp.c_str());
+            return fail("cannot keep a copy of the values it could not read", error);
+        }
+        keepBeforeSave.clear();
+    }
 
     // Keep the current file as the backup only when it is good; a broken one must not replace the last
     // good backup.
@@ -497,45 +396,7 @@ bool FilePrefsBackend::Save(const PrefsMap& values)
 
 std::string FilePrefsBackend::ToText(const PrefsMap& values)
 {
-    std::string text = "{";
-    bool first = true;
-    for (const auto& [key, value] : values)
-    {
-        std::string written;
-        bool replaced = false;
-        if (const int32_t* number = std::get_if<int32_t>(&value))
-        {
-            written = std::to_string(*number);
-        }
-        else if (const float* real = std::get_if<float>(&value))
-        {
-            if (!std::isfinite(*real))
-            {
-                Log::Warning("Preferences: key '" + key +
-                             "' holds a float JSON cannot store (infinite or NaN); "
-                             "it is not saved");
-                continue;
-            }
-            char buffer[64];
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *real);
-            written.assign(buffer, ec == std::errc() ? end : buffer);
-            // "2" would read back as an integer; the point keeps the type.
-            if (written.find_first_of(".eE") == std::string::npos) written += ".0";
-        }
-        else
-        {
-            written = EscapedJsonString(std::get<std::string>(value), replaced);
-        }
-        std::string quotedKey = EscapedJsonString(key, replaced);
-        if (replaced)
-            Log::Warning("Preferences: key " + quotedKey +
-                         " holds text that is not valid UTF-8; the bad bytes are saved as U+FFFD");
-        text += first ? "\n    " : ",\n    ";
-        text += quotedKey + ": " + written;
-        first = false;
-    }
-    text += first ? "}\n" : "\n}\n";
-    return text;
+    return PrefsToText(values);
 }
 
 std::filesystem::path DefaultPrefsFolder()

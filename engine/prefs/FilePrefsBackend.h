@@ -15,7 +15,8 @@ namespace engine
 ///
 /// Saves go through `prefs.json.tmp` and a rename, so a crash or a full disk never leaves a half-written
 /// file; the previous good copy is kept as `prefs.json.bak`. A file that cannot be read is moved aside
-/// (never deleted) and the backup is used instead.
+/// (never deleted) and the backup is used instead. A file read with values a preference cannot hold is kept
+/// whole under `prefs.json.kept-<time>` by the first save that would drop them.
 class FilePrefsBackend : public IPrefsBackend
 {
 public:
@@ -28,6 +29,8 @@ public:
         KeepBackup,
         Replace,
         SyncFolder,
+        /// Keeping a copy of a file whose values the loader skipped (only on the first save after such a load).
+        KeepUnreadValues,
     };
 
     /// Wall clock used to stamp the names of set-aside files.
@@ -38,8 +41,9 @@ public:
 
     /// Reads prefs.json, falling back to prefs.json.bak; logs one error when a file had to be set aside.
     PrefsLoad Load() override;
-    /// Writes every value atomically; false (with one error logged) when anything went wrong.
-    bool Save(const PrefsMap& values) override;
+    /// Writes a text made by Serialize atomically: temporary file, sync, the old file kept as the backup, rename,
+    /// folder sync. False with the problem when anything went wrong. Logs nothing, so a writer thread may call it.
+    bool Write(const std::string& text, std::string& problem) override;
 
     /// The folder holding the files.
     const std::filesystem::path& Folder() const { return folder; }
@@ -62,12 +66,15 @@ private:
     struct ReadResult;
 
     ReadResult ReadFile(const std::filesystem::path& path) const;
-    std::filesystem::path SetAsideName() const;
+    void UseRead(ReadResult& read, const std::filesystem::path& path, PrefsLoad& load);
+    int MoveAside(const std::filesystem::path& from, const char* prefix, std::filesystem::path& to) const;
     bool Fails(SaveStep step) const { return failAt && *failAt == step; }
 
     std::filesystem::path folder;
     Clock clock;
     std::optional<SaveStep> failAt;
+    // The bytes of the loaded file when some of its values could not be read; written aside by the next save.
+    std::string keepBeforeSave;
 };
 
 /// Where the game keeps its preferences: $XDG_DATA_HOME/silkhold, else $HOME/.local/share/silkhold, else

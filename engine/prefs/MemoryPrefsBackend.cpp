@@ -1,6 +1,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsText.h"
 
 namespace engine
 {
@@ -24,6 +25,20 @@ bool MemoryPrefsBackend::Save(const PrefsMap& values)
         return false;
     }
     stored = values;
+    ++saveCount;
+    return true;
+}
+
+bool MemoryPrefsBackend::Write(const std::string& text, std::string& problem)
+{
+    ++saveAttempts;
+    PrefsTextRead read = ReadPrefsText(text);
+    if (failSaves || !read.ok)
+    {
+        problem = failSaves ? "could not save (in-memory store set to fail)" : read.problem;
+        return false;
+    }
+    stored = std::move(read.values);
     ++saveCount;
     return true;
 }

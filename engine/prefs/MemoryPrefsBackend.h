@@ -16,6 +16,8 @@ public:
     PrefsLoad Load() override;
     /// Replaces the stored copy, unless saves are set to fail.
     bool Save(const PrefsMap& values) override;
+    /// Reads the text back into the stored copy (the path a background writer takes).
+    bool Write(const std::string& text, std::string& problem) override;
 
     /// Replaces the stored copy that the next Load hands back.
     void SetStored(PrefsMap values) { stored = std::move(values); }

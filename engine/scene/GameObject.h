@@ -87,6 +87,7 @@ private:
     friend class Transform;
     friend class Component;
     friend class ContentLoader;
+    friend class Scene;
 
     Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
 
@@ -102,6 +103,7 @@ private:
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
     size_t worldSlot = 0;
+    size_t rootSlot = 0; // place in the scene's root list, for roots
 };
 
 } // namespace engine

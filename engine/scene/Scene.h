@@ -2,6 +2,7 @@
 
 #include "engine/object/Object.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ public:
     /// Whether the scene's objects exist (false while a load is held back or after an unload).
     bool IsLoaded() const { return loaded; }
     /// The root objects in order.
-    const std::vector<GameObject*>& RootObjects() const { return roots; }
+    const std::vector<GameObject*>& RootObjects() const
+    {
+        if (rootHoles != 0) CompactRoots();
+        return roots;
+    }
     /// Whether this is the pseudo-scene of objects kept across loads.
     bool IsKeptScene() const { return kept; }
 
@@ -37,7 +42,13 @@ private:
     bool loaded = false;
     bool kept = false;
     bool unloading = false;
-    std::vector<GameObject*> roots;
+    // Closes the gaps removed roots left, in one pass, keeping the order.
+    void CompactRoots() const;
+
+    // A removed root leaves a null gap (closed on the next read), so that removing many roots costs each
+    // one the same whatever the scene's size.
+    mutable std::vector<GameObject*> roots;
+    mutable size_t rootHoles = 0;
 };
 
 } // namespace engine

@@ -198,7 +198,7 @@ std::vector<Scene*> SceneManager::LoadedScenesWithKept(bool always) const
     for (auto& s : scenes)
         if (s->loaded)
             list.push_back(s.get());
-    if (always || !kept->roots.empty())
+    if (always || !kept->RootObjects().empty())
         list.push_back(kept.get());
     return list;
 }

@@ -19,24 +19,58 @@ float SafeDivide(float a, float b)
 }
 } // namespace
 
+void Transform::Moved()
+{
+    ForgetWorld();
+    if (poseListener) poseListener->OnLocalPoseSet(*this);
+}
+
+void Transform::ForgetWorld()
+{
+    if (worldDirty) return;
+    worldDirty = true;
+    for (Transform* child : children)
+        child->ForgetWorld();
+}
+
+void Transform::UpdateWorld() const
+{
+    if (!worldDirty) return;
+    if (parent)
+    {
+        parent->UpdateWorld();
+        // The same arithmetic as a walk up the ancestors, so cached and fresh values are equal to the bit.
+        worldPosition = parent->TransformPoint(localPosition);
+        worldRotation = parent->worldRotation * localRotation;
+    }
+    else
+    {
+        worldPosition = localPosition;
+        worldRotation = localRotation;
+    }
+    worldDirty = false;
+}
+
 Vector3 Transform::Position() const
 {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+    UpdateWorld();
+    return worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& value)
 {
-    localPosition = parent ? parent->InverseTransformPoint(value) : value;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::Rotation() const
 {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    UpdateWorld();
+    return worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& value)
 {
-    localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * value : value;
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * value : value);
 }
 
 Vector3 Transform::LossyScale() const
@@ -101,7 +135,7 @@ void Transform::Translate(const Vector3& offset)
 
 void Transform::Rotate(const Vector3& degrees)
 {
-    localRotation = localRotation * Quaternion::Euler(degrees);
+    SetLocalRotation(localRotation * Quaternion::Euler(degrees));
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees)
@@ -143,6 +177,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     else
         world.RemoveRoot(object);
     parent = newParent;
+    Moved();
     if (parent)
     {
         parent->children.push_back(this);
@@ -159,8 +194,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One;
-        localScale = Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                             SafeDivide(worldScale.z, parentScale.z));
+        SetLocalScale(Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                              SafeDivide(worldScale.z, parentScale.z)));
     }
     if (!object.isTemplate)
         world.RefreshActivation(object);

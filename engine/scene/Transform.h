@@ -19,25 +19,37 @@ class Transform final : public Component
     /// Position relative to the parent.
     const Vector3& LocalPosition() const { return localPosition; }
     /// Sets the position relative to the parent.
-    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    void SetLocalPosition(const Vector3& value)
+    {
+        localPosition = value;
+        Moved();
+    }
     /// Rotation relative to the parent.
     const Quaternion& LocalRotation() const { return localRotation; }
     /// Sets the rotation relative to the parent.
-    void SetLocalRotation(const Quaternion& value) { localRotation = value; }
+    void SetLocalRotation(const Quaternion& value)
+    {
+        localRotation = value;
+        Moved();
+    }
     /// Scale relative to the parent.
     const Vector3& LocalScale() const { return localScale; }
     /// Sets the scale relative to the parent.
-    void SetLocalScale(const Vector3& value) { localScale = value; }
+    void SetLocalScale(const Vector3& value)
+    {
+        localScale = value;
+        Moved();
+    }
     /// Local rotation as Euler angles in degrees, each in [0, 360).
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     /// Sets the local rotation from Euler angles in degrees.
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    /// World position.
+    /// World position (kept from the last read until this or an ancestor moves).
     Vector3 Position() const;
     /// Sets the world position.
     void SetPosition(const Vector3& value);
-    /// World rotation.
+    /// World rotation (kept from the last read until this or an ancestor turns).
     Quaternion Rotation() const;
     /// Sets the world rotation.
     void SetRotation(const Quaternion& value);
@@ -107,6 +119,20 @@ class Transform final : public Component
     /// Destroys every child object (at the end of the frame).
     void DestroyChildren();
 
+    /// Hears that a transform's local pose was written (by anyone, itself included).
+    class PoseListener
+    {
+    public:
+        /// The local position, rotation or scale of transform was set.
+        virtual void OnLocalPoseSet(Transform& transform) = 0;
+
+    protected:
+        ~PoseListener() = default;
+    };
+    /// Sets the one listener of this transform's local pose (null for none); the listener outlives it or
+    /// clears itself first.
+    void SetPoseListener(PoseListener* listener) { poseListener = listener; }
+
 private:
     friend class World;
     friend class GameObject;
@@ -116,6 +142,19 @@ private:
     Vector3 localScale{1, 1, 1};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    PoseListener* poseListener = nullptr;
+
+    // After a write to the local pose or the parent: forgets the world values here and below.
+    void Moved();
+    void ForgetWorld();
+    // Works out the world values (the parent's first).
+    void UpdateWorld() const;
+
+    // World values as last worked out. A clean transform always has a clean parent, so forgetting can stop
+    // at the first transform that is already dirty.
+    mutable Vector3 worldPosition{0, 0, 0};
+    mutable Quaternion worldRotation = Quaternion::Identity;
+    mutable bool worldDirty = true;
 };
 
 } // namespace engine

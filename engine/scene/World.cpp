@@ -31,7 +31,7 @@ World::World(WorldOptions options)
     std::unique_ptr<IPrefsBackend> backend = std::move(options.prefsBackend);
     if (!backend)
         backend = std::make_unique<MemoryPrefsBackend>();
-    prefs = std::make_unique<PrefsStore>(std::move(backend));
+    prefs = std::make_unique<PrefsStore>(std::move(backend), options.prefsWrites);
     scenes = std::make_unique<SceneManager>(*this);
     assets = std::make_unique<AssetStore>(*this);
     prefabs = std::make_unique<PrefabStore>(*this);
@@ -110,6 +110,7 @@ void World::Adopt(GameObject& object, Transform* parent, Scene* sceneForRoot)
     if (parent)
     {
         object.transform->parent = parent;
+        object.transform->ForgetWorld();
         parent->children.push_back(object.transform);
         object.scene = nullptr;
         if (parent->GetGameObject().isTemplate)
@@ -119,21 +120,45 @@ void World::Adopt(GameObject& object, Transform* parent, Scene* sceneForRoot)
         AddRoot(object, *sceneForRoot);
 }
 
+void Scene::CompactRoots() const
+{
+    size_t kept = 0;
+    for (GameObject* root : roots)
+        if (root)
+        {
+            root->rootSlot = kept;
+            roots[kept++] = root;
+        }
+    roots.resize(kept);
+    rootHoles = 0;
+}
+
 void World::AddRoot(GameObject& object, Scene& scene, int index)
 {
     object.scene = &scene;
-    if (index < 0 || index >= static_cast<int>(scene.roots.size()))
+    const std::vector<GameObject*>& roots = scene.RootObjects();
+    if (index < 0 || index >= static_cast<int>(roots.size()))
+    {
+        object.rootSlot = roots.size();
         scene.roots.push_back(&object);
-    else
-        scene.roots.insert(scene.roots.begin() + index, &object);
+        return;
+    }
+    scene.roots.insert(scene.roots.begin() + index, &object);
+    for (size_t i = static_cast<size_t>(index); i < scene.roots.size(); ++i)
+        scene.roots[i]->rootSlot = i;
 }
 
 void World::RemoveRoot(GameObject& object)
 {
-    if (!object.scene)
+    Scene* scene = object.scene;
+    if (!scene)
         return;
-    auto& roots = object.scene->roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    auto& roots = scene->roots;
+    if (object.rootSlot < roots.size() && roots[object.rootSlot] == &object)
+    {
+        roots[object.rootSlot] = nullptr;
+        ++scene->rootHoles;
+    }
 }
 
 void World::ForEachComponentInTree(GameObject& root, const std::function<void(Component&)>& visit)
@@ -159,7 +184,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool in
     };
     for (Scene* scene : scenes->LoadedScenesWithKept())
     {
-        std::vector<GameObject*> roots = scene->roots;
+        std::vector<GameObject*> roots = scene->RootObjects();
         for (GameObject* root : roots)
             walk(*root);
     }
@@ -531,7 +556,7 @@ void World::DestroyAllImmediately(Scene* scene)
     std::vector<Handle<GameObject>> roots;
     for (Scene* s : scenes->LoadedScenesWithKept(true))
         if (!scene || s == scene)
-            for (GameObject* root : s->roots)
+            for (GameObject* root : s->RootObjects())
                 roots.emplace_back(root);
     for (auto& h : roots)
         if (GameObject* root = h.Get())
@@ -666,6 +691,7 @@ void World::Step(double realDelta)
             Log::Error(std::string("A main-thread delivery failed: ") + e.what());
         }
     }
+    prefs->DeliverWrites();
     RunHooks(WorldHook::Deliveries);
     scenes->BeginFrame();
 
@@ -756,8 +782,12 @@ void World::SetPaused(bool paused)
             Guard(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     --ticking;
     CompactLists();
+    // The system may end a paused application without a word: what it saved must be on disk by then.
     if (paused)
+    {
         prefs->Flush();
+        prefs->WaitForWrites();
+    }
 }
 
 void World::SetFocused(bool focused)
@@ -784,6 +814,7 @@ void World::Quit()
     --ticking;
     CompactLists();
     prefs->Flush();
+    prefs->WaitForWrites();
 }
 
 } // namespace engine
@@ -803,9 +834,9 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent,
     copy->activeSelf = original.activeSelf;
     Transform& from = *original.transform;
     Transform& to = *copy->transform;
-    to.localPosition = from.localPosition;
-    to.localRotation = from.localRotation;
-    to.localScale = from.localScale;
+    to.SetLocalPosition(from.localPosition);
+    to.SetLocalRotation(from.localRotation);
+    to.SetLocalScale(from.localScale);
     remap[&original] = copy;
     remap[original.transform] = copy->transform;
     ++suspendActivation;

@@ -56,6 +56,8 @@ struct WorldOptions
     std::filesystem::path contentDir;
     /// The preferences backend; null for an in-memory store.
     std::unique_ptr<IPrefsBackend> prefsBackend;
+    /// Whether flushes write at once or on the store's writer thread (the game's run).
+    PrefsWrites prefsWrites = PrefsWrites::Immediate;
     /// Reject unknown keys in content files (on for the game's own content).
     bool strictContent = true;
     /// The calendar clock (not owned); null for the machine's clock.
@@ -149,11 +151,12 @@ public:
     /// Removes a hook call.
     void RemoveHook(int id);
 
-    /// The application was paused or resumed: pause handlers run, and pausing flushes the store.
+    /// The application was paused or resumed: pause handlers run, and pausing flushes the store and waits for
+    /// the write.
     void SetPaused(bool paused);
     /// The application gained or lost focus.
     void SetFocused(bool focused);
-    /// An orderly quit: quit handlers run, then the store is flushed. Runs once.
+    /// An orderly quit: quit handlers run, then the store is flushed and the write waited for. Runs once.
     void Quit();
     /// Asks the front-end to quit after this frame (the game's exit button).
     void RequestQuit() { quitRequested = true; }

@@ -128,6 +128,28 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return out;
 }
 
+std::string EscapeControlCharacters(std::string_view text)
+{
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\')
+            out += "\\\\";
+        else if (byte < 0x20 || byte == 0x7F)
+        {
+            out += "\\x";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xF];
+        }
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string ToLowerAscii(std::string_view text)
 {
     std::string out(text);

@@ -36,6 +36,9 @@ bool Contains(std::string_view text, std::string_view part);
 bool Contains(std::string_view text, char c);
 /// Replaces every non-overlapping occurrence of from, left to right; an empty from changes nothing.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+/// The text with every ASCII control character (NUL included, DEL too) written as \xHH and every backslash
+/// doubled, so that a console line shows all of it on one line.
+std::string EscapeControlCharacters(std::string_view text);
 
 /// Lower-cases A-Z only; other bytes (including UTF-8) pass through.
 std::string ToLowerAscii(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -66,6 +67,11 @@ const std::vector<Canvas*>& CanvasSystem::CanvasesTopFirst()
     return ordered;
 }
 
+void CanvasSystem::QueueMoved(RectTransform& rect)
+{
+    moved.emplace_back(&rect);
+}
+
 void CanvasSystem::Refresh()
 {
     // By index: layout code may enable or disable canvases while this runs.
@@ -75,17 +81,11 @@ void CanvasSystem::Refresh()
         if (canvas && canvas->IsActiveAndEnabled()) canvas->UpdateScreen();
     }
     layouts.RebuildDirty();
-    for (size_t i = 0; i < canvases.size(); ++i)
-    {
-        Canvas* canvas = canvases[i].Get();
-        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-        if (auto* rect = canvas->GetComponent<RectTransform>())
-        {
-            Rect parentRect;
-            const bool hasParent = rect->SyncedParentRect(parentRect);
-            rect->SyncTree(hasParent ? &parentRect : nullptr);
-        }
-    }
+    // Every other change already placed what it touched; what is left are Transforms moved from outside (a
+    // tween of the local position, a world position set by game code). By index: a sync may queue more.
+    for (size_t i = 0; i < moved.size(); ++i)
+        if (RectTransform* rect = moved[i].Get()) rect->SyncMoved();
+    moved.clear();
 }
 
 } // namespace engine

@@ -10,16 +10,18 @@ namespace engine
 {
 
 class Canvas;
+class RectTransform;
 class World;
 
 /// The interface state of one world (a world service, made when the first canvas or layout appears): the
 /// canvases, the layout rebuilder and the pointer event system, and their two frame hooks.
 ///
 /// Right after the input is sampled (WorldHook::AfterInput) every canvas re-reads the screen, marked
-/// layouts are rebuilt, the rect trees are brought in step and then the pointers are handled, so pointer
-/// handlers run before this frame's updates and see the layout the frame before left. At the end of the
-/// frame (WorldHook::FrameEnd) the canvases, layouts and rect trees are brought in step again for the
-/// front-end to draw and for the next frame to read.
+/// layouts are rebuilt, the elements moved from outside are brought in step and then the pointers are
+/// handled, so pointer handlers run before this frame's updates and see the layout the frame before left.
+/// At the end of the frame (WorldHook::FrameEnd) the same refresh runs again for the front-end to draw and
+/// for the next frame to read. A refresh visits only what changed: an idle interface of any size costs a
+/// look at each root canvas.
 class CanvasSystem
 {
 public:
@@ -50,9 +52,13 @@ public:
     /// higher sorting order first, and among equal orders the later enabled first. Reuses one buffer.
     const std::vector<Canvas*>& CanvasesTopFirst();
 
-    /// Places every root canvas for the current screen, rebuilds marked layouts and brings the rect trees in
-    /// step.
+    /// Places every root canvas for the current screen, rebuilds marked layouts and brings the elements
+    /// moved from outside in step.
     void Refresh();
+    /// An element's Transform was moved from outside; the next refresh takes it into its placement.
+    void QueueMoved(RectTransform& rect);
+    /// How many moved elements wait for the next refresh.
+    size_t MovedCount() const { return moved.size(); }
 
 private:
     World& world;
@@ -60,6 +66,7 @@ private:
     EventSystem events;
     std::vector<Handle<Canvas>> canvases;
     std::vector<Canvas*> ordered;
+    std::vector<Handle<RectTransform>> moved;
     int afterInputHook = 0;
     int frameEndHook = 0;
 };

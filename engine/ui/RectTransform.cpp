@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine
@@ -72,15 +73,18 @@ void RectTransform::Refresh(const Rect* parentRect) const
         anchoredPosition = current - reference;
         syncedLocal = current;
         syncedReference = reference;
+        syncedParent = transform.Parent();
         return;
     }
     if (!synced || !Same(reference, syncedReference))
     {
+        // In step before the write, so the write is not taken for an outside move.
         const Vector2 placed = reference + anchoredPosition;
-        transform.SetLocalPosition(Vector3(placed.x, placed.y, local.z));
         syncedLocal = placed;
         syncedReference = reference;
+        syncedParent = transform.Parent();
         synced = true;
+        transform.SetLocalPosition(Vector3(placed.x, placed.y, local.z));
     }
 }
 
@@ -123,10 +127,11 @@ void RectTransform::Place(const Rect* parentRect) const
     Transform& transform = GetTransform();
     const Vector2 reference = AnchorReference(parentRect);
     const Vector2 placed = reference + anchoredPosition;
-    transform.SetLocalPosition(Vector3(placed.x, placed.y, transform.LocalPosition().z));
     syncedLocal = placed;
     syncedReference = reference;
+    syncedParent = transform.Parent();
     synced = true;
+    transform.SetLocalPosition(Vector3(placed.x, placed.y, transform.LocalPosition().z));
 }
 
 void RectTransform::RectChanged(const Vector2& oldSize)
@@ -364,6 +369,34 @@ void RectTransform::Awake()
     Rect parentRect;
     const bool hasParent = SyncedParentRect(parentRect);
     SyncTree(hasParent ? &parentRect : nullptr);
+    canvasSystem = &CanvasSystem::Of(GetWorld());
+    GetTransform().SetPoseListener(this);
+}
+
+void RectTransform::OnDestroy()
+{
+    GetTransform().SetPoseListener(nullptr);
+}
+
+void RectTransform::OnLocalPoseSet(Transform& transform)
+{
+    if (movePending || !canvasSystem) return;
+    const Vector3 local = transform.LocalPosition();
+    // A rotation, a scale or our own placement leaves x and y where they were put, under the same parent.
+    if (synced && Same(Vector2(local.x, local.y), syncedLocal) && transform.Parent() == syncedParent) return;
+    movePending = true;
+    canvasSystem->QueueMoved(*this);
+}
+
+void RectTransform::SyncMoved()
+{
+    movePending = false;
+    Rect parentRect;
+    const bool hasParent = SyncedParentRect(parentRect);
+    Refresh(hasParent ? &parentRect : nullptr);
+    // A move to another parent may change a stretched rectangle's size, and with it its children's places.
+    if (Stretches(anchorMin, anchorMax))
+        RefreshChildren(RectFor(hasParent ? parentRect.Size() : Vector2(0.0f, 0.0f)));
 }
 
 } // namespace engine

@@ -53,8 +53,10 @@ inline void SetAxisOf(Vector2& v, int axis, float value)
 /// element's real pose: for an element of an overlay canvas its world position is its screen position in
 /// pixels. Local z, rotation and scale stay the Transform's. When something moves the Transform directly
 /// (a tween of the local position, a world position written by game code), the RectTransform takes that move
-/// into its anchored position the next time it is read, so both views stay one.
-class RectTransform final : public Component
+/// into its anchored position the next time it is read, or at the next canvas refresh, so both views stay
+/// one. Only elements that were moved that way are visited by the refresh: an idle interface costs nothing
+/// whatever its size.
+class RectTransform final : public Component, private Transform::PoseListener
 {
     SILK_TYPE(RectTransform)
 
@@ -149,8 +151,10 @@ class RectTransform final : public Component
     /// Transform in step under it and returns the own rectangle.
     Rect SyncUnder(const Rect* parentRect) const;
 
-    /// Lays out the Transform's position at creation.
+    /// Lays out the Transform's position at creation and starts hearing its moves.
     void Awake() override;
+    /// Stops hearing the Transform's moves.
+    void OnDestroy() override;
 
     /// Authored fields.
     template <class V> void Fields(V& v)
@@ -182,6 +186,10 @@ private:
     void RefreshChildren(const Rect& ownRect) const;
     // Walks this subtree top-down, keeping every Transform in step.
     void SyncTree(const Rect* parentRect) const;
+    // The Transform was written: an outside move is taken into the placement at the next canvas refresh.
+    void OnLocalPoseSet(Transform& transform) override;
+    // Takes a queued outside move into the placement (the canvas refresh).
+    void SyncMoved();
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -193,6 +201,11 @@ private:
     mutable Vector2 syncedLocal{0.0f, 0.0f};
     mutable Vector2 syncedReference{0.0f, 0.0f};
     mutable bool synced = false;
+    // The parent the Transform had when it was last put in step.
+    mutable const Transform* syncedParent = nullptr;
+    // Whether an outside move waits for the canvas refresh.
+    bool movePending = false;
+    class CanvasSystem* canvasSystem = nullptr;
 };
 
 } // namespace engine

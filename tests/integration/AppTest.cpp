@@ -4,6 +4,7 @@
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ TEST(App, TimedHeadlessRunExitsCleanlyWithAValidDump)
 TEST(App, BadArgumentsExitTwoWithTheUsageLine)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seed", "x"}})
+             {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seed", "x"},
+             {"--seconds", " 1"}, {"--seconds", "1 "}, {"--seconds", "\t2"}})
     {
         std::string err;
         EXPECT_EQ(RunMain(args, &err), 2) << args[0];
@@ -82,6 +84,54 @@ TEST(App, ABadScriptExitsTwoNamingTheLine)
 
 namespace
 {
+
+// Neither a folder nor a device is a script: each ends the run with exit 2 and a message, before the game starts.
+TEST(App, AScriptThatIsNotARegularFileExitsTwo)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    for (const std::string& script : {dir.Path().string(), std::string("/dev/zero")})
+    {
+        std::string err;
+        EXPECT_EQ(RunMain({"--headless", "--seconds", "1", "--script", script, "--data-dir", (dir / "data").string()},
+                          &err),
+                  2)
+            << script;
+        EXPECT_NE(err.find("is not a regular file"), std::string::npos) << err;
+    }
+}
+
+// A name in a content file is the author's bytes: the message shows them all, a NUL or a line break included,
+// on one line.
+TEST(App, AContentErrorShowsEveryByteOfItsText)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir content;
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "build.json") << R"({"scenes": ["Broken"]})";
+    std::ofstream(content / "scenes" / "Broken.json")
+        << R"({"objects": [{"name": "A\u0000B\nC", "layer": "high"}]})";
+    setenv("SILK_CONTENT_DIR", content.Path().c_str(), 1);
+    std::string err;
+    const int code = RunMain({"--headless", "--seconds", "1", "--data-dir", (content / "data").string()}, &err);
+    unsetenv("SILK_CONTENT_DIR");
+    EXPECT_EQ(code, 3);
+    EXPECT_NE(err.find("objects[0](A\\x00B\\x0AC).layer: expected a layer from 0 to 31\n"), std::string::npos)
+        << err;
+}
+
+// Every failed save is logged as it happens; a run that ends with nothing saved says so and exits 1.
+TEST(App, ARunThatCouldNotSaveExitsOneSayingSo)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    std::ofstream(dir / "data") << "a file where the data folder should be";
+    std::string err;
+    EXPECT_EQ(RunMain({"--headless", "--seconds", "2", "--data-dir", (dir / "data").string()}, &err), 1);
+    EXPECT_NE(err.find("silkhold: the game could not be saved: "), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(log.Contains("could not save", engine::LogLevel::Error));
+}
 
 TEST(App, AScriptTapOnAMissingInterfaceObjectIsReported)
 {

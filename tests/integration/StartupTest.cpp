@@ -162,7 +162,11 @@ TEST_F(StartupTest, AnUnreadableStoredDocumentIsKeptAsideAndTheGameStillStarts)
                                       R"({"PrefsSaves": "{\"quest\": {\"blockID\": 4,"})"));
     Run("damaged");
     const engine::Json prefs = ReadJson(dir / "data" / "prefs.json");
-    EXPECT_EQ(prefs["PrefsSaves-corrupt"], "{\"quest\": {\"blockID\": 4,");
+    std::vector<std::string> asideKeys;
+    for (const std::string& key : Keys(prefs))
+        if (key.rfind("PrefsSaves-corrupt-", 0) == 0) asideKeys.push_back(key);
+    ASSERT_EQ(asideKeys.size(), 1u);
+    EXPECT_EQ(prefs[asideKeys[0]], "{\"quest\": {\"blockID\": 4,");
     const engine::Json document = StoredDocument();
     EXPECT_EQ(document["quest"]["blockID"], 0);
     const engine::Json state = ReadJson(dir / "damaged.json");

@@ -81,13 +81,27 @@ void SaveDataObjectPrefs::Load()
             cachedSaves = std::make_shared<SaveData>(std::move(loaded));
             return;
         }
-        // The player's progress must survive a damaged text: set it aside at once, then start as new.
-        store->SetString(CORRUPT_PREFS_KEY, text);
+        // The player's progress must survive a damaged text: set it aside at once, under a key of its own
+        // (an earlier set-aside document is never overwritten), then start as new.
+        const std::string asideKey = CorruptKey(*store);
+        store->SetString(asideKey, text);
         store->Flush();
         engine::Log::Error("[SaveDataObjectPrefs] The stored save document cannot be read (" + error +
-                           "); it is kept under \"" + CORRUPT_PREFS_KEY + "\" and a new game starts");
+                           "); it is kept under \"" + asideKey + "\" and a new game starts");
     }
     Save(false);
+}
+
+std::string SaveDataObjectPrefs::CorruptKey(const engine::PrefsStore& store)
+{
+    const engine::DateTime now = SaveDates::UtcNow();
+    auto two = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+    const std::string base = std::string(CORRUPT_PREFS_KEY) + "-" + std::to_string(now.Year()) + two(now.Month()) +
+                             two(now.Day()) + "T" + two(now.Hour()) + two(now.Minute()) + two(now.Second());
+    std::string key = base;
+    for (int n = 2; store.HasKey(key); ++n)
+        key = base + "-" + std::to_string(n);
+    return key;
 }
 
 bool SaveDataObjectPrefs::Load(std::string_view dataString, bool withSave)

@@ -23,7 +23,8 @@ class SaveDataObjectPrefs : public SavesDataObject
 
     /// The key of the save document.
     static constexpr const char* PREFS_KEY = "PrefsSaves";
-    /// Where a stored document that cannot be read is kept, so that the player's data is never lost.
+    /// The start of the keys where stored documents that cannot be read are kept, so that the player's data is
+    /// never lost: "PrefsSaves-corrupt-<UTC yyyyMMddTHHmmss>", with "-2", "-3"... when that key is taken.
     static constexpr const char* CORRUPT_PREFS_KEY = "PrefsSaves-corrupt";
 
     /// The mutation tree the migration consults (may be absent: then no branch is found).
@@ -32,8 +33,9 @@ class SaveDataObjectPrefs : public SavesDataObject
     template <class V> void Fields(V& v) { v("playerMutations", playerMutations); }
 
     /// Fills the cache at start-up: the stored document with its repairs, or the default document (stored,
-    /// not flushed) on a first start. A stored text that cannot be read is copied to "PrefsSaves-corrupt"
-    /// with one console error, and the game goes on from defaults as on a first start.
+    /// not flushed) on a first start. A stored text that cannot be read is copied (and flushed) to a new
+    /// "PrefsSaves-corrupt-<time>" key with one console error, and the game goes on from defaults as on a
+    /// first start.
     void Load() override;
     /// Replaces the cache by the document read from text, with the repairs; with withSave it is stored at
     /// once without flush. A text that is not a JSON object of the document leaves the cache and the stored
@@ -55,6 +57,7 @@ private:
     bool Parse(std::string_view text, SaveData& out, std::string& error) const;
     void RepairMutations(SaveData& data) const;
     static engine::PrefsStore* Store();
+    static std::string CorruptKey(const engine::PrefsStore& store);
 };
 
 } // namespace Saves

@@ -49,6 +49,28 @@ TEST(JsonTest, MalformedTextReportsPositionAndLeavesOutputAlone)
     EXPECT_FALSE(engine::ParseJson("nope", json, nullptr));
 }
 
+// Nesting this deep once overflowed the stack when the ordered object holding it grew (every JSON read from
+// outside goes through this parse: save documents, host settings, content, host answers).
+TEST(JsonTest, TextNestedBeyondTheLimitIsUnreadableAndNothingCrashes)
+{
+    const auto nested = [](int depth, const std::string& inner)
+    { return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']'); };
+    Json json = Json::object();
+    std::string error;
+    const std::string deep = "{\"a\": " + nested(100000, "1") + ", \"b\": 2}";
+    EXPECT_FALSE(engine::ParseJson(deep, json, &error));
+    EXPECT_NE(error.find("nested deeper than 512 levels"), std::string::npos) << error;
+    EXPECT_TRUE(json.empty()) << "the output is left alone";
+
+    // At the limit a text reads; brackets inside strings do not count.
+    ASSERT_TRUE(engine::ParseJson(nested(engine::MAX_JSON_DEPTH, ""), json, &error)) << error;
+    ASSERT_FALSE(engine::ParseJson(nested(engine::MAX_JSON_DEPTH + 1, ""), json, &error));
+    const std::string quoted = "{\"text\": \"" + std::string(2000, '[') + "\\\"{\", \"n\": " +
+                               nested(engine::MAX_JSON_DEPTH - 1, "") + "}";
+    ASSERT_TRUE(engine::ParseJson(quoted, json, &error)) << error;
+    EXPECT_EQ(json["text"].get<std::string>().size(), 2002u);
+}
+
 TEST(JsonTest, DumpsCompactAndPrettyWithTwoSpaces)
 {
     Json json = Json::object();

@@ -121,3 +121,30 @@ TEST(InputScript, LoadsFromAFile)
     EXPECT_NE(error.find("missing.input"), std::string::npos) << error;
     EXPECT_EQ(source.PendingCount(), 2u);
 }
+
+// A script must be a regular file of a sane size: a folder threw out of the loader, a device read until
+// memory ran out.
+TEST(InputScript, OnlyARegularFileOfSaneSizeIsRead)
+{
+    silk::test::TempDir dir;
+    const std::filesystem::path huge = dir / "huge.txt";
+    {
+        std::ofstream out(huge);
+        out << "0 tap Space\n";
+    }
+    std::filesystem::resize_file(huge, InputScript::MAX_FILE_BYTES + 1);
+    struct Case
+    {
+        std::filesystem::path path;
+        const char* says;
+    };
+    for (const Case& c : {Case{dir.Path(), "not a regular file"}, Case{"/dev/zero", "not a regular file"},
+                          Case{huge, "too large"}, Case{dir / "missing.txt", "cannot open"}})
+    {
+        ScriptedInputSource source;
+        std::string error;
+        EXPECT_FALSE(InputScript::LoadFile(c.path, source, error)) << c.path;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_NE(error.find(c.path.string()), std::string::npos) << error;
+    }
+}

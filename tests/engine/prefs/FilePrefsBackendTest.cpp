@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -410,11 +411,73 @@ TEST_F(FilePrefsTest, UnsupportedValuesAreSkippedOneKeyAtATime)
     EXPECT_TRUE(SameMap(load.values,
                         {{"keep", 1}, {"text", std::string("s")}, {"real", 1.5f}, {"exponent", 1000.0f}}));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 9);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 10); // nine keys, and the notice that a save keeps the file first
+    EXPECT_TRUE(log.Contains("prefs.json.kept-", LogLevel::Warning));
     EXPECT_TRUE(log.Contains("'flag'", LogLevel::Warning));
     EXPECT_TRUE(log.Contains("'nested'", LogLevel::Warning));
     EXPECT_FALSE(log.Contains("'x'"));
     EXPECT_TRUE(fs::exists(Main()));
+}
+
+TEST_F(FilePrefsTest, AFifoNamedLikeTheFileIsSetAsideWithoutWaitingForAWriter)
+{
+    SaveMap({{"a", 1}});
+    SaveMap({{"a", 2}});
+    fs::remove(Main());
+    ASSERT_EQ(::mkfifo(Main().c_str(), 0644), 0);
+    // Opening the FIFO to read would block this test for ever.
+    auto load = Backend()->Load();
+    EXPECT_EQ(load.origin, PrefsOrigin::Backup);
+    EXPECT_TRUE(SameMap(load.values, {{"a", 1}}));
+    EXPECT_EQ(load.setAside, Aside());
+    EXPECT_TRUE(fs::is_fifo(Aside()));
+    EXPECT_TRUE(log.Contains("not a regular file", LogLevel::Error));
+    EXPECT_TRUE(Backend()->Save({{"a", 3}}));
+    EXPECT_EQ(Open()->GetInt("a"), 3);
+}
+
+// Values a preference cannot hold (the save document written as an object, a number beyond 32 bits) are
+// skipped on load; they must still be somewhere after the saves that no longer carry them.
+TEST_F(FilePrefsTest, ValuesTheLoaderCannotReadAreKeptBeforeTheFirstSaveDropsThem)
+{
+    const std::string original = R"({"PrefsSaves": {"quest": {"blockID": 4}}, "big": 99999999999, "a": 1})";
+    WriteBytes(Main(), original);
+    {
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("a"), 1);
+        EXPECT_FALSE(store->HasKey("PrefsSaves"));
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.kept-20240305T070809")) << "loading alone changes no file";
+        store->SetString("PrefsSaves", "{}");
+        ASSERT_TRUE(store->Flush());
+        store->SetInt("a", 2);
+        ASSERT_TRUE(store->Flush());
+    }
+    // Both copies now hold only the new values; the original is kept whole, once.
+    EXPECT_EQ(ReadBytes(dir / "prefs.json.kept-20240305T070809"), original);
+    EXPECT_EQ(ReadBytes(Main()).find("blockID"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Bak()).find("blockID"), std::string::npos);
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().rfind("prefs.json.kept-", 0) == 0) ++kept;
+    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp.kept"));
+}
+
+TEST_F(FilePrefsTest, ASaveThatCannotKeepTheUnreadValuesWritesNothing)
+{
+    const std::string original = R"({"PrefsSaves": [1, 2], "a": 1})";
+    WriteBytes(Main(), original);
+    auto owned = Backend();
+    FilePrefsBackend* backend = owned.get();
+    PrefsStore store(std::move(owned));
+    backend->FailAtStepForTesting(SaveStep::KeepUnreadValues);
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(ReadBytes(Main()), original);
+    EXPECT_TRUE(log.Contains("could not read", LogLevel::Error));
+    backend->FailAtStepForTesting(std::nullopt);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(ReadBytes(dir / "prefs.json.kept-20240305T070809"), original);
 }
 
 // Each row sets (or clears) the two variables and names the folder expected.

@@ -278,27 +278,36 @@ TEST_F(SaveDataObjectPrefsTest, WithoutATreeTheMigrationChangesNothing)
     EXPECT_EQ(Cached().player.mutationBranches[0].experience, 1500);
 }
 
-// A damaged stored document must never cost the player their progress.
-TEST_F(SaveDataObjectPrefsTest, AnUnreadableStoredDocumentIsSetAsideAndTheGameStartsNew)
+// A damaged stored document must never cost the player their progress, and a later damaged one must not
+// cost them the earlier: each is kept under a key of its own.
+TEST_F(SaveDataObjectPrefsTest, EveryUnreadableStoredDocumentIsSetAsideAndTheGameStartsNew)
 {
-    for (const std::string& text :
-         {std::string("{\"quest\": {\"blockID\": 3,"), std::string("[1, 2]"), std::string("\"text\""),
-          std::string(R"({"quest": {"blockID": "three"}})")})
+    // Nesting this deep crashed the game on every start while the text stayed in place.
+    const std::string deep = "{\"quest\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"x\": 1}";
+    const std::vector<std::string> texts{"{\"quest\": {\"blockID\": 3,", "[1, 2]", "\"text\"",
+                                         R"({"quest": {"blockID": "three"}})", deep};
+    const std::string base = "PrefsSaves-corrupt-20260101T120000";
+    for (size_t i = 0; i < texts.size(); ++i)
     {
-        SCOPED_TRACE(text);
+        const std::string& text = texts[i];
+        SCOPED_TRACE(text.substr(0, 40));
         tw.Log().Clear();
-        tw->Prefs().DeleteKey(SaveDataObjectPrefs::CORRUPT_PREFS_KEY);
         Store(text);
         writer.Load();
-        EXPECT_EQ(tw->Prefs().GetString(SaveDataObjectPrefs::CORRUPT_PREFS_KEY), text);
+        const std::string key = i == 0 ? base : base + "-" + std::to_string(i + 1);
+        EXPECT_EQ(tw->Prefs().GetString(key), text);
         const auto& saved = tw.PrefsBackend().Saved();
-        auto kept = saved.find(SaveDataObjectPrefs::CORRUPT_PREFS_KEY);
+        auto kept = saved.find(key);
         ASSERT_NE(kept, saved.end()) << "the copy is flushed at once";
         EXPECT_EQ(std::get<std::string>(kept->second), text);
         EXPECT_EQ(tw.Log().Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(tw.Log().Contains(key, engine::LogLevel::Error));
         EXPECT_EQ(Cached().quest.blockID, 0);
         EXPECT_EQ(Cached().time.installDate, "01/01/2026 12:00:00");
         EXPECT_EQ(Stored(), writer.SavesString()) << "the new game's document is stored as on a first start";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_EQ(tw->Prefs().GetString(j == 0 ? base : base + "-" + std::to_string(j + 1)), texts[j])
+                << "an earlier document was overwritten";
     }
 }
 
