@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/services/sdk/DesktopHost.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
@@ -30,7 +31,7 @@ TEST(SteadyFrame, AFrameOfTheMainSceneAllocatesNothing)
     options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dir / "data");
     options.prefsWrites = engine::PrefsWrites::Background;
     engine::World world(std::move(options));
-    engine::HostService::Of(world).InstallDesktopHost(world.ContentDir() / "host" / "desktop.json");
+    Oru::InstallDesktopHost(engine::HostService::Of(world), world.ContentDir() / "host" / "desktop.json");
     world.Scenes().LoadSceneNow(world.Scenes().BuildList().front());
 
     constexpr double FRAME = 1.0 / 60.0;

@@ -105,7 +105,10 @@ void Potion::AnimateBounce()
 
 void Potion::StopBounce(bool animated)
 {
+    // Health changes on every regeneration step: a potion already resting at its size needs no tween back.
+    const bool pulsing = _bounceSequence.IsActive();
     _bounceSequence.Kill();
+    if (!pulsing && GetTransform().LocalScale() == _baseScale) return;
     if (animated)
         engine::TweenManager::Of(GetWorld()).Scale(GetTransform(), _baseScale, _animationDuration);
     else
