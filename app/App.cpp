@@ -173,6 +173,10 @@ int Run(const Options& options, std::ostream& err)
         world.SetPaused(true);
         world.Quit();
         host.FlushLog();
+        // A host log asked for but not written in full (a full disk) is said once, and the run fails.
+        if (host.LogWriteFailed())
+            err << "silkhold: the host log could not be written: "
+                << engine::EscapeControlCharacters(host.LogPath().string()) << "\n";
         if (!options.dumpState.empty())
         {
             if (!engine::WriteTextFile(options.dumpState, engine::DumpPretty(engine::DumpState(world)) + "\n"))
@@ -189,6 +193,7 @@ int Run(const Options& options, std::ostream& err)
                 << engine::EscapeControlCharacters(world.Prefs().LastWriteProblem()) << "\n";
             return EXIT_RUN_FAILED;
         }
+        if (host.LogWriteFailed()) return EXIT_RUN_FAILED;
     }
     catch (const engine::ContentError& e)
     {

@@ -111,6 +111,7 @@ void HostService::Record(HostCallRecord record)
         line["result"] = HostValueToJson(record.result);
         if (!record.error.empty()) line["error"] = record.error;
         *log << DumpCompact(line) << '\n';
+        CheckLog();
     }
     calls.Push(std::move(record));
 }
@@ -144,12 +145,24 @@ bool HostService::OpenLog(const std::filesystem::path& file, std::string* error)
     }
     FlushLog();
     log = std::move(stream);
+    logPath = file;
+    logWriteFailed = false;
     return true;
 }
 
 void HostService::FlushLog()
 {
-    if (log) log->flush();
+    if (!log) return;
+    log->flush();
+    CheckLog();
+}
+
+void HostService::CheckLog()
+{
+    // Said once; the stream stays failed, so the lines after it are lost too and the run reports it at quit.
+    if (logWriteFailed || *log) return;
+    logWriteFailed = true;
+    Log::Error("Host log: cannot write " + logPath.string());
 }
 
 void HostService::RequestQuit()

@@ -110,6 +110,10 @@ public:
     void FlushLog();
     /// Whether a host log is open.
     bool LogOpen() const { return log != nullptr; }
+    /// Whether some of the host log could not be written (a full disk, a device that takes nothing).
+    bool LogWriteFailed() const { return logWriteFailed; }
+    /// The file the host log goes to, empty when none was opened.
+    const std::filesystem::path& LogPath() const { return logPath; }
 
 private:
     struct Delayed
@@ -136,6 +140,7 @@ private:
     void Record(HostCallRecord record);
     void Deliver();
     void Dispatch(const HostAnswer& answer);
+    void CheckLog();
 
     World& world;
     int hookId = 0;
@@ -150,6 +155,8 @@ private:
     RecentList<HostCallRecord> calls;
     std::map<std::string, int64_t, std::less<>> callCounts;
     std::unique_ptr<std::ofstream> log;
+    std::filesystem::path logPath;
+    bool logWriteFailed = false;
 
     static inline DefaultHostMaker defaultHostMaker = nullptr;
 };

@@ -17,6 +17,20 @@ using silk::app::Options;
 
 using silk::test::RunMain;
 
+// Runs one second headless on a content folder whose only scene is Scene.json with that text; the exit code.
+int RunOnScene(const std::string& sceneText, std::string& err)
+{
+    silk::test::TempDir content;
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "build.json") << R"({"scenes": ["Scene"]})";
+    std::ofstream(content / "scenes" / "Scene.json") << sceneText;
+    setenv("SILK_CONTENT_DIR", content.Path().c_str(), 1);
+    const int code =
+        RunMain({"--headless", "--seconds", "1", "--data-dir", (content / "data").string()}, &err);
+    unsetenv("SILK_CONTENT_DIR");
+    return code;
+}
+
 TEST(App, TimedHeadlessRunExitsCleanlyWithAValidDump)
 {
     silk::test::QuietLog log;
@@ -54,16 +68,10 @@ TEST(App, HelpExitsZero)
 TEST(App, ABrokenContentFileExitsThreeNamingTheFileAndField)
 {
     silk::test::QuietLog log;
-    silk::test::TempDir content;
-    std::filesystem::create_directories(content / "scenes");
-    std::ofstream(content / "build.json") << R"({"scenes": ["Broken"]})";
-    std::ofstream(content / "scenes" / "Broken.json") << R"({"objects": [{"name": "A", "layer": "high"}]})";
-    setenv("SILK_CONTENT_DIR", content.Path().c_str(), 1);
     std::string err;
-    const int code = RunMain({"--headless", "--seconds", "1", "--data-dir", (content / "data").string()}, &err);
-    unsetenv("SILK_CONTENT_DIR");
-    EXPECT_EQ(code, 3);
-    EXPECT_NE(err.find("scenes/Broken.json: objects[0](A).layer: expected a layer from 0 to 31"), std::string::npos)
+    EXPECT_EQ(RunOnScene(R"({"objects": [{"name": "A", "layer": "high"}]})", err), 3);
+    EXPECT_NE(err.find("scenes/Scene.json: objects[0](A).layer: expected a layer from 0 to 31"),
+              std::string::npos)
         << err;
 }
 
@@ -106,18 +114,23 @@ TEST(App, AScriptThatIsNotARegularFileExitsTwo)
 TEST(App, AContentErrorShowsEveryByteOfItsText)
 {
     silk::test::QuietLog log;
-    silk::test::TempDir content;
-    std::filesystem::create_directories(content / "scenes");
-    std::ofstream(content / "build.json") << R"({"scenes": ["Broken"]})";
-    std::ofstream(content / "scenes" / "Broken.json")
-        << R"({"objects": [{"name": "A\u0000B\nC", "layer": "high"}]})";
-    setenv("SILK_CONTENT_DIR", content.Path().c_str(), 1);
     std::string err;
-    const int code = RunMain({"--headless", "--seconds", "1", "--data-dir", (content / "data").string()}, &err);
-    unsetenv("SILK_CONTENT_DIR");
-    EXPECT_EQ(code, 3);
+    EXPECT_EQ(RunOnScene(R"({"objects": [{"name": "A\u0000B\nC", "layer": "high"}]})", err), 3);
     EXPECT_NE(err.find("objects[0](A\\x00B\\x0AC).layer: expected a layer from 0 to 31\n"), std::string::npos)
         << err;
+}
+
+// Nesting this deep once overflowed the stack while the scene was read: now it is unreadable content.
+TEST(App, AContentFileNestedTooDeepExitsThreeNamingTheFile)
+{
+    silk::test::QuietLog log;
+    std::string err;
+    EXPECT_EQ(
+        RunOnScene("{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"x\": 1}",
+                   err),
+        3);
+    EXPECT_NE(err.find("scenes/Scene.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("nested deeper than"), std::string::npos) << err;
 }
 
 // Every failed save is logged as it happens; a run that ends with nothing saved says so and exits 1.

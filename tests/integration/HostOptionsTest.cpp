@@ -108,6 +108,27 @@ TEST_F(HostOptions, ABrokenSettingsFileExitsThreeNamingTheField)
     EXPECT_NE(err.find("bad.json: ads.delaySeconds"), std::string::npos) << err;
 }
 
+TEST_F(HostOptions, ASettingsFileNestedTooDeepIsAContentError)
+{
+    // Nesting this deep once overflowed the stack while the settings were read.
+    std::ofstream(content / "deep.json")
+        << "{\"ads\": " << std::string(100000, '[') << std::string(100000, ']') << ", \"channel\": \"oppo\"}";
+    std::string err;
+    EXPECT_EQ(RunMain(Args({"--host-config", (content / "deep.json").string()}), &err), 3);
+    EXPECT_NE(err.find("deep.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("nested deeper than"), std::string::npos) << err;
+}
+
+TEST_F(HostOptions, AHostLogTheDiskWillNotTakeFailsTheRunSayingSo)
+{
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs a device that is always full";
+    std::string err;
+    EXPECT_EQ(RunMain(Args({"--host-log", "/dev/full"}), &err), 1);
+    EXPECT_NE(err.find("silkhold: the host log could not be written: /dev/full"), std::string::npos) << err;
+    EXPECT_EQ(err.find("could not be saved"), std::string::npos) << "the game itself was saved: " << err;
+    EXPECT_TRUE(log.Contains("Host log: cannot write /dev/full"));
+}
+
 TEST_F(HostOptions, AMissingSettingsFileOrAnUnwritableLogExitsTwoWithTheUsage)
 {
     const std::vector<std::vector<std::string>> cases = {

@@ -72,8 +72,8 @@ protected:
         EXPECT_TRUE(engine::ParseJson(prefs.value("PrefsSaves", std::string()), document, nullptr));
         return document;
     }
-    // How many statistics events of that id the host log of a run holds.
-    int Statistics(const std::string& name, const std::string& event)
+    // How many calls of that method with that first argument the host log of a run holds.
+    int HostCalls(const std::string& name, const std::string& method, const std::string& first)
     {
         std::ifstream in(dir / (name + ".log"));
         int count = 0;
@@ -81,10 +81,14 @@ protected:
         {
             engine::Json call;
             if (!engine::ParseJson(line, call, nullptr)) continue;
-            if (call["method"] == "TJCustomEvent" && !call["args"].empty() && call["args"][0] == event)
-                ++count;
+            if (call["method"] == method && !call["args"].empty() && call["args"][0] == first) ++count;
         }
         return count;
+    }
+    // How many statistics events of that id the host log of a run holds.
+    int Statistics(const std::string& name, const std::string& event)
+    {
+        return HostCalls(name, "TJCustomEvent", event);
     }
 
     silk::test::QuietLog log;
@@ -153,6 +157,15 @@ TEST_F(StartupTest, ASecondRunRestoresTheStoredDocument)
     EXPECT_EQ(again["quest"]["blockID"], 3);
     EXPECT_EQ(Statistics("second", "app_loading_show"), 2);
     EXPECT_EQ(Statistics("second", "app_home_show"), 1);
+}
+
+// A timed run plays its seconds faster than the clock on the wall; the interstitial's pacing follows the
+// game's own clock, so the periodic ad comes every minute of play there too, not once and then never.
+TEST_F(StartupTest, ATimedRunShowsThePeriodicInterstitialEveryMinuteOfPlay)
+{
+    RunGame({"--headless", "--seconds", "135", "--data-dir", (dir / "data").string(), "--host-log",
+             (dir / "paced.log").string()});
+    EXPECT_EQ(HostCalls("paced", "openAd", "active_plaqueA"), 2);
 }
 
 TEST_F(StartupTest, AnUnreadableStoredDocumentIsKeptAsideAndTheGameStillStarts)

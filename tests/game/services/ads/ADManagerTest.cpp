@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "tests/game/services/ads/AdsFixture.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -95,6 +96,10 @@ TEST_F(ADManagerTest, MalformedOrSplitAnswersAreIgnored)
     Ads().OpenAd("box_mfzs", Record(outcomes), nullptr);
     host->Post({"ADManager", "VideoCallBack", "a#b#c#d#e#f"});
     host->Post({"ADManager", "VideoCallBack", "{not json"});
+    // Nested deep enough to overflow the stack if it were read.
+    host->Post(
+        {"ADManager", "VideoCallBack",
+         "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"adName\": \"box_mfzs\"}"});
     Frame();
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(Ads().PendingCallbacks("box_mfzs"), 1u);
