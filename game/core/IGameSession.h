@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class EventsManager;
+
 /// What the game's subsystems read of and ask from the running game without depending on its
 /// composition: whoever owns the game's counts and the restore (the game manager) provides it in the
 /// world's single instances.
@@ -13,4 +15,18 @@ public:
     virtual bool Initialized() const = 0;
     /// Changes the heal potions (spending passes a negative delta).
     virtual void ChangeHealPotionsCount(int32_t delta) = 0;
+    /// Meat.
+    virtual int32_t Meat() const = 0;
+    /// Mutagen.
+    virtual int32_t Mutagen() const = 0;
+    /// Changes meat (spending passes a negative delta); events, statistics and saves follow.
+    virtual void ChangeMeat(int32_t delta) = 0;
+    /// Changes mutagen (spending passes a negative delta).
+    virtual void ChangeMutagen(int32_t delta) = 0;
+    /// Pauses (true) or resumes (false) the game.
+    virtual void PauseGame(bool pause) = 0;
+    /// Whether the game is paused.
+    virtual bool GamePaused() const = 0;
+    /// The event hub, or null.
+    virtual EventsManager* Events() const = 0;
 };

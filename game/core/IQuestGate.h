@@ -19,4 +19,7 @@ public:
     virtual ~IQuestGate() = default;
     /// The live quest position.
     virtual IDPairValue IDPair() const = 0;
+    /// The current quest's index over the whole line; -1 while the line cannot tell (no gate waiting on it
+    /// opens then).
+    virtual int32_t GlobalIndex() const { return -1; }
 };

@@ -1,6 +1,5 @@
 #include "game/flow/GameManager.h"
 
-#include "game/services/sdk/AdImpressionSdk.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -10,13 +9,15 @@
 #include "engine/scene/SingleInstances.h"
 #include "game/core/ApplicationSettings.h"
 #include "game/core/EventsManager.h"
-#include "game/flow/GlobalManager.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/PoolManager.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 #include "game/core/saves/SaveDates.h"
+#include "game/flow/GlobalManager.h"
+#include "game/nest/Barn.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
+#include "game/services/sdk/AdImpressionSdk.h"
 #include "game/services/stats/TjManager.h"
 #include "game/ui/hud/Potions.h"
 
@@ -117,8 +118,11 @@ void GameManager::Load()
             if (IsPast(quest, 3, 0)) mutagen = data.currency.mutagen;
         }
         if (IsPast(quest, 2, 0)) healPotions = data.potions.heal;
+        if (Nest::MutagenGenerator* generator = mutagenGenerator.Get()) generator->Load(data.time);
         if (UnitsManager* units = unitsManager.Get()) units->Load(data);
         Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
+        nestPending = true;
+        StartRoutine(NestRoutine(quest));
     }
     // Every breed's level, on a new game too: the warriors start unlocked, the rest locked.
     Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
@@ -154,10 +158,25 @@ engine::Routine GameManager::PeriodicInterstitial()
         true);
 }
 
+engine::Routine GameManager::NestRoutine(Saves::QuestData quest)
+{
+    // The nest comes back once the quest line serves its position.
+    co_yield engine::WaitNextFrame{};
+    while (!QuestGate())
+        co_yield engine::WaitNextFrame{};
+    if (saveData)
+        if (Nest::NestMediator* nest = nestMediator.Get())
+            if (Nest::Barn* barn = nest->Barn.Get()) barn->Load(saveData->nest);
+    if (IsPast(quest, 1, 1))
+        if (Nest::NestMediator* nest = nestMediator.Get()) nest->ShowHole(false);
+    nestPending = false;
+}
+
 bool GameManager::RestoreCompleted() const
 {
-    // No save may write a half-restored document over the stored one.
-    return initialized;
+    // No save may write a half-restored document over the stored one: the nest restores a few frames
+    // after the rest.
+    return initialized && !nestPending;
 }
 
 void GameManager::Save(bool forceSave)
@@ -175,9 +194,12 @@ void GameManager::Save(bool forceSave)
     data.currency.mutagen = mutagen;
     data.currency.hopletsRVTickets = hopletsRVTickets;
     data.potions.heal = healPotions;
+    if (Nest::NestMediator* nest = nestMediator.Get())
+        if (Nest::Barn* barn = nest->Barn.Get()) barn->Save(data.nest);
     SavePlayer(data);
     if (UnitsManager* units = unitsManager.Get()) units->Save(data);
     Spiders::Data::SpiderModel::SaveModels(spiderModels, data.spiders);
+    if (Nest::MutagenGenerator* generator = mutagenGenerator.Get()) generator->Save(data.time);
 
     data.time.offline = Saves::SaveDates::Format(GetWorld().DateClock().UtcNow());
     data.version = ApplicationSettings::Version(GetWorld());
@@ -206,7 +228,8 @@ void GameManager::LoadUI(const Saves::QuestData&)
 {
     // The counters arrive with the game screen; the heal potion shows its count already.
     if (UI::Potions::Potions* potions = UI::Potions::Potions::Instance())
-        if (UI::Potions::Potion* heal = (*potions)[UI::Potions::PotionType::Heal]) heal->UpdateCount(healPotions, false);
+        if (UI::Potions::Potion* heal = (*potions)[UI::Potions::PotionType::Heal])
+            heal->UpdateCount(healPotions, false);
 }
 
 void GameManager::SavePlayer(Saves::SaveData& data) const
@@ -226,7 +249,8 @@ void GameManager::SavePlayer(Saves::SaveData& data) const
 // One count's change: it holds at the int32 limits, the analytics see the flow, gains reach the running
 // statistics, and the count's event follows.
 void GameManager::ChangeCount(int32_t& count, int32_t delta, const char* resource,
-                              void (Statistics::StatisticsDataObject::*addGain)(int), engine::Event<>& changed)
+                              void (Statistics::StatisticsDataObject::*addGain)(int),
+                              engine::Event<>& changed)
 {
     count = engine::Mathf::SaturatingAdd(count, delta);
     if (analyticsWrapper)
@@ -242,7 +266,8 @@ void GameManager::ChangeMeat(int32_t delta)
 
 void GameManager::ChangeMutagen(int32_t delta)
 {
-    ChangeCount(mutagen, delta, "Mutagen", &Statistics::StatisticsDataObject::AddMutagen, OnMutagenCountChanged);
+    ChangeCount(mutagen, delta, "Mutagen", &Statistics::StatisticsDataObject::AddMutagen,
+                OnMutagenCountChanged);
 }
 
 void GameManager::ChangeHopletsRVTickets(int32_t delta)
@@ -255,7 +280,8 @@ void GameManager::ChangeHealPotionsCount(int32_t delta)
 {
     healPotions = engine::Mathf::SaturatingAdd(healPotions, delta);
     if (UI::Potions::Potions* potions = UI::Potions::Potions::Instance())
-        if (UI::Potions::Potion* heal = (*potions)[UI::Potions::PotionType::Heal]) heal->UpdateCount(healPotions, true);
+        if (UI::Potions::Potion* heal = (*potions)[UI::Potions::PotionType::Heal])
+            heal->UpdateCount(healPotions, true);
 }
 
 void GameManager::PauseGame(bool pause)

@@ -6,11 +6,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/core/EventsManager.h"
-#include "game/core/IPlayerLevelSource.h"
 #include "game/core/IGameSession.h"
+#include "game/core/IPlayerLevelSource.h"
 #include "game/core/IQuestGate.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
+#include "game/nest/MutagenGenerator.h"
+#include "game/nest/NestMediator.h"
 #include "game/player/data/PlayerModel.h"
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
@@ -30,7 +32,10 @@
 /// events, the references through which the game reaches the scene's managers and settings assets, the
 /// pause switch, and the two orders in which every subsystem is restored from the save document and copied
 /// back into it. The first instance wins.
-class GameManager : public engine::Component, public IPlayerLevelSource, public IGameSession, public IQuestGate
+class GameManager : public engine::Component,
+                    public IPlayerLevelSource,
+                    public IGameSession,
+                    public IQuestGate
 {
     SILK_TYPE(GameManager)
 
@@ -69,6 +74,10 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
     UI::Screens::ScreenManager* screenManager = nullptr;
     /// The units registry of the game scene.
     engine::Handle<UnitsManager> unitsManager;
+    /// The nest's access point.
+    engine::Handle<Nest::NestMediator> nestMediator;
+    /// The mutagen generator.
+    engine::Handle<Nest::MutagenGenerator> mutagenGenerator;
 
     template <class V> void Fields(V& v)
     {
@@ -79,6 +88,8 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
         v("dialogsManager", dialogsManager);
         v("screenManager", screenManager);
         v("UnitsManager", unitsManager);
+        v("NestMediator", nestMediator);
+        v("MutagenGenerator", mutagenGenerator);
         v("PlayerModel", playerModel);
         v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);
@@ -92,9 +103,9 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
     }
 
     /// Meat; may go below 0 when a caller spends more than there is.
-    int32_t Meat() const { return meat; }
+    int32_t Meat() const override { return meat; }
     /// Mutagen.
-    int32_t Mutagen() const { return mutagen; }
+    int32_t Mutagen() const override { return mutagen; }
     /// Ad-skip tickets.
     int32_t HopletsRVTickets() const { return hopletsRVTickets; }
     /// Heal potions.
@@ -102,7 +113,9 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
     /// Set at the end of the restore.
     bool Initialized() const override { return initialized; }
     /// True while the game's time scale is 0.
-    bool GamePaused() const;
+    bool GamePaused() const override;
+    /// The event hub, or null.
+    EventsManager* Events() const override { return eventsManager; }
     /// The player model's level; 0 without a model.
     int32_t PlayerLevel() const override;
     /// The player's model (level, parameters, shape), or null.
@@ -111,19 +124,21 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
     const std::shared_ptr<Saves::SaveData>& SaveData() const { return saveData; }
 
     /// Changes meat (spending passes a negative delta); the count holds at the int32 limits.
-    void ChangeMeat(int32_t delta);
+    void ChangeMeat(int32_t delta) override;
     /// Changes mutagen.
-    void ChangeMutagen(int32_t delta);
+    void ChangeMutagen(int32_t delta) override;
     /// Changes the ad-skip tickets.
     void ChangeHopletsRVTickets(int32_t delta);
     /// Changes the heal potions.
     void ChangeHealPotionsCount(int32_t delta) override;
 
     /// Pauses (time scale 0) or resumes (time scale 1) the game.
-    void PauseGame(bool pause);
+    void PauseGame(bool pause) override;
     /// Copies every subsystem's state into the document and has the writer store it; forceSave also
     /// flushes to disk. Writes nothing until the restore has completed.
     void Save(bool forceSave);
+    /// Whether the whole restore has run, the nest's included; saves write nothing before.
+    bool RestoreCompleted() const;
     /// The restore order; run once by the start routine.
     void Load();
     /// The document's player record (null before the restore).
@@ -150,7 +165,7 @@ private:
     void SavePlayer(Saves::SaveData& data) const;
     engine::Routine GameStart();
     engine::Routine PeriodicInterstitial();
-    bool RestoreCompleted() const;
+    engine::Routine NestRoutine(Saves::QuestData quest);
     void ChangeCount(int32_t& count, int32_t delta, const char* resource,
                      void (Statistics::StatisticsDataObject::*addGain)(int), engine::Event<>& changed);
 
@@ -165,6 +180,7 @@ private:
     int32_t hopletsRVTickets = 0;
     int32_t healPotions = 0;
     bool initialized = false;
+    bool nestPending = false;
     bool isInstance = false;
     engine::ConnectionSet connections;
 };

@@ -2,8 +2,12 @@
 
 #include "engine/event/Connection.h"
 #include "game/core/statemachine/StateMachine.h"
+#include "game/player/states/BuildingWebState.h"
+#include "game/player/states/CocoonCreationState.h"
+#include "game/player/states/PlantingState.h"
 #include "game/player/states/PlayerContext.h"
 #include "game/player/states/PlayerStates.h"
+#include "game/player/states/PurchasingState.h"
 
 #include <functional>
 #include <map>

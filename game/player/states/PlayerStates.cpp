@@ -2,9 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/scene/SingleInstances.h"
 #include "game/core/IGameSession.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/PoolManager.h"
@@ -92,7 +92,8 @@ engine::Routine IdleState::Execute()
         {
             IHealth* target = FindTarget();
             if (target && !Dead(target)) RequestExit<AttackState>(target);
-            IHealth* corpse = units->GetNearestDeadHuman(root->Position(), ctx.model->DetectionRadius(), true);
+            IHealth* corpse =
+                units->GetNearestDeadHuman(root->Position(), ctx.model->DetectionRadius(), true);
             ::Player::Player* player = ctx.player.Get();
             if (dynamic_cast<Units::IHumanUnit*>(corpse) && player && !player->IsOnPurchasingArea)
                 RequestExit<CocoonCreationState>(corpse);
@@ -220,7 +221,8 @@ engine::Routine AttackState::Execute()
     {
         if (TargetDead())
         {
-            if (dynamic_cast<Units::IHumanUnit*>(Target()) && ctx.statistics) ctx.statistics->AddKilledHumans(1);
+            if (dynamic_cast<Units::IHumanUnit*>(Target()) && ctx.statistics)
+                ctx.statistics->AddKilledHumans(1);
             RequestExit<IdleState>();
             co_return;
         }
@@ -291,8 +293,9 @@ void SpikesAttackState::PlaySound()
 void SpikesAttackState::SpreadSpikes()
 {
     if (engine::Animator* animator = ctx.animator.Get()) animator->SetTrigger(SPIKES_TRIGGER);
-    auto* spikes = ctx.mutations ? dynamic_cast<Data::Mutations::SpikesMutation*>(ctx.mutations->GetCurrentBranchData())
-                                 : nullptr;
+    auto* spikes = ctx.mutations
+                       ? dynamic_cast<Data::Mutations::SpikesMutation*>(ctx.mutations->GetCurrentBranchData())
+                       : nullptr;
     if (!spikes)
     {
         engine::Log::Error("[SpikesAttackState] The current branch's data is not a spikes mutation");
@@ -311,7 +314,8 @@ engine::Routine InitState::Execute()
     for (;;)
     {
         engine::Transform* root = ctx.root.Get();
-        const IGameSession* game = root ? engine::SingleInstances::Of(root->GetWorld()).Get<IGameSession>() : nullptr;
+        const IGameSession* game =
+            root ? engine::SingleInstances::Of(root->GetWorld()).Get<IGameSession>() : nullptr;
         if (game && game->Initialized()) break;
         co_yield engine::WaitNextFrame{};
     }
@@ -324,7 +328,8 @@ engine::Routine InitState::Execute()
         health->SetMaxHealth(ctx.model->GetParameterValue(Parameter::Health));
         health->ResetHealth();
         // Bought regeneration comes back with the upgrades: the heal amount grows by its value once.
-        if (ctx.playerUpgrades) health->UpgradeHeal(ctx.playerUpgrades->GetUpgradeValue(Parameter::Regeneration));
+        if (ctx.playerUpgrades)
+            health->UpgradeHeal(ctx.playerUpgrades->GetUpgradeValue(Parameter::Regeneration));
     }
     if (Components::PlayerStack* stack = ctx.stack.Get(); stack && ctx.model)
         stack->SetStackCount(ctx.model->GetParameterValue(Parameter::Capacity));
@@ -391,13 +396,6 @@ engine::Routine MutationState::Execute()
     // The branch choice is not part of the game yet; the branch change requests the next state.
     for (;;)
         co_yield engine::WaitNextFrame{};
-}
-
-engine::Routine PendingWorkState::Execute()
-{
-    // The work itself is not part of the game yet: back to idle at once.
-    RequestExit<IdleState>();
-    co_return;
 }
 
 } // namespace Player::StateMachine::States

@@ -31,6 +31,12 @@ protected:
     IHealth* FindTarget() const;
     /// The scaled frame time.
     double DeltaTime() const;
+    /// Shows the player's radial slider.
+    void ShowSlider() const;
+    /// Hides the player's radial slider.
+    void HideSlider() const;
+    /// Sets the player's radial slider (0 to 1).
+    void SetSlider(float value) const;
 
     PlayerContext& ctx;
 };
@@ -180,62 +186,6 @@ class MutationState : public PlayerState
 public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
-};
-
-/// The base of the work states whose work comes with the nest: entered with their arguments, they keep
-/// them and hand back to idle at once, doing nothing yet.
-class PendingWorkState : public PlayerState, public ::StateMachine::IStateWithParams
-{
-public:
-    using PlayerState::PlayerState;
-    engine::Routine Execute() override;
-    void SetArgs(const std::vector<std::any>& args) override { this->args = args; }
-    void EndExit() override { args.clear(); }
-    /// The arguments of the request that entered the state.
-    const std::vector<std::any>& Args() const { return args; }
-
-private:
-    std::vector<std::any> args;
-};
-
-/// Wrapping a corpse into a cocoon.
-class CocoonCreationState : public PendingWorkState
-{
-    SILK_TYPE(CocoonCreationState)
-public:
-    using PendingWorkState::PendingWorkState;
-};
-
-/// Planting an egg in an egg place.
-class PlantingState : public PendingWorkState
-{
-    SILK_TYPE(PlantingState)
-public:
-    using PendingWorkState::PendingWorkState;
-};
-
-/// Paying for a purchasing area.
-class PurchasingState : public PendingWorkState
-{
-    SILK_TYPE(PurchasingState)
-public:
-    using PendingWorkState::PendingWorkState;
-};
-
-/// Weaving a web.
-class BuildingWebState : public PendingWorkState
-{
-    SILK_TYPE(BuildingWebState)
-public:
-    using PendingWorkState::PendingWorkState;
-};
-
-/// A timed action: opening the ovipositor, repairing a tower.
-class LongActionState : public PendingWorkState
-{
-    SILK_TYPE(LongActionState)
-public:
-    using PendingWorkState::PendingWorkState;
 };
 
 } // namespace Player::StateMachine::States

@@ -4,10 +4,10 @@
 #include "game/core/EventsManager.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/PoolManager.h"
+#include "game/services/ads/NativeAdManger.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
-#include "game/services/ads/NativeAdManger.h"
 #include "tests/game/flow/GlobalManagerFixture.h"
 
 #include <climits>
@@ -102,7 +102,8 @@ TEST_F(GameManagerTest, TheRestoreWaitsForThePoolsAsWellAsTheLoadedGame)
     engine::GameObject* pools = nullptr;
     ASSERT_TRUE(FramesUntil([&] { return (pools = tw->Find("PoolManager")) != nullptr; }));
     pools->SetActive(false);
-    ASSERT_TRUE(FramesUntil([] { return GlobalManager::Instance() && GlobalManager::Instance()->IsGameLoaded(); }));
+    ASSERT_TRUE(
+        FramesUntil([] { return GlobalManager::Instance() && GlobalManager::Instance()->IsGameLoaded(); }));
     for (int i = 0; i < 30; ++i)
         Frame();
     EXPECT_FALSE(Game().Initialized()) << "restored before the pools could hand out the saved units";
@@ -326,7 +327,8 @@ TEST_F(GameManagerTest, APauseAfterTheDocumentIsLoadedButBeforeTheRestoreComplet
     engine::GameObject* pools = nullptr;
     ASSERT_TRUE(FramesUntil([&] { return (pools = tw->Find("PoolManager")) != nullptr; }));
     pools->SetActive(false);
-    ASSERT_TRUE(FramesUntil([] { return GlobalManager::Instance() && GlobalManager::Instance()->IsGameLoaded(); }));
+    ASSERT_TRUE(
+        FramesUntil([] { return GlobalManager::Instance() && GlobalManager::Instance()->IsGameLoaded(); }));
     Frame();
     ASSERT_FALSE(Game().Initialized());
     const std::string before = StoredSaves();
@@ -338,6 +340,10 @@ TEST_F(GameManagerTest, APauseAfterTheDocumentIsLoadedButBeforeTheRestoreComplet
 
     pools->SetActive(true);
     ASSERT_TRUE(FramesUntil([&] { return Game().Initialized(); }, 30));
+    tw->SetPaused(true);
+    tw->SetPaused(false);
+    EXPECT_EQ(StoredSaves(), before) << "the nest restores after the rest: until then a pause writes nothing";
+    ASSERT_TRUE(FramesUntil([&] { return Game().RestoreCompleted(); }, 30));
     tw->SetPaused(true);
     EXPECT_NE(StoredSaves(), before) << "once restored, a pause writes";
     EXPECT_NE(StoredSaves().find("\"meat\":40"), std::string::npos);

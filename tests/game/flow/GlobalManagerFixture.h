@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/services/sdk/DesktopHost.h"
 #include "engine/host/HostService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/saves/SaveDataObjectPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalManager.h"
 #include "game/flow/LoadingScreen.h"
-#include "game/core/saves/SaveDataObjectPrefs.h"
+#include "game/services/sdk/DesktopHost.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +66,8 @@ protected:
     void BootToGame()
     {
         Boot();
-        ASSERT_TRUE(
-            FramesUntil([] { return GameManager::Instance() && GameManager::Instance()->Initialized(); }))
+        ASSERT_TRUE(FramesUntil(
+            [] { return GameManager::Instance() && GameManager::Instance()->RestoreCompleted(); }))
             << "the game never finished restoring";
     }
 

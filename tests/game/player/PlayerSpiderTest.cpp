@@ -55,8 +55,9 @@ TEST_F(PlayerSpider, WorkRequestsAreHonouredOnlyFromIdle)
     Machine().ToLongActionState(2.0f, [&] { acted = true; });
     Frame();
     EXPECT_NE(std::find(states.begin(), states.end(), "LongActionState"), states.end());
-    EXPECT_EQ(StateName(), "IdleState") << "the long action's work is not part of the game yet";
     EXPECT_FALSE(acted);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 200));
+    EXPECT_TRUE(acted) << "the long action's end runs its action";
 }
 
 TEST_F(PlayerSpider, DeathIsHonouredFromAnyStateAndHoldsLevelUps)
@@ -108,8 +109,9 @@ TEST_F(PlayerSpider, TheAttackSlotFollowsTheBranchAndKeepsItsOccupantForUnknownI
         int branch;
         const char* slot;
     };
-    for (const Case& c : {Case{1, "PoisonAttackState"}, Case{2, "SpikesAttackState"}, Case{0, "AttackState"},
-                          Case{2, "SpikesAttackState"}, Case{3, "SpikesAttackState"}, Case{-1, "SpikesAttackState"}})
+    for (const Case& c :
+         {Case{1, "PoisonAttackState"}, Case{2, "SpikesAttackState"}, Case{0, "AttackState"},
+          Case{2, "SpikesAttackState"}, Case{3, "SpikesAttackState"}, Case{-1, "SpikesAttackState"}})
     {
         Spider()->ChangeBranch(c.branch, false);
         EXPECT_EQ(SlotName(), c.slot) << "branch " << c.branch;
@@ -137,7 +139,8 @@ TEST_F(PlayerSpider, TheStickMovesTheSpiderTurnedForTheCameraAtABoundedSpeed)
     EXPECT_GT(speed, 0.8f * bound);
     EXPECT_LE(speed, bound * 1.01f) << "drag bounds the speed";
     const engine::Vector3 facing = Spider()->body->Forward();
-    EXPECT_NEAR(std::atan2(-facing.z, facing.x) * 180.0f / 3.14159265f, 30.0f, 1.0f) << "the body faces the way";
+    EXPECT_NEAR(std::atan2(-facing.z, facing.x) * 180.0f / 3.14159265f, 30.0f, 1.0f)
+        << "the body faces the way";
 
     Stick(0, 0);
     ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 10));
@@ -186,8 +189,12 @@ TEST_F(PlayerSpider, OnlyTheLivingSpiderHearsTheTreeAndTheUpgradesAfterAReload)
     const size_t upgradeSubscribers = upgrades.OnUpgradeLevelUp.SubscriberCount();
     // The game scene again: the old spider goes, a new one comes.
     tw->Scenes().LoadSceneNow(tw->Scenes().BuildList().front());
-    ASSERT_TRUE(FramesUntil([this] { return GameManager::Instance() && GameManager::Instance()->Initialized() &&
-                                            Spider() && StateName() == "IdleState"; }));
+    ASSERT_TRUE(FramesUntil(
+        [this]
+        {
+            return GameManager::Instance() && GameManager::Instance()->Initialized() && Spider() &&
+                   StateName() == "IdleState";
+        }));
     EXPECT_EQ(mutations.OnChangeBranch.SubscriberCount(), branchSubscribers);
     EXPECT_EQ(upgrades.OnUpgradeLevelUp.SubscriberCount(), upgradeSubscribers);
     mutations.OnChangeBranch.Raise(1, false);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/core/saves/SaveToPrefsObject.h"
+#include "game/nest/hole/HoleAdData.h"
+
+#include <memory>
+#include <string>
+
+namespace NTesting
+{
+
+/// Reads the hole's ad settings from the preferences store at the start of the game scene and reports
+/// itself initialised once more than 3 s of game time have passed.
+class NTestingController : public engine::Component
+{
+    SILK_TYPE(NTestingController)
+
+    /// Seconds of game time before the settings count as initialised.
+    static constexpr float TIME_OUT = 3.0f;
+    /// The preferences key of the hole's ad settings.
+    static constexpr const char* SAVE_HOLE_AD_DATA_KEY = "holeAdData-saves";
+
+    template <class V> void Fields(V& v)
+    {
+        v("Initialized", initialized);
+        v("HoleAdData", holeAdData);
+    }
+
+    /// Whether the settings may be used.
+    bool Initialized() const { return initialized; }
+    /// The hole's ad settings in force.
+    const Ads::RewardAd::HoleAdData& HoleAdData() const { return holeAdData; }
+
+    /// Reads the settings and starts the count.
+    void Start() override;
+
+private:
+    engine::Routine Load();
+
+    std::unique_ptr<Saves::SaveToPrefsObject<Ads::RewardAd::HoleAdData>> _cachedHoleAdData;
+    Ads::RewardAd::HoleAdData holeAdData;
+    bool initialized = false;
+};
+
+} // namespace NTesting
