@@ -9,6 +9,8 @@
 #include "game/player/states/CocoonCreationState.h"
 #include "game/player/states/IPlantingDialogs.h"
 #include "game/player/states/PurchasingState.h"
+#include "game/ui/dialogs/BaseDialog.h"
+#include "game/ui/dialogs/DialogsManager.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/UnitsController.h"
@@ -134,6 +136,14 @@ public:
     }
 };
 
+/// The upgrades dialog as the paying spider meets it: it closes through its own buttons.
+class UpgradesDialog : public UI::Dialogs::BaseDialog
+{
+    SILK_TYPE(UpgradesDialog)
+public:
+    void Init() override {}
+};
+
 class WorkStates : public PlayerFixture
 {
 protected:
@@ -234,6 +244,27 @@ TEST_F(WorkStates, TheStickDuringAPurchasePaysThatStepsChunkThenMoves)
     Stick(0, 0);
     tw.AdvanceScaled(0.5);
     EXPECT_EQ(area->meat, left) << "the purchase does not go on";
+}
+
+TEST_F(WorkStates, ClosingTheUpgradesDialogEndsThePurchase)
+{
+    BootToIdle();
+    engine::GameObject* panel = tw.Create("UpgradesDialog");
+    auto* dialog = panel->AddComponent<UpgradesDialog>();
+    dialog->dialogsManager = Spider()->dialogsManager;
+    Frame();
+    Game().ChangeMeat(100 - Game().Meat());
+    TestArea* area = MakeArea(100, 0);
+    Pay(area);
+    tw.AdvanceScaled(0.3);
+    ASSERT_NE(Spider()->dialogsManager->OpenDialog<UpgradesDialog>(), nullptr);
+    Frames(3);
+    dialog->HideDialog();
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 60));
+    EXPECT_GT(area->meat, 0) << "the purchase ended before it was paid";
+    const int32_t left = area->meat;
+    tw.AdvanceScaled(0.5);
+    EXPECT_EQ(area->meat, left);
 }
 
 TEST_F(WorkStates, AWrapHalvedInTheTutorialPutsTheCocoonOnTheStack)
