@@ -144,6 +144,18 @@ public:
     void Init() override {}
 };
 
+/// The army's room.
+class TestArmy : public engine::Component, public IArmyCapacity
+{
+    SILK_TYPE(TestArmy)
+public:
+    int32_t room = 5;
+    int limits = 0;
+    void Awake() override { engine::SingleInstances::Of(GetWorld()).Provide<IArmyCapacity>(*this); }
+    int32_t RemainedCapacity() const override { return room; }
+    void ArmyLimitAchieved() override { ++limits; }
+};
+
 class WorkStates : public PlayerFixture
 {
 protected:
@@ -340,6 +352,50 @@ TEST_F(WorkStates, AChoiceLeftByALevelUpIsClosedAndALaterPickDoesNotReachTheNext
     EXPECT_TRUE(dialogs->open) << "the choice opens again";
     EXPECT_EQ(dialogs->opens, 2);
     EXPECT_EQ(second->eggs, 0);
+}
+
+TEST_F(WorkStates, APickedKindIsPlantedAfterTheSpiderTurnsItsBack)
+{
+    BootToIdle();
+    auto* dialogs = tw.Add<TestDialogs>("Dialogs");
+    tw.Add<TestArmy>("Army");
+    auto* haven = tw.Add<TestHaven>("Haven");
+    haven->GetTransform().SetPosition(Spider()->GetTransform().Position() + engine::Vector3(0, 0, 3));
+    auto* warrior = tw->Assets().Load<Spiders::Data::SpiderModel>("Data/Settings/Spiders/Warrior");
+    Machine().ToPlantingState(static_cast<Nest::Eggs::Havens::IEggHaven*>(haven));
+    Frames(2);
+    ASSERT_TRUE(dialogs->open);
+    dialogs->Pick(warrior);
+    Frame();
+    EXPECT_EQ(haven->target, warrior);
+    tw.AdvanceScaled(1.0);
+    EXPECT_EQ(haven->eggs, 0);
+    Stick(1, 0);
+    tw.AdvanceScaled(0.5);
+    EXPECT_EQ(StateName(), "PlantingState") << "from the pick on the stick does not interrupt";
+    Stick(0, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 300));
+    EXPECT_EQ(haven->eggs, 1);
+    const engine::Vector3 away = Spider()->GetTransform().Position() - haven->GetTransform().Position();
+    EXPECT_NEAR(away.Magnitude(), 2.0f, 0.05f) << "the spider stands 2 units off the place";
+}
+
+TEST_F(WorkStates, AKindThatDoesNotFitTheArmyPlantsNothing)
+{
+    BootToIdle();
+    auto* dialogs = tw.Add<TestDialogs>("Dialogs");
+    auto* army = tw.Add<TestArmy>("Army");
+    auto* haven = tw.Add<TestHaven>("Haven");
+    auto* warrior = tw->Assets().Load<Spiders::Data::SpiderModel>("Data/Settings/Spiders/Warrior");
+    army->room = warrior->RequiredSlots - 1;
+    Machine().ToPlantingState(static_cast<Nest::Eggs::Havens::IEggHaven*>(haven));
+    Frames(2);
+    dialogs->Pick(warrior);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 30));
+    EXPECT_EQ(haven->eggs, 0);
+    EXPECT_EQ(haven->target, nullptr);
+    EXPECT_EQ(army->limits, 1);
+    EXPECT_EQ(dialogs->armyOffers, 1) << "the army-size upgrade can still be bought";
 }
 
 } // namespace
