@@ -5,21 +5,15 @@
 //
 // BM_SaveDocument: the document into its JSON text and into the preferences (no flush to disk).
 // BM_LoadDocument: the stored text parsed back into the cache with the repairs (no store).
-// BM_FlushOnTheFrame/<keys>/<background>: what a flush of prefs.json with that many keys costs the frame,
-//     written at once (0: the write, the syncs and the renames on the frame) or handed to the writer thread
-//     (1: the text is made on the frame; a flush while the writer is busy replaces the text waiting).
 
 #include "bench/BenchWorld.h"
-#include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/saves/SaveData.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace
@@ -63,8 +57,8 @@ void BM_SaveDocument(benchmark::State& state)
         writer.Save(data, false);
         benchmark::ClobberMemory();
     }
-    state.counters["bytes"] = static_cast<double>(
-        world->Prefs().GetString(Saves::SaveDataObjectPrefs::PREFS_KEY).size());
+    state.counters["bytes"] =
+        static_cast<double>(world->Prefs().GetString(Saves::SaveDataObjectPrefs::PREFS_KEY).size());
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
@@ -81,31 +75,5 @@ void BM_LoadDocument(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMicrosecond);
-
-void BM_FlushOnTheFrame(benchmark::State& state)
-{
-    const auto folder = std::filesystem::temp_directory_path() / ("silkhold-bench-" + std::to_string(std::random_device()()));
-    {
-        engine::PrefsStore store(std::make_unique<engine::FilePrefsBackend>(folder),
-                                 state.range(1) != 0 ? engine::PrefsWrites::Background : engine::PrefsWrites::Immediate);
-        for (int64_t i = 0; i < state.range(0); ++i)
-            store.SetInt("key" + std::to_string(i), static_cast<int32_t>(i));
-        store.Flush();
-        store.WaitForWrites();
-        int32_t value = 0;
-        for (auto _ : state)
-        {
-            store.SetInt("key0", ++value);
-            store.Flush();
-            store.DeliverWrites();
-        }
-        store.WaitForWrites();
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-}
-BENCHMARK(BM_FlushOnTheFrame)
-    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,6 +5,8 @@
 //     root, read twice each per frame as units, bars and effects do (the root moves once a frame).
 // BM_IdleHealthBarCanvas: one canvas refresh over N placed health-bar rectangles that nothing moves.
 // BM_MovingHealthBarCanvas: the same with one bar in a hundred moved by its Transform each frame.
+// BM_IdleHealthBarFrame: a whole frame of a world holding only the idle canvas (0: the empty world's
+//     frame), so every per-frame cost of the bars is counted, both of the canvas's refreshes included.
 
 #include "bench/BenchWorld.h"
 #include "engine/render/Screen.h"
@@ -91,7 +93,8 @@ std::vector<engine::RectTransform*> HealthBars(engine::World& world, int count)
         engine::GameObject* bar = world.CreateGameObject("bar", &canvas->GetTransform());
         auto* rect = bar->AddComponent<engine::RectTransform>();
         rect->SetSizeDelta({60, 8});
-        rect->SetAnchoredPosition({static_cast<float>(i % 100) * 10 - 500, static_cast<float>(i / 100) * 10 - 500});
+        rect->SetAnchoredPosition(
+            {static_cast<float>(i % 100) * 10 - 500, static_cast<float>(i / 100) * 10 - 500});
         bar->AddComponent<engine::Image>();
         bars.push_back(rect);
     }
@@ -108,6 +111,15 @@ void BM_IdleHealthBarCanvas(benchmark::State& state)
         system.Refresh();
 }
 BENCHMARK(BM_IdleHealthBarCanvas)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleHealthBarFrame(benchmark::State& state)
+{
+    auto world = MakeWorld();
+    HealthBars(*world, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        world->Step(1.0 / 60);
+}
+BENCHMARK(BM_IdleHealthBarFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_MovingHealthBarCanvas(benchmark::State& state)
 {

@@ -182,13 +182,46 @@ void Broadphase::Unfile(uint32_t id)
                                   p.level};
                 const uint32_t cell = FindCell(key);
                 if (cell == NONE) continue;
-                std::vector<uint32_t>& members = cells[cell].members;
-                const auto at = std::find(members.begin(), members.end(), id);
-                if (at == members.end()) continue;
+                Members& members = cells[cell].members;
                 // Order kept: pairs come out in the same order whatever left the cell.
-                members.erase(at);
+                if (!members.erase(id)) continue;
                 if (members.empty()) RemoveCell(cell);
             }
+}
+
+void Broadphase::Members::push_back(uint32_t id)
+{
+    if (count < INLINE)
+    {
+        local[count++] = id;
+        return;
+    }
+    if (count == INLINE) spill.assign(local.begin(), local.end());
+    spill.push_back(id);
+    ++count;
+}
+
+bool Broadphase::Members::erase(uint32_t id)
+{
+    if (count <= INLINE)
+    {
+        uint32_t* const first = local.data();
+        uint32_t* const last = first + count;
+        uint32_t* const at = std::find(first, last, id);
+        if (at == last) return false;
+        std::copy(at + 1, last, at);
+        --count;
+        return true;
+    }
+    const auto at = std::find(spill.begin(), spill.end(), id);
+    if (at == spill.end()) return false;
+    spill.erase(at);
+    if (--count == INLINE)
+    {
+        std::copy(spill.begin(), spill.end(), local.begin());
+        spill.clear();
+    }
+    return true;
 }
 
 uint64_t Broadphase::Hash(const CellKey& key)
@@ -289,7 +322,7 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
     for (const Cell& cell : cells)
     {
         if (!cell.used) continue;
-        const std::vector<uint32_t>& m = cell.members;
+        const Members& m = cell.members;
         const size_t n = m.size();
         for (size_t p = 0; p + 1 < n; ++p)
         {
@@ -303,7 +336,8 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
                 if (!aSingle && !(b.range.lo == b.range.hi))
                 {
                     const Vector3 low = Vector3::Max(a.box.Min(), b.box.Min());
-                    if (CellOf(low.x, cell.key.level) != cell.key.x || CellOf(low.y, cell.key.level) != cell.key.y ||
+                    if (CellOf(low.x, cell.key.level) != cell.key.x ||
+                        CellOf(low.y, cell.key.level) != cell.key.y ||
                         CellOf(low.z, cell.key.level) != cell.key.z)
                         continue;
                 }
@@ -329,8 +363,8 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
                 for (int64_t y = r.lo[1]; y <= r.hi[1]; ++y)
                     for (int64_t z = r.lo[2]; z <= r.hi[2]; ++z)
                     {
-                        const uint32_t cell = FindCell(
-                            {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z), level});
+                        const uint32_t cell = FindCell({static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                                        static_cast<int32_t>(z), level});
                         if (cell == NONE) continue;
                         for (const uint32_t other : cells[cell].members)
                         {
@@ -340,7 +374,8 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
                             if (!single && !(b.range.lo == b.range.hi))
                             {
                                 const Vector3 low = Vector3::Max(a.box.Min(), b.box.Min());
-                                if (CellOf(low.x, level) != x || CellOf(low.y, level) != y || CellOf(low.z, level) != z)
+                                if (CellOf(low.x, level) != x || CellOf(low.y, level) != y ||
+                                    CellOf(low.z, level) != z)
                                     continue;
                             }
                             Report(id, other, out);

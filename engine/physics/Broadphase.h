@@ -30,10 +30,12 @@ public:
 
     /// The base cell size a broadphase starts with (world units).
     static constexpr float DEFAULT_CELL_SIZE = 2.0f;
-    /// How many times larger a level's cells are than the level's below.
-    static constexpr float LEVEL_RATIO = 4.0f;
-    /// Number of levels; a box too large for the top level is met against every box instead.
-    static constexpr int LEVEL_COUNT = 12;
+    /// How many times larger a level's cells are than the level's below. Doubling keeps every box at least
+    /// half its cell, so a cell of wide zones holds few more of them than each one overlaps.
+    static constexpr float LEVEL_RATIO = 2.0f;
+    /// Number of levels (the top cell is about 16 million units); a box too large for the top level is met
+    /// against every box instead.
+    static constexpr int LEVEL_COUNT = 24;
 
     Broadphase();
 
@@ -72,10 +74,31 @@ private:
         int32_t level = 0;
         bool operator==(const CellKey&) const = default;
     };
+    // A cell's proxies in filing order. Most cells hold one to three, kept in the cell itself so that the
+    // search walks the cells without a trip to the heap for each; a crowded cell keeps them all in `spill`
+    // (whose buffer stays with the cell when it empties).
+    class Members
+    {
+    public:
+        const uint32_t* begin() const { return count <= INLINE ? local.data() : spill.data(); }
+        const uint32_t* end() const { return begin() + count; }
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        uint32_t operator[](size_t i) const { return begin()[i]; }
+        void push_back(uint32_t id);
+        // Removes one id, keeping the others' order; false when it is not there.
+        bool erase(uint32_t id);
+
+    private:
+        static constexpr uint32_t INLINE = 6;
+        uint32_t count = 0;
+        std::array<uint32_t, INLINE> local{};
+        std::vector<uint32_t> spill;
+    };
     struct Cell
     {
         CellKey key;
-        std::vector<uint32_t> members;
+        Members members;
         bool used = false;
     };
     // The cells a proxy covers on its level: [lo, hi] per axis.

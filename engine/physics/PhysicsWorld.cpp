@@ -374,6 +374,7 @@ void PhysicsWorld::GatherProxies()
         }
         p.collider = c;
         p.handle = Handle<Collider>(c);
+        p.broadphaseId = c->proxy; // read while the collider is at hand: by FindContacts it is cold again
         // One walk up the hierarchy finds the body and whether anyone listens on the way.
         GameObject& own = c->GetGameObject();
         for (const Transform* t = &c->GetTransform(); t && !p.body; t = t->Parent())
@@ -421,9 +422,9 @@ void PhysicsWorld::ApplyGround()
         if (!b || b->IsDestroyRequested() || b->isKinematic ||
             (b->constraints & Rigidbody::FREEZE_POSITION_Y))
             continue;
-        Transform& transform = b->GetTransform();
-        if (low == NONE) low = transform.Position().y;
+        if (low == NONE) low = b->GetTransform().Position().y;
         if (!(low < groundHeight)) continue;
+        Transform& transform = b->GetTransform();
         const float lift = groundHeight - low;
         transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
         if (b->velocity.y < 0.0f) b->velocity.y = 0.0f;
@@ -456,11 +457,13 @@ void PhysicsWorld::FindContacts()
     {
         Proxy& p = proxies[i];
         const bool mobile = p.body != nullptr;
-        if (p.collider->proxy == Collider::NO_PROXY)
-            p.collider->proxy = broadphase.CreateProxy(p.bounds, mobile);
+        if (p.broadphaseId == Collider::NO_PROXY)
+        {
+            p.broadphaseId = broadphase.CreateProxy(p.bounds, mobile);
+            p.collider->proxy = p.broadphaseId;
+        }
         else
-            broadphase.MoveProxy(p.collider->proxy, p.bounds, mobile);
-        p.broadphaseId = p.collider->proxy;
+            broadphase.MoveProxy(p.broadphaseId, p.bounds, mobile);
     }
     if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
     for (uint32_t i = 0; i < proxies.size(); ++i)

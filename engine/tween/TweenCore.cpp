@@ -4,10 +4,98 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <mutex>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define SILK_POISON(memory, size) ASAN_POISON_MEMORY_REGION(memory, size)
+#define SILK_UNPOISON(memory, size) ASAN_UNPOISON_MEMORY_REGION(memory, size)
+#else
+#define SILK_POISON(memory, size) ((void)(memory), (void)(size))
+#define SILK_UNPOISON(memory, size) ((void)(memory), (void)(size))
+#endif
 
 namespace engine::detail
 {
+
+// ---------------------------------------------------------------------------------------------------------
+// Storage
+
+namespace
+{
+
+// Sizes are rounded up to a multiple of the grain; larger tweens than the last class (none so far) go to the
+// general heap.
+constexpr std::size_t STORAGE_GRAIN = 64;
+constexpr std::size_t STORAGE_CLASSES = 32;
+
+struct FreeBlock
+{
+    FreeBlock* next;
+};
+
+struct FreeStorage
+{
+    std::mutex mutex; // worlds on other threads (the window tests') make tweens too
+    std::array<FreeBlock*, STORAGE_CLASSES> lists{};
+};
+
+FreeStorage& Storage()
+{
+    // Never destroyed: a tween owned by a static may die after every other static is gone.
+    static FreeStorage* storage = new FreeStorage();
+    return *storage;
+}
+
+std::size_t StorageClass(std::size_t size)
+{
+    return (size + STORAGE_GRAIN - 1) / STORAGE_GRAIN;
+}
+
+} // namespace
+
+void* TweenCore::operator new(std::size_t size)
+{
+    const std::size_t grains = StorageClass(size);
+    if (grains == 0 || grains > STORAGE_CLASSES) return ::operator new(size);
+    FreeStorage& storage = Storage();
+    {
+        std::lock_guard<std::mutex> lock(storage.mutex);
+        FreeBlock*& list = storage.lists[grains - 1];
+        if (FreeBlock* block = list)
+        {
+            SILK_UNPOISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock),
+                          grains * STORAGE_GRAIN - sizeof(FreeBlock));
+            list = block->next;
+            return block;
+        }
+    }
+    return ::operator new(grains* STORAGE_GRAIN);
+}
+
+void TweenCore::operator delete(void* memory, std::size_t size) noexcept
+{
+    if (!memory) return;
+    const std::size_t grains = StorageClass(size);
+    if (grains == 0 || grains > STORAGE_CLASSES)
+    {
+        ::operator delete(memory);
+        return;
+    }
+    FreeStorage& storage = Storage();
+    std::lock_guard<std::mutex> lock(storage.mutex);
+    FreeBlock*& list = storage.lists[grains - 1];
+    auto* block = static_cast<FreeBlock*>(memory);
+    block->next = list;
+    list = block;
+    // A tween read after its death trips the address checker as it would on the general heap; the link is
+    // left readable for the leak checker, which follows it to the rest of the list.
+    SILK_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock),
+                grains * STORAGE_GRAIN - sizeof(FreeBlock));
+}
 
 void FireCallback(std::function<void()>& call, const char* name)
 {

@@ -63,6 +63,13 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
+    /// Storage for a tween of any kind: tweens come and go all the time (a bar's shake, a potion's settle
+    /// after every heal), so freed storage is kept on a list by size and handed out again, and a frame that
+    /// starts tweens allocates nothing once the game has run a while.
+    static void* operator new(std::size_t size);
+    /// Puts the storage of a destroyed tween on its size's list.
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     /// Seconds before it starts.
     double delay = 0;
     /// Seconds of one loop (the speed until a speed-based tween starts).
