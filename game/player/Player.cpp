@@ -34,17 +34,37 @@ using namespace StateMachine::States;
 namespace
 {
 
-std::multimap<int, Player::ContactCheck>& ContactChecks()
+struct RegisteredContact
 {
-    static std::multimap<int, Player::ContactCheck> checks;
+    uint64_t id = 0;
+    Player::ContactCheck check;
+};
+
+std::multimap<int, RegisteredContact>& ContactChecks()
+{
+    static std::multimap<int, RegisteredContact> checks;
     return checks;
 }
 
 } // namespace
 
-void Player::RegisterContact(ContactOrder order, ContactCheck check)
+uint64_t Player::RegisterContact(ContactOrder order, ContactCheck check)
 {
-    if (check) ContactChecks().emplace(static_cast<int>(order), std::move(check));
+    static uint64_t lastId = 0;
+    if (!check) return 0;
+    ContactChecks().emplace(static_cast<int>(order), RegisteredContact{++lastId, std::move(check)});
+    return lastId;
+}
+
+void Player::UnregisterContact(uint64_t id)
+{
+    auto& checks = ContactChecks();
+    for (auto it = checks.begin(); it != checks.end(); ++it)
+        if (it->second.id == id)
+        {
+            checks.erase(it);
+            return;
+        }
 }
 
 ::StateMachine::IState* Player::CurrentState() const
@@ -198,8 +218,8 @@ void Player::Death(bool)
 void Player::OnTriggerStay(engine::Collider& other)
 {
     // Each check runs on its own; several may act on one trigger, in their order.
-    for (auto& [order, check] : ContactChecks())
-        check(*this, other);
+    for (auto& [order, entry] : ContactChecks())
+        entry.check(*this, other);
 }
 
 void Player::OnTriggerExit(engine::Collider&)

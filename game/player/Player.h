@@ -26,6 +26,7 @@
 #include "game/ui/hud/IHealPotionUser.h"
 #include "game/world/units/IHealth.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,8 +59,11 @@ class Player : public engine::Component, public IHealth, public UI::Potions::IHe
         Tower = 8,
     };
 
-    /// Adds a check at its place (the nest's things add theirs as they become part of the game).
-    static void RegisterContact(ContactOrder order, ContactCheck check);
+    /// Adds a check at its place (the nest's things add theirs as they become part of the game); checks
+    /// of one place run in the order they were added. Returns the check's id (0 for an empty check).
+    static uint64_t RegisterContact(ContactOrder order, ContactCheck check);
+    /// Removes the check with this id, if it is there.
+    static void UnregisterContact(uint64_t id);
 
     bool debugLog = true;
     Data::PlayerModel* playerModel = nullptr;

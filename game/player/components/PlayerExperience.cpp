@@ -1,6 +1,7 @@
 #include "game/player/components/PlayerExperience.h"
 
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/World.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/player/data/mutations/Branch.h"
@@ -121,7 +122,7 @@ void PlayerExperience::AddWithCheats(int experienceRate)
 {
     // A share in floating point: whole-number division would make every rate below 100 nothing.
     const double span = static_cast<double>(MaxLevelExperience()) - MinLevelExperience();
-    Add(static_cast<int>(std::trunc(experienceRate / 100.0 * span)));
+    Add(engine::Mathf::ClampToInt(std::trunc(experienceRate / 100.0 * span)));
 }
 
 void PlayerExperience::UpdateBarOnLevelUp(const std::string& mutationName)

@@ -1,9 +1,17 @@
 // The spider's experience, stack, health and attacks on the game's own content.
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/nest/cocoons/IWrappable.h"
 #include "game/player/components/IKLegsAnimator.h"
 #include "game/player/components/SkinController.h"
 #include "game/player/data/mutations/Branch.h"
+#include "game/ui/hud/ExperienceBar.h"
+#include "game/ui/hud/HealPotion.h"
+#include "game/ui/hud/Potions.h"
+#include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -18,8 +26,12 @@ using namespace Player::StateMachine::States;
 using P = Player::Data::Upgrades::PlayerUpgrade::Parameter;
 using Branch = Player::Data::Mutations::Branch;
 
-/// A human with health that counts its poisonings.
-class TargetHuman final : public engine::Component, public IHealth, public IPoisonable, public Units::IHumanUnit
+/// A human with health that counts its poisonings; once dead it lies there to be wrapped.
+class TargetHuman final : public engine::Component,
+                          public IHealth,
+                          public IPoisonable,
+                          public Units::IHumanUnit,
+                          public Nest::Cocoons::IWrappable
 {
     SILK_TYPE(TargetHuman)
 public:
@@ -38,6 +50,31 @@ public:
     bool IsPreset() const override { return false; }
     void Kill() override {}
     void ReturnToPool() override {}
+    engine::Event<>& OnCocoonCreated() override { return cocoonCreated; }
+    bool IsCocoonFilled() const override { return false; }
+    void RotateToSpider(engine::Transform&, const engine::Vector3&, Stack&, float,
+                        const std::function<void()>&) override
+    {
+    }
+    void BackOnGround() override {}
+
+private:
+    engine::Event<> cocoonCreated;
+};
+
+/// An army spider with health, adult or baby, for the group heal.
+class HealedSpider final : public engine::Component, public IHealth, public Units::IArmyUnit
+{
+    SILK_TYPE(HealedSpider)
+public:
+    Spiders::Data::SpiderType kind = Spiders::Data::SpiderType::Warrior;
+    ::HealthHandler* HealthHandler() const override { return GetComponent<::HealthHandler>(); }
+    float DamageRadiusModifier() const override { return 0.5f; }
+    void GetDamage(int, bool) override {}
+    void Death(bool) override {}
+    Spiders::Data::SpiderType ArmyKind() const override { return kind; }
+    Spiders::Data::SpiderType ConfigType() const override { return Spiders::Data::SpiderType::Warrior; }
+    bool IsFromCage() const override { return false; }
 };
 
 class PlayerParts : public PlayerFixture
@@ -186,6 +223,113 @@ TEST_F(PlayerParts, BoughtRegenerationComesBackWithTheRestore)
     EXPECT_EQ(Spider()->playerHealth->Heal(), 2 + bought);
 }
 
+TEST_F(PlayerParts, TheHealPotionPulsesAtHalfHealthAndHealsTheSpiderAndItsAdultsInReach)
+{
+    BootToIdle();
+    // The potion is hidden until the quest line shows it; it works all the same.
+    auto* potion = dynamic_cast<UI::Potions::HealPotion*>(
+        (*UI::Potions::Potions::Instance())[UI::Potions::PotionType::Heal]);
+    ASSERT_NE(potion, nullptr);
+    GameManager::Instance()->ChangeHealPotionsCount(2 - GameManager::Instance()->HealPotions());
+    ASSERT_EQ(potion->count, 2);
+    EXPECT_TRUE(potion->IsAvailable()) << "potions from none are ready at once";
+
+    Player::Components::PlayerHealth& health = *Spider()->playerHealth.Get();
+    const int max = health.MaxHealth();
+    struct Case
+    {
+        int health;
+        bool pulses;
+    };
+    for (const Case& c : {Case{max / 2 + 1, false}, Case{max / 2, true}, Case{max, false}, Case{1, true}})
+    {
+        health.SetHealth(c.health);
+        health.ChangeHealth(0, false);
+        EXPECT_EQ(potion->IsBouncing(), c.pulses) << "health " << c.health << " of " << max;
+    }
+
+    // Spiders near and far, adult and baby, all hurt.
+    struct Placed
+    {
+        float distance;
+        Spiders::Data::SpiderType kind;
+        bool healed;
+    };
+    std::vector<std::pair<HealedSpider*, bool>> spiders;
+    for (const Placed& p : {Placed{3.0f, Spiders::Data::SpiderType::Warrior, true},
+                            Placed{3.0f, Spiders::Data::SpiderType::Child, false},
+                            Placed{30.0f, Spiders::Data::SpiderType::Knight, false}})
+    {
+        engine::GameObject* object = tw.Create("Army");
+        auto* handler = object->AddComponent<::HealthHandler>();
+        handler->SetMaxHealth(50);
+        auto* spider = object->AddComponent<HealedSpider>();
+        spider->kind = p.kind;
+        object->GetTransform().SetPosition(Spider()->GetTransform().Position() +
+                                           engine::Vector3(p.distance, 0, 0));
+        Units().AddSpider(spider);
+        spiders.emplace_back(spider, p.healed);
+    }
+    Frame();
+    for (auto& [spider, healed] : spiders)
+        spider->HealthHandler()->ChangeHealth(-40, false);
+    potion->OnPotionUsed();
+    EXPECT_EQ(GameManager::Instance()->HealPotions(), 1) << "one potion is spent at once";
+    EXPECT_FALSE(potion->IsAvailable()) << "cooling down";
+    EXPECT_EQ(health.Health(), 1);
+    Seconds(0.6);
+    EXPECT_EQ(health.Health(), max);
+    for (auto& [spider, healed] : spiders)
+        EXPECT_EQ(spider->HealthHandler()->Health(), healed ? 50 : 10) << static_cast<int>(spider->kind);
+    EXPECT_FALSE(potion->IsBouncing());
+
+    Spider()->GetDamage(max * 2, false);
+    Frame();
+    ASSERT_EQ(StateName(), "DeathState");
+    Seconds(potion->cooldown + 1.0);
+    EXPECT_FALSE(potion->IsAvailable()) << "a dead spider drinks nothing";
+}
+
+TEST_F(PlayerParts, TheExperienceBarShowsTheLevelAndTheProgressWithinIt)
+{
+    BootToIdle();
+    auto* bar = tw->FindObjectOfType<ExperienceBar>();
+    ASSERT_NE(bar, nullptr);
+    engine::Slider& slider = *bar->experienceBar.Get();
+    engine::Text& counter = *bar->counter.Get();
+    engine::Text& header = *bar->experienceHeader.Get();
+
+    Shape({0, 100, 200, 300}, 2, 120, {});
+    EXPECT_EQ(header.GetText(), std::to_string(Exp().Level()));
+    EXPECT_FLOAT_EQ(slider.MinValue(), 100.0f);
+    EXPECT_FLOAT_EQ(slider.MaxValue(), 200.0f);
+    EXPECT_FLOAT_EQ(slider.Value(), 120.0f);
+    EXPECT_EQ(counter.GetText(), "20/100");
+
+    Exp().Add(30);
+    EXPECT_EQ(counter.GetText(), "50/100") << "the numbers are final at once";
+    EXPECT_LT(slider.Value(), 150.0f) << "the slider fills over time";
+    Seconds(5.0);
+    EXPECT_NEAR(slider.Value(), 150.0f, 1.0f);
+
+    const int levelBefore = Exp().Level();
+    Exp().Add(60);
+    EXPECT_EQ(Exp().Level(), levelBefore + 1);
+    EXPECT_EQ(header.GetText(), std::to_string(levelBefore + 1));
+    EXPECT_FLOAT_EQ(slider.MinValue(), 200.0f);
+    EXPECT_FLOAT_EQ(slider.MaxValue(), 300.0f);
+    EXPECT_EQ(counter.GetText(), "10/100");
+    FramesUntil([this] { return StateName() == "IdleState"; });
+
+    Spider()->GetDamage(Spider()->playerHealth->MaxHealth() * 2, false);
+    Frame();
+    const float stopped = slider.Value();
+    Exp().Add(50);
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(slider.Value(), stopped) << "a dead spider's bar does not fill";
+    EXPECT_EQ(counter.GetText(), "60/100");
+}
+
 TEST_F(PlayerParts, AHitShowsNothingWhenItKillsAndNothingWhileInvincible)
 {
     BootToIdle();
@@ -219,6 +363,77 @@ TEST_F(PlayerParts, ThePlainAttackBitesSwingBySwingUntilTheTargetDies)
     EXPECT_EQ(target->poisonings, 0);
 }
 
+TEST_F(PlayerParts, IdleTakesACorpseBeforeAnEnemyAndBothBeforeTheStick)
+{
+    BootToIdle();
+    std::vector<std::string>& states = RecordStates();
+    struct Case
+    {
+        bool stick;
+        bool enemy;
+        bool corpse;
+        bool onPurchasingArea;
+        const char* next;
+    };
+    for (const Case& c :
+         {Case{true, false, false, false, "MovementState"}, Case{true, true, false, false, "AttackState"},
+          Case{true, true, true, false, "CocoonCreationState"}, Case{false, true, true, true, "AttackState"},
+          Case{false, false, true, false, "CocoonCreationState"}})
+    {
+        // An attack notices its target is gone at its next swing.
+        ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 200));
+        states.clear();
+        std::vector<TargetHuman*> made;
+        // Everything is set up within one frame, so the idle step sees it all at once.
+        if (c.enemy) made.push_back(Target(1000.0f));
+        if (c.corpse)
+        {
+            made.push_back(Target(1000.0f, {-1, 0, 0}));
+            made.back()->HealthHandler()->ChangeHealth(-1000, false);
+            Units().RemoveHuman(made.back());
+        }
+        if (c.stick) Stick(1, 0);
+        Spider()->IsOnPurchasingArea = c.onPurchasingArea;
+        ASSERT_TRUE(FramesUntil([&states] { return !states.empty(); }, 5));
+        EXPECT_EQ(states.front(), c.next) << "stick " << c.stick << " enemy " << c.enemy << " corpse "
+                                          << c.corpse << " on an area " << c.onPurchasingArea;
+        Stick(0, 0);
+        Spider()->IsOnPurchasingArea = false;
+        for (TargetHuman* t : made)
+        {
+            Units().humansController->Remove(t);
+            Units().humansController->DeadHumans().Remove(t);
+            tw->Destroy(&t->GetGameObject());
+        }
+    }
+}
+
+TEST_F(PlayerParts, AnAttackLeavesForTheStickAfterItsBiteAndForIdleWhenTheTargetIsOutOfReach)
+{
+    BootToIdle();
+    TargetHuman* target = Target(1000.0f);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "AttackState"; }, 5));
+    Seconds(Spider()->Model()->DamageDelay + 0.05);
+    EXPECT_EQ(Health(target), 1000 - Damage());
+    Stick(1, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "MovementState"; }, 3))
+        << "the stick wins the swing";
+    EXPECT_EQ(Health(target), 1000 - Damage()) << "the bite of that swing was dealt once";
+    Stick(0, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "AttackState"; }, 10)) << "back at it from idle";
+
+    Seconds(Spider()->Model()->DamageDelay + 0.05);
+    const int bitten = Health(target);
+    EXPECT_EQ(bitten, 1000 - 2 * Damage());
+    const float far = Spider()->Model()->DetectionRadius() + target->DamageRadiusModifier() + 1.0f;
+    target->GetTransform().SetPosition(Spider()->GetTransform().Position() + engine::Vector3(far, 0, 0));
+    std::vector<std::string>& states = RecordStates();
+    Swing();
+    EXPECT_EQ(states, (std::vector<std::string>{"IdleState"})) << "out of reach at the next swing";
+    EXPECT_EQ(Health(target), bitten) << "the swing that starts out of reach deals nothing";
+    EXPECT_FALSE(target->HealthHandler()->IsDead());
+}
+
 TEST_F(PlayerParts, ThePoisonAttackPoisonsALivingTarget)
 {
     BootToIdle();
@@ -250,7 +465,8 @@ TEST_F(PlayerParts, TheSpikesAttackThrowsSpikesOnEveryFourthSwing)
         Swing();
     }
     const int d = Damage();
-    EXPECT_EQ(healthAfter, (std::vector<int>{1000 - d, 1000 - 2 * d, 1000 - 3 * d, 1000 - 3 * d, 1000 - 4 * d}))
+    EXPECT_EQ(healthAfter,
+              (std::vector<int>{1000 - d, 1000 - 2 * d, 1000 - 3 * d, 1000 - 3 * d, 1000 - 4 * d}))
         << "swings 1 to 3 bite, swing 4 throws spikes, swing 5 bites again";
     EXPECT_EQ(hits, (std::vector<int>{1, 2, 3, 0, 1}));
     EXPECT_GE(spikes->LastSpikesCount(), 8);
@@ -292,8 +508,8 @@ TEST_F(PlayerParts, FeetStandStillWithTheBodyAndSpreadFromTheRestPoseOnce)
     const engine::Vector3 rest = frame.TransformPoint(foot.RestDefaultPosition);
     legs.SetStartOffset(0.1f);
     legs.SetStartOffset(0.1f);
-    const float spread = (foot.LimbTarget->Position() - frame.Position()).Magnitude() -
-                         (rest - frame.Position()).Magnitude();
+    const float spread =
+        (foot.LimbTarget->Position() - frame.Position()).Magnitude() - (rest - frame.Position()).Magnitude();
     EXPECT_NEAR(spread, 0.1f, 1e-4f) << "measured from the rest pose each time";
 
     Stick(1, 0);

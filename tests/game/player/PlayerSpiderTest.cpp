@@ -3,6 +3,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/player/StickMovement.h"
 #include "game/player/components/SkinController.h"
 #include "game/ui/hud/CustomJoystick.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -53,7 +55,7 @@ TEST_F(PlayerSpider, WorkRequestsAreHonouredOnlyFromIdle)
 
     bool acted = false;
     Machine().ToLongActionState(2.0f, [&] { acted = true; });
-    Frame();
+    Frames(2);
     EXPECT_NE(std::find(states.begin(), states.end(), "LongActionState"), states.end());
     EXPECT_FALSE(acted);
     ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 200));
@@ -166,17 +168,26 @@ TEST_F(PlayerSpider, MovementStandsStillWhileTheGameIsPaused)
 TEST_F(PlayerSpider, ABarelyTouchedStickMovesWithoutTurning)
 {
     BootToIdle();
-    MovementState* movement = Machine().Find<MovementState>();
-    ASSERT_NE(movement, nullptr);
-    Stick(0.000009f, 0.0f);
-    Frame();
-    const engine::Quaternion before = Spider()->body->Rotation();
-    if (CustomJoystick* joystick = Spider()->joystick.Get(); joystick && joystick->HasInput())
+    engine::Transform& body = *Spider()->body.Get();
+    const float speed = static_cast<float>(Spider()->Model()->GetParameterValue(P::Speed));
+    struct Case
     {
-        EXPECT_TRUE(movement->Step(0.02f));
-        const engine::Quaternion after = Spider()->body->Rotation();
-        EXPECT_FALSE(std::isnan(after.x) || std::isnan(after.w)) << "no look rotation of the zero vector";
-        EXPECT_FLOAT_EQ(after.y, before.y);
+        engine::Vector3 direction;
+        bool turns;
+    };
+    // At a length of 0.00001 the stick still counts as touched, but the direction has no look rotation.
+    for (const Case& c : {Case{{0.00001f, 0, 0}, false}, Case{{0, 0, 0}, false}, Case{{0, 0, 1}, true}})
+    {
+        body.SetRotation(engine::Quaternion::Identity);
+        const int64_t forces = Body().AppliedForceCount();
+        Player::StickMovement::Step(c.direction, &Body(), &body, 15.0f, speed, 0.02f);
+        const engine::Quaternion after = body.Rotation();
+        EXPECT_FALSE(std::isnan(after.x) || std::isnan(after.y) || std::isnan(after.z) ||
+                     std::isnan(after.w));
+        EXPECT_EQ(after.y != 0.0f, c.turns) << c.direction.x << ", " << c.direction.z;
+        EXPECT_EQ(Body().AppliedForceCount(), forces + 1) << "the push is made whatever the turn";
+        const engine::Vector3 push = Body().LastAppliedForce().value;
+        EXPECT_NEAR(push.Magnitude(), c.direction.Magnitude() * 0.02f * speed, 1e-6f);
     }
 }
 
@@ -200,6 +211,68 @@ TEST_F(PlayerSpider, OnlyTheLivingSpiderHearsTheTreeAndTheUpgradesAfterAReload)
     mutations.OnChangeBranch.Raise(1, false);
     upgrades.OnUpgradeLevelUp.Raise(P::Damage, 1);
     EXPECT_EQ(SlotName(), "PoisonAttackState");
+}
+
+TEST_F(PlayerSpider, EveryTriggerRunsTheContactChecksInTheirOrderAndLeavingClearsTheMarks)
+{
+    BootToIdle();
+    using Order = Player::Player::ContactOrder;
+    std::vector<std::string> calls;
+    // Registered out of their order; each check removed again when the test ends.
+    struct Registered
+    {
+        std::vector<uint64_t> ids;
+        ~Registered()
+        {
+            for (uint64_t id : ids)
+                Player::Player::UnregisterContact(id);
+        }
+    } registered;
+    // The spider stands in the ground's collider too: the checks act on the zone only.
+    engine::Collider* zoneCollider = nullptr;
+    registered.ids.push_back(Player::Player::RegisterContact(Order::Tower,
+                                                             [&](Player::Player&, engine::Collider& c)
+                                                             {
+                                                                 if (&c == zoneCollider) calls.push_back("tower");
+                                                             }));
+    registered.ids.push_back(Player::Player::RegisterContact(Order::Barn,
+                                                             [&](Player::Player&, engine::Collider& c)
+                                                             {
+                                                                 if (&c == zoneCollider) calls.push_back("barn");
+                                                             }));
+    registered.ids.push_back(Player::Player::RegisterContact(Order::PurchasingArea,
+                                                             [&](Player::Player& p, engine::Collider& c)
+                                                             {
+                                                                 if (&c != zoneCollider) return;
+                                                                 p.IsOnPurchasingArea = true;
+                                                                 calls.push_back("area");
+                                                             }));
+    EXPECT_EQ(Player::Player::RegisterContact(Order::Skull, nullptr), 0u) << "an empty check is not kept";
+
+    engine::GameObject* zone = tw.Create("Zone");
+    zone->GetTransform().SetPosition(Spider()->GetTransform().Position());
+    auto* trigger = zone->AddComponent<engine::SphereCollider>();
+    trigger->SetTrigger(true);
+    trigger->SetRadius(1.0f);
+    zoneCollider = trigger;
+    ASSERT_TRUE(FramesUntil([&calls] { return calls.size() >= 3; }, 10));
+    EXPECT_EQ((std::vector<std::string>(calls.begin(), calls.begin() + 3)),
+              (std::vector<std::string>{"barn", "area", "tower"}));
+    EXPECT_TRUE(Spider()->IsOnPurchasingArea);
+    Spider()->SetInOvipositorArea(true);
+
+    zone->GetTransform().SetPosition(Spider()->GetTransform().Position() + engine::Vector3(50, 0, 0));
+    Frames(3);
+    EXPECT_FALSE(Spider()->IsOnPurchasingArea) << "leaving a trigger clears the marks";
+    EXPECT_FALSE(Spider()->InOvipositorArea());
+
+    for (uint64_t id : registered.ids)
+        Player::Player::UnregisterContact(id);
+    registered.ids.clear();
+    calls.clear();
+    zone->GetTransform().SetPosition(Spider()->GetTransform().Position());
+    Frames(3);
+    EXPECT_TRUE(calls.empty()) << "a removed check runs no more";
 }
 
 TEST_F(PlayerSpider, TheSaveWritesThePlayerOnlyPastTheFirstBlock)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -94,6 +96,33 @@ TEST_F(HudTest, TheVirtualStickSteersAndNothingSteersOffTheGameScreen)
     tw.Input().SetStick({1, 0}, tw->GetTime().UnscaledTime());
     tw.Frame();
     EXPECT_EQ(screens.CurrentScreen(), screen);
+}
+
+TEST_F(HudTest, AStickDirectionThatIsNotANumberOrHugeSteersAtMostAFullDeflection)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    // The device's axes are read each as a number from -1 to 1, one that is not a number as 0.
+    struct Case
+    {
+        engine::Vector2 axis;
+        bool input;
+        float x;
+        float z;
+    };
+    for (const Case& c : {Case{{nan, nan}, false, 0.0f, 0.0f}, Case{{nan, 0.5f}, true, 0.0f, 0.5f},
+                          Case{{inf, 0.0f}, true, 1.0f, 0.0f}, Case{{-1e30f, 0.0f}, true, -1.0f, 0.0f},
+                          Case{{3e38f, 3e38f}, true, 0.70710678f, 0.70710678f}})
+    {
+        tw.Input().SetStick(c.axis, tw->GetTime().UnscaledTime());
+        tw.Frame();
+        EXPECT_EQ(joystick->HasInput(), c.input) << c.axis.x << ", " << c.axis.y;
+        EXPECT_NEAR(joystick->DirectionXZ().x, c.x, 1e-5f) << c.axis.x << ", " << c.axis.y;
+        EXPECT_NEAR(joystick->DirectionXZ().z, c.z, 1e-5f) << c.axis.x << ", " << c.axis.y;
+        EXPECT_LE(joystick->DirectionMagnitude(), 1.0f + 1e-5f);
+        tw.Input().SetStick({0, 0}, tw->GetTime().UnscaledTime());
+        tw.Frame();
+    }
 }
 
 TEST_F(HudTest, APotionCountsDownPulsesAndIsReadyAtOnceAfterAPickup)

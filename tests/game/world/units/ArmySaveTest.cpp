@@ -2,6 +2,8 @@
 // configuration, and restored spiders of kinds the game cannot make yet written back as they came.
 
 #include "engine/fields/RecordCodec.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/pooling/IGameLoadedSource.h"
 #include "game/core/saves/SaveData.h"
 #include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHumanUnit.h"
@@ -51,6 +53,15 @@ public:
         registry->humansController->DeadHumans().Remove(this);
         pooled = true;
     }
+};
+
+/// The game-loaded flag, as the global manager offers it.
+class LoadedFlag final : public engine::Component, public PoolingSystem::IGameLoadedSource
+{
+    SILK_TYPE(LoadedFlag)
+public:
+    bool loaded = false;
+    bool IsGameLoaded() const override { return loaded; }
 };
 
 class ArmySaveTest : public ::testing::Test
@@ -175,6 +186,35 @@ TEST_F(ArmySaveTest, WaypointsAndEggSearches)
     EXPECT_EQ(manager->GetNearestEgg({0, 0, 0}, 40.0f, false), spider) << "a spider in reach comes first";
     manager->RemoveEgg(egg);
     EXPECT_EQ(manager->GetNearestEgg({0, 0, 0}, 5.0f, false), spider) << "no egg: the nearest spider";
+}
+
+TEST_F(ArmySaveTest, TargetAndCorpseSearchesWaitForTheGameToBeLoadedButTheHumansTargetDoesNot)
+{
+    LoadedFlag* flag = tw.Add<LoadedFlag>("Global");
+    engine::SingleInstances::Of(tw.World()).Provide<PoolingSystem::IGameLoadedSource>(*flag);
+    ArmySpider* spider = Spider(SpiderType::Warrior);
+    spider->GetTransform().SetPosition({1, 0, 0});
+    ClearedHuman* human = tw.Add<ClearedHuman>("Human");
+    human->registry = manager;
+    human->GetTransform().SetPosition({2, 0, 0});
+    manager->AddHuman(human);
+    ClearedHuman* corpse = tw.Add<ClearedHuman>("Corpse");
+    corpse->registry = manager;
+    manager->AddHuman(corpse);
+    manager->RemoveHuman(corpse);
+
+    for (bool loaded : {false, true})
+    {
+        flag->loaded = loaded;
+        EXPECT_EQ(manager->GetNearestTarget(engine::Vector3(0, 0, 0), Units::Fraction::Human, 5.0f, true),
+                  loaded ? human : nullptr)
+            << "loaded " << loaded;
+        EXPECT_EQ(manager->GetNearestTarget(engine::Vector3(0, 0, 0), Units::Fraction::Spider, 5.0f, true),
+                  loaded ? spider : nullptr);
+        EXPECT_EQ(manager->GetNearestDeadHuman({0, 0, 0}, 5.0f, true), loaded ? corpse : nullptr);
+        EXPECT_EQ(manager->GetNearestEgg({0, 0, 0}, 5.0f, true), spider) << "the humans' choice never waits";
+    }
+    engine::SingleInstances::Of(tw.World()).Release<PoolingSystem::IGameLoadedSource>(*flag);
 }
 
 } // namespace
