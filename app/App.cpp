@@ -2,11 +2,13 @@
 
 #include "engine/fields/ContentError.h"
 #include "engine/host/HostService.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/FilePrefsBackend.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"

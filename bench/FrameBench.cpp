@@ -3,6 +3,7 @@
 // cost well under 50 ns per frame on one core.
 
 #include "bench/BenchWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>

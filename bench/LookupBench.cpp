@@ -3,6 +3,7 @@
 // names, whatever the number of classes the program has met.
 
 #include "bench/BenchWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #if __has_include("engine/scene/SingleInstances.h")
 #include "engine/scene/SingleInstances.h"

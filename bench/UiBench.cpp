@@ -3,7 +3,9 @@
 
 #include "bench/BenchWorld.h"
 #include "engine/input/IInputSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

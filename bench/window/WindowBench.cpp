@@ -5,6 +5,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/render/MaterialStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/fields/ContentError.h"
 
 #include <algorithm>

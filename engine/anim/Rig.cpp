@@ -1,6 +1,7 @@
 #include "engine/anim/Rig.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/fields/ContentError.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ReferenceFields.h"

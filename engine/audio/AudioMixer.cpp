@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>

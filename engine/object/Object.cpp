@@ -2,6 +2,7 @@
 
 #include "engine/object/TypeId.h"
 
+#include <atomic>
 #include <vector>
 
 namespace engine
@@ -73,8 +74,9 @@ size_t Object::FreeSlotCount()
 
 uint32_t NextTypeId()
 {
-    static uint32_t next = 0;
-    return next++;
+    // Ids are handed out once per type; atomic so that a type first met on a worker thread is safe too.
+    static std::atomic<uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Object* Object::Resolve(uint32_t index, uint32_t generation)

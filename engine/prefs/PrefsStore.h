@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prefs/IPrefsBackend.h"
+#include "engine/prefs/PrefsWrites.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,15 +12,6 @@
 
 namespace engine
 {
-
-/// How a store's flushes reach its backend.
-enum class PrefsWrites
-{
-    /// Flush writes before it returns (tests, tools).
-    Immediate,
-    /// Flush hands the serialised text to a writer thread and returns; the game's frame never waits on the disk.
-    Background,
-};
 
 /// The game's key-value preferences. Reads come from memory; writes stay in memory until Flush.
 ///

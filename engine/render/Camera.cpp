@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
 #include "engine/render/Material.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/scene/ReferenceFields.h"
 
 namespace engine
 {

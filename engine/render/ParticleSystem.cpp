@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/MaterialStore.h"
 #include "engine/render/RendererSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>
 #include <cmath>

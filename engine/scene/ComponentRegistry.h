@@ -2,6 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ReferenceFields.h"
 
 #include <memory>
@@ -72,6 +73,13 @@ const ComponentType& ComponentTypeOf()
         return t;
     }();
     return type;
+}
+
+template <class T> T* GameObject::AddComponent()
+{
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+    static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
+    return static_cast<T*>(Attach(std::make_unique<T>(), ComponentTypeOf<T>()));
 }
 
 /// Registers a component class by name (put in the class's .cpp, at namespace scope).

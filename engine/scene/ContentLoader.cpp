@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabStore.h"
+#include "engine/scene/ReferenceFields.h"
 #include "engine/scene/Scene.h"
 
 #include <set>

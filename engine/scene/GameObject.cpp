@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>

@@ -58,7 +58,8 @@ public:
     Scene* GetScene() const;
 
     /// Adds a component of type T (registered or not); its Awake and OnEnable run at once when the object is
-    /// active in the hierarchy.
+    /// active in the hierarchy. Defined in ComponentRegistry.h: describing T reads its declared fields, which
+    /// costs the field and JSON machinery that this header keeps out of every component's header.
     template <class T>
     T* AddComponent();
     /// Adds a component by registered type name; null when the name is unknown.
@@ -108,20 +109,11 @@ private:
 
 } // namespace engine
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace engine
 {
-
-template <class T>
-T* GameObject::AddComponent()
-{
-    static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
-    static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
-    return static_cast<T*>(Attach(std::make_unique<T>(), ComponentTypeOf<T>()));
-}
 
 template <class T>
 T* GameObject::GetComponent() const

@@ -2,7 +2,9 @@
 
 #include "engine/fields/MathFields.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ReferenceFields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 

@@ -4,8 +4,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "engine/object/TypeId.h"
-#include "engine/input/Input.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/IPrefsBackend.h"
+#include "engine/prefs/PrefsWrites.h"
 #include "engine/routine/FramePhase.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/DateClock.h"
@@ -27,7 +27,6 @@ class AssetStore;
 class Component;
 class GameObject;
 class Input;
-class IPrefsBackend;
 class PrefsStore;
 class Scene;
 class SceneManager;

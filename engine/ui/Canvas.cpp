@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasSystem.h"
 
 #include <cmath>

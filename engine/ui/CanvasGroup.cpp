@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Selectable.h"
 
 #include <cmath>

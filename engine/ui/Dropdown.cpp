@@ -1,4 +1,5 @@
 #include "engine/ui/Dropdown.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <limits>
 

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ReferenceFields.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <cmath>
 #include <limits>

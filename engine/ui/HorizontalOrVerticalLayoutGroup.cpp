@@ -1,5 +1,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/LayoutUtility.h"
 
 #include <cmath>

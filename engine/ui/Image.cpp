@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <cmath>
 

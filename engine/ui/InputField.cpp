@@ -1,4 +1,5 @@
 #include "engine/ui/InputField.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine
 {

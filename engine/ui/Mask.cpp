@@ -1,5 +1,6 @@
 #include "engine/ui/Mask.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransformUtility.h"
 
 #include <cmath>

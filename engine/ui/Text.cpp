@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <cmath>
 

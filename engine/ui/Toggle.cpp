@@ -1,4 +1,5 @@
 #include "engine/ui/Toggle.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine
 {

@@ -1,5 +1,6 @@
 #include "engine/window/WindowFrontEnd.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 

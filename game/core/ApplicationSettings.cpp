@@ -1,5 +1,6 @@
 #include "game/core/ApplicationSettings.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/World.h"
 

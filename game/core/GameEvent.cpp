@@ -1,5 +1,6 @@
 #include "game/core/GameEvent.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "game/core/GameEventListeners.h"
 

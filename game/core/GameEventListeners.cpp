@@ -1,4 +1,5 @@
 #include "game/core/GameEventListeners.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace DataSystem
 {

@@ -1,5 +1,6 @@
 #include "game/core/StatisticsDataObject.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "game/core/LoggerExtensions.h"
 
 #include "engine/math/Mathf.h"

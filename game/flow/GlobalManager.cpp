@@ -2,6 +2,8 @@
 
 #include "engine/l10n/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SingleInstances.h"

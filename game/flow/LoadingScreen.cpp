@@ -2,13 +2,14 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GlobalManager.h"
-#include "game/services/sdk/GlobalDate.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/services/sdk/CoreManager.h"
+#include "game/services/sdk/GlobalDate.h"
 #include "game/services/stats/TjManager.h"
 
 namespace Loading

@@ -3,12 +3,13 @@
 #include "engine/math/Color.h"
 #include "engine/physics/Collider.h"
 #include "engine/random/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/scene/SingleInstances.h"
 #include "game/core/IGameSession.h"
-#include "game/world/units/UnitsManager.h"
+#include "game/core/effects/DamageText.h"
 #include "game/core/pooling/PoolManager.h"
 #include "game/core/sound/VibrationController.h"
 #include "game/player/components/IKLegsAnimator.h"
@@ -19,8 +20,8 @@
 #include "game/player/data/mutations/Branch.h"
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
-#include "game/ui/components/DamageText.h"
 #include "game/ui/hud/CustomJoystick.h"
+#include "game/world/units/UnitsManager.h"
 
 #include <map>
 

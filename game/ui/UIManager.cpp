@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
@@ -45,7 +46,8 @@ UIManager* UIManager::Instance()
 
 void UIManager::Awake()
 {
-    engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this);
+    engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+    if (instances.ClaimFirst(*this)) instances.Provide<IHealthBarCanvas>(*this);
 }
 
 void UIManager::Start()
@@ -56,7 +58,9 @@ void UIManager::Start()
 
 void UIManager::OnDestroy()
 {
-    engine::SingleInstances::Of(GetWorld()).Release(*this);
+    engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+    instances.Release(*this);
+    instances.Release<IHealthBarCanvas>(*this);
 }
 
 engine::RectTransform* UIManager::Canvas() const

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/IHealthBarCanvas.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@
 /// The interface manager of the game scene: converts between world points and positions on the main
 /// canvas, gives the number text of every counter, shows the stack-full and level-up texts over the player
 /// and hands out the containers health bars, camp rewards and edge icons live in. The first instance wins.
-class UIManager : public engine::Component
+class UIManager : public engine::Component, public IHealthBarCanvas
 {
     SILK_TYPE(UIManager)
 
@@ -34,7 +35,7 @@ class UIManager : public engine::Component
     static UIManager* Instance();
 
     /// The canvas position of a world point (the main camera, an overlay canvas).
-    engine::Vector2 WorldToCanvasPosition(const engine::Vector3& position) const;
+    engine::Vector2 WorldToCanvasPosition(const engine::Vector3& position) const override;
     /// The world point under a canvas position (the canvas centre at the origin) at `distanceFromCamera`
     /// in front of the main camera.
     engine::Vector3 CanvasToWorldPosition(const engine::Vector2& canvasPosition,
@@ -65,7 +66,7 @@ class UIManager : public engine::Component
     /// The camera world points are seen through: the authored one, else the world's main camera.
     engine::Camera* MainCamera() const;
     /// Where health bars live.
-    engine::Transform* HPContainer() const { return hpBarsContainer.Get(); }
+    engine::Transform* HPContainer() const override { return hpBarsContainer.Get(); }
     /// Where the camps' reward panels live.
     engine::Transform* CampsRewardsContainer() const { return campsRewardsContainer.Get(); }
     /// Where edge icons live.

@@ -2,10 +2,11 @@
 #include "app/Options.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/sdk/CoreManager.h"
-#include "tests/support/RunMain.h"
 #include "tests/support/QuietLog.h"
+#include "tests/support/RunMain.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdlib>

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/random/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabStore.h"
 #include "engine/scene/SceneManager.h"

@@ -1,4 +1,5 @@
 #include "game/core/pooling/CampsPoolController.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace PoolingSystem
 {

@@ -1,5 +1,6 @@
 #include "game/core/pooling/PoolController.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/scene/World.h"
 
 namespace PoolingSystem

@@ -1,5 +1,6 @@
 #include "game/core/pooling/PoolManager.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/pooling/IGameLoadedSource.h"
 
 namespace PoolingSystem

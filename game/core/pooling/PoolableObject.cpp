@@ -1,5 +1,6 @@
 #include "game/core/pooling/PoolableObject.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenManager.h"
 
 namespace PoolingSystem

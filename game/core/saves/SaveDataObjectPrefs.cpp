@@ -1,5 +1,6 @@
 #include "game/core/saves/SaveDataObjectPrefs.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/fields/RecordCodec.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"

@@ -1,5 +1,6 @@
 #include "game/core/sound/SoundDataObject.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/World.h"
 

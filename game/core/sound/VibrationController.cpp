@@ -1,5 +1,6 @@
 #include "game/core/sound/VibrationController.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/World.h"

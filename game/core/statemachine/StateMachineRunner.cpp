@@ -1,4 +1,5 @@
 #include "game/core/statemachine/StateMachineRunner.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace StateMachine
 {

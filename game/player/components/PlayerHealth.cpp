@@ -1,17 +1,18 @@
 #include "game/player/components/PlayerHealth.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/scene/SingleInstances.h"
 #include "game/core/IGameSession.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/util/TweenExtensions.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/ui/screens/GameScreen.h"
-#include "game/world/units/UnitsManager.h"
 #include "game/world/units/IHealth.h"
+#include "game/world/units/UnitsManager.h"
 
 namespace Player::Components
 {

@@ -1,5 +1,6 @@
 #include "game/player/components/PlayerMovement.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/player/StickMovement.h"

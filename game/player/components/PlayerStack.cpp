@@ -1,5 +1,6 @@
 #include "game/player/components/PlayerStack.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"

@@ -1,6 +1,7 @@
 #include "game/player/components/SkinController.h"
 
 #include "engine/render/MaterialStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/player/components/PlayerHealth.h"
 

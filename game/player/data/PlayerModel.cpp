@@ -1,5 +1,6 @@
 #include "game/player/data/PlayerModel.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"

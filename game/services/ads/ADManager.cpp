@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/RectTransform.h"

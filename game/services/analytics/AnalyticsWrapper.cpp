@@ -1,5 +1,6 @@
 #include "game/services/analytics/AnalyticsWrapper.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/PrefsStore.h"

@@ -1,5 +1,6 @@
 #include "game/services/sdk/ADIconShow.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/services/sdk/CoreManager.h"
 #include "game/services/sdk/GlobalDate.h"
 

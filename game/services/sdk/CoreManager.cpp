@@ -3,6 +3,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Format.h"

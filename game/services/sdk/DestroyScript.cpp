@@ -1,5 +1,6 @@
 #include "game/services/sdk/DestroyScript.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/services/ads/NativeAdManger.h"
 
 SILK_REGISTER_COMPONENT(DestroyScript);

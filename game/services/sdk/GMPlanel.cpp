@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/text/Numbers.h"
 #include "game/services/ads/NativeAdManger.h"

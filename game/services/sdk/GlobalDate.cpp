@@ -3,11 +3,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/xml/XmlDocument.h"
 #include "game/services/sdk/CoreManager.h"
-#include "engine/scene/SingleInstances.h"
 
 SILK_REGISTER_COMPONENT(GlobalDate);
 

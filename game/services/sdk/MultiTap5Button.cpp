@@ -1,5 +1,6 @@
 #include "game/services/sdk/MultiTap5Button.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/services/sdk/CoreManager.h"
 

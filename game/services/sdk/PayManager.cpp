@@ -1,5 +1,6 @@
 #include "game/services/sdk/PayManager.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/sdk/Extend/Sys.h"

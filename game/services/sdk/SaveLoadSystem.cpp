@@ -1,5 +1,7 @@
 #include "game/services/sdk/SaveLoadSystem.h"
 
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 
 namespace Oru

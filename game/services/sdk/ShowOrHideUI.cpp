@@ -1,5 +1,6 @@
 #include "game/services/sdk/ShowOrHideUI.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/services/sdk/GlobalDate.h"
 
 SILK_REGISTER_COMPONENT(ShowOrHideUI);

@@ -2,9 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Handle.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "engine/scene/SingleInstances.h"
+#include "engine/scene/World.h"
 
 #include <string>
 
@@ -21,12 +22,11 @@ public:
     {
         engine::World* world = engine::World::Current();
         if (!world) return nullptr;
-        engine::Handle<T>& instance = Slot(*world);
-        if (T* stored = Live(instance.Get())) return stored;
-        instance.Reset();
+        engine::SingleInstances& instances = engine::SingleInstances::Of(*world);
+        if (T* stored = Live(instances.template Get<T>())) return stored;
         if (T* found = Live(world->template FindObjectOfType<T>()))
         {
-            instance = found;
+            instances.ClaimLast(*found);
             return found;
         }
         const std::string name = T::TYPE_NAME;
@@ -39,15 +39,15 @@ public:
             engine::Log::Error("Can't create singleton object: " + name);
             return nullptr;
         }
-        // AddComponent ran the creation handler, which stored the instance.
-        return Live(instance.Get());
+        // AddComponent ran the creation handler, which claimed the slot.
+        return Live(instances.template Get<T>());
     }
 
     /// Whether a live instance is stored.
     static bool IsInstantiated()
     {
         engine::World* world = engine::World::Current();
-        return world && Live(Slot(*world).Get()) != nullptr;
+        return world && Live(engine::SingleInstances::Of(*world).template Get<T>()) != nullptr;
     }
 
     /// Keeps this instance's object across scene changes.
@@ -56,23 +56,13 @@ public:
     /// The base's creation handler: the first instance is confirmed, a later one destroys its own object.
     void Awake() override
     {
-        engine::Handle<T>& instance = Slot(this->GetWorld());
-        T* self = static_cast<T*>(this);
-        T* stored = Live(instance.Get());
-        if (stored && stored != self)
-        {
-            this->GetWorld().Destroy(&this->GetGameObject());
-            return;
-        }
-        instance = self;
-        AwakeValidly();
+        if (engine::SingleInstances::Of(this->GetWorld()).ClaimFirst(*static_cast<T*>(this))) AwakeValidly();
     }
 
     /// Forgets the stored instance when it is this one.
     void OnDestroy() override
     {
-        engine::Handle<T>& instance = Slot(this->GetWorld());
-        if (instance.Get() == static_cast<T*>(this)) instance.Reset();
+        engine::SingleInstances::Of(this->GetWorld()).Release(*static_cast<T*>(this));
     }
 
 protected:
@@ -80,14 +70,5 @@ protected:
     virtual void AwakeValidly() {}
 
 private:
-    struct State
-    {
-        engine::Handle<T> instance;
-    };
-
-    static engine::Handle<T>& Slot(engine::World& world)
-    {
-        return engine::SingleInstances::Of(world).template State<State>().instance;
-    }
     static T* Live(T* candidate) { return candidate && !candidate->IsDestroyRequested() ? candidate : nullptr; }
 };

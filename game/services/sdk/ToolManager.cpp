@@ -1,6 +1,7 @@
 #include "game/services/sdk/ToolManager.h"
 
 #include "engine/json/Json.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>
 #include <array>

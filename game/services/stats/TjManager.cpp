@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/services/sdk/CoreManager.h"
 #include "game/services/sdk/ToolManager.h"
 

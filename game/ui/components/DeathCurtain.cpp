@@ -1,5 +1,6 @@
 #include "game/ui/components/DeathCurtain.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/ui/Image.h"
 #include "game/core/util/TweenExtensions.h"

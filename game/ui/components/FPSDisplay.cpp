@@ -1,6 +1,7 @@
 #include "game/ui/components/FPSDisplay.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"

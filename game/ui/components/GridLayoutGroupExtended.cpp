@@ -1,4 +1,5 @@
 #include "game/ui/components/GridLayoutGroupExtended.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <limits>
 

@@ -1,6 +1,7 @@
 #include "game/ui/components/IconNotify.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 

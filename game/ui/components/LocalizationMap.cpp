@@ -1,4 +1,5 @@
 #include "game/ui/components/LocalizationMap.h"
+#include "engine/assets/AssetRegistry.h"
 
 SILK_REGISTER_ASSET(LocalizationMap);
 

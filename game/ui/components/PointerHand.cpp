@@ -1,6 +1,7 @@
 #include "game/ui/components/PointerHand.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "game/ui/components/RadialSlider.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 

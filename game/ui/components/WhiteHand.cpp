@@ -1,5 +1,7 @@
 #include "game/ui/components/WhiteHand.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"

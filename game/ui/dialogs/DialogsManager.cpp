@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/DialogsManager.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EventsManager.h"

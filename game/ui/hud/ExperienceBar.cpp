@@ -1,5 +1,6 @@
 #include "game/ui/hud/ExperienceBar.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"

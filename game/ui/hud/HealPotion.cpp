@@ -1,5 +1,6 @@
 #include "game/ui/hud/HealPotion.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/ui/hud/IHealPotionUser.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/IHealth.h"

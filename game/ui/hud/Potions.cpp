@@ -1,10 +1,10 @@
 #include "game/ui/hud/Potions.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/scene/SingleInstances.h"
 #include "game/core/IQuestGate.h"
 
 namespace UI::Potions

@@ -1,5 +1,6 @@
 #include "game/ui/screens/GameScreen.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "game/ui/transitions/FadeTransition.h"

@@ -1,5 +1,6 @@
 #include "game/ui/screens/ScreenManager.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace UI::Screens

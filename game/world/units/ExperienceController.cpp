@@ -1,6 +1,7 @@
 #include "game/world/units/ExperienceController.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 SILK_REGISTER_COMPONENT(ExperienceController);

@@ -2,8 +2,11 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/IHealthBarCanvas.h"
 
 SILK_REGISTER_COMPONENT(HealthHandler);
 
@@ -139,8 +142,6 @@ void HealthHandler::Start()
 
 void HealthHandler::Init()
 {
-    // The game scene's one interface manager (the one the game manager references); none outside it.
-    _uiManager = engine::Handle<UIManager>(UIManager::Instance());
     _healCooldown = static_cast<float>(healDelay);
 
     engine::RectTransform* rect = bar.Get();
@@ -158,7 +159,7 @@ void HealthHandler::Init()
     ResetHealth();
 
     _followTarget = engine::Handle<engine::Transform>(parent);
-    UIManager* ui = _uiManager.Get();
+    const IHealthBarCanvas* ui = Canvas();
     engine::Transform* container = ui ? ui->HPContainer() : nullptr;
     // A manager without its container leaves the bar where it was authored rather than at the root.
     if (rect && container)
@@ -236,9 +237,15 @@ void HealthHandler::FixedUpdate()
     if (updateMode == UpdateMode::PhysicsStep) MoveBar(FrameTime());
 }
 
+const IHealthBarCanvas* HealthHandler::Canvas() const
+{
+    // The game scene's one interface manager; none outside it.
+    return engine::SingleInstances::Of(GetWorld()).Get<IHealthBarCanvas>();
+}
+
 void HealthHandler::MoveBar(float deltaTime)
 {
-    UIManager* ui = _uiManager.Get();
+    const IHealthBarCanvas* ui = Canvas();
     engine::Transform* target = _followTarget.Get();
     engine::RectTransform* rect = bar.Get();
     if (!ui || !target || !rect) return;

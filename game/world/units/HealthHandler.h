@@ -14,9 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/ui/UIManager.h"
 
 #include <vector>
+
+class IHealthBarCanvas;
 
 /// The hit points of everything that can be hit and killed, on the owner's object. It decides death (once
 /// per life: only ResetHealth revives), regenerates, shows a health bar that follows the owner on the
@@ -177,8 +178,8 @@ class HealthHandler : public engine::Component
 protected:
     /// Shows the heal effect, waits two seconds and hides it.
     virtual engine::Routine FXRoutine();
-    /// Start-up: takes the interface manager, names and sets up the bar, moves it under the health-bar
-    /// container, fills health and records the blinking materials.
+    /// Start-up: names and sets up the bar, moves it under the interface manager's health-bar container,
+    /// fills health and records the blinking materials.
     virtual void Init();
 
     /// Moves the bar toward (or onto) the owner's canvas position plus the offset.
@@ -191,6 +192,8 @@ protected:
     void Blink();
     /// The bar's maximum, or the maximum health while there is no bar.
     double ShownMaximum() const;
+    /// The interface canvas the bar lives on (the interface manager), or null outside the game scene.
+    const IHealthBarCanvas* Canvas() const;
     /// The world's frame time (the fixed step inside a physics step).
     float FrameTime() const;
 
@@ -205,7 +208,6 @@ protected:
     int _health = 0;
     std::vector<BlinkColorData> _blinkMaterials;
     engine::TweenHandle _blinkTween;
-    engine::Handle<UIManager> _uiManager;
     /// Set when this life's OnDeath was raised, so a change nested in a handler cannot raise it again.
     bool _deathRaised = false;
     /// Set when Init moved the bar out of the owner's tree.

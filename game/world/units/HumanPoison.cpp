@@ -2,7 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "game/world/units/DamageNumbers.h"
+#include "game/core/effects/DamageNumbers.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/IHealth.h"
 

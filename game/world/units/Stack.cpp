@@ -1,4 +1,5 @@
 #include "game/world/units/Stack.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 SILK_REGISTER_COMPONENT(Stack);

@@ -1,4 +1,5 @@
 #include "game/world/units/UnitsController.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include "game/world/units/IArmyUnit.h"

@@ -2,11 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
-#include "game/core/pooling/IGameLoadedSource.h"
 #include "game/core/StatisticsDataObject.h"
+#include "game/core/pooling/IGameLoadedSource.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHealth.h"

@@ -1,4 +1,5 @@
 #include "AnimTestSupport.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

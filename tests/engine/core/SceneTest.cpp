@@ -1,7 +1,9 @@
+#include "engine/scene/Scene.h"
 #include "Recorder.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/fields/ContentError.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 

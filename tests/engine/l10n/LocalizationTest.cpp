@@ -1,5 +1,6 @@
 #include "engine/l10n/Localization.h"
 #include "engine/fields/ContentError.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/routine/Routine.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"

@@ -1,3 +1,4 @@
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/engine/nav/NavFixture.h"
 
 #include <gtest/gtest.h>

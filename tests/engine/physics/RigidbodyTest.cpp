@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <gtest/gtest.h>
 

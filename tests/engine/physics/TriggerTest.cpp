@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

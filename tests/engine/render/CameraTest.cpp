@@ -2,6 +2,7 @@
 #include "engine/render/CameraRig.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

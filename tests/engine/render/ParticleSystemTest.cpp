@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The canvas refresh visits only elements whose Transform was moved from outside; everything else placed
 // itself when it changed. An idle interface of any size costs nothing per element.
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 

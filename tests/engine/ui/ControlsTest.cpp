@@ -1,3 +1,4 @@
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"

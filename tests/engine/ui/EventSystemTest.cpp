@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"

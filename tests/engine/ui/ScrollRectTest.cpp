@@ -1,4 +1,5 @@
 #include "engine/ui/ScrollRect.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"

@@ -1,5 +1,6 @@
 // The mouse of a real X server (moved by xdotool) reaching the game through SDL as finger 0.
 
+#include "engine/input/Input.h"
 #include "tests/support/window/WindowTestWorld.h"
 
 #include <gtest/gtest.h>

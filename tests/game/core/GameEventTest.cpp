@@ -3,6 +3,7 @@
 
 #include "game/core/GameEvent.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/GameEventListeners.h"
 #include "tests/support/TestWorld.h"
 

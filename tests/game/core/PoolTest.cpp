@@ -2,6 +2,7 @@
 // given back once (a second return does nothing) with nothing of the last life left running.
 
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/pooling/CampsPoolController.h"
 #include "game/core/pooling/IGameLoadedSource.h"

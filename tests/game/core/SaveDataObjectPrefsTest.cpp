@@ -1,6 +1,7 @@
 #include "game/core/saves/SaveDataObjectPrefs.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/core/ApplicationSettings.h"
 #include "game/core/saves/IMutationTree.h"
 #include "tests/support/TestWorld.h"

@@ -1,4 +1,5 @@
 #include "game/core/saves/SaveToPrefsObject.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "engine/event/Connection.h"
 #include "engine/input/KeyCode.h"
 #include "engine/json/Json.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/EventsManager.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/PoolManager.h"

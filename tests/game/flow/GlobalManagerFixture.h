@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/HostService.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

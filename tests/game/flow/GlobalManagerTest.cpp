@@ -1,5 +1,6 @@
 #include "game/flow/GlobalManager.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/support/TempDir.h"
 

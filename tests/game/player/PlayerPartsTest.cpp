@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/nest/cocoons/IWrappable.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/player/components/IKLegsAnimator.h"
 #include "game/player/components/SkinController.h"
 #include "game/player/data/mutations/Branch.h"

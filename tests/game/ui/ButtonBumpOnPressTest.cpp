@@ -2,6 +2,7 @@
 // works in the pause menus too.
 
 #include "game/ui/components/ButtonBumpOnPress.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
 

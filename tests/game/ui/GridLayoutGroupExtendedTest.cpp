@@ -1,6 +1,7 @@
 // The grid that aligns a short last line on its own.
 
 #include "game/ui/components/GridLayoutGroupExtended.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -1,6 +1,7 @@
 // The game screen's stick, heal potion and experience bar.
 
 #include "engine/input/Touch.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/ui/hud/CustomJoystick.h"
 #include "game/ui/hud/Potion.h"
 #include "game/ui/screens/GameScreen.h"

@@ -1,6 +1,7 @@
 // The interface manager: number texts, world and canvas conversions (points behind the camera included)
 // and the texts shown over the player.
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "game/ui/ScreenTools.h"
 #include "tests/game/ui/UiTestFixture.h"

@@ -3,9 +3,9 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "game/core/effects/DamageText.h"
 #include "game/core/pooling/PoolManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/components/DamageText.h"
 #include "game/ui/components/DeathCurtain.h"
 #include "game/ui/components/IconNotify.h"
 #include "tests/game/flow/GlobalManagerFixture.h"

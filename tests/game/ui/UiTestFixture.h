@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIManager.h"
 #include "tests/engine/ui/UiFixture.h"

@@ -2,6 +2,7 @@
 // owner starts, following the owner's projected position in the chosen step (jumping or easing), shown only
 // while hurt and alive, and gone with its owner. Without a game manager it stays where it was authored.
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/UIManager.h"

@@ -4,8 +4,9 @@
 
 #include "engine/render/MaterialStore.h"
 #include "engine/render/Renderer.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/world/units/HealthHandler.h"
 #include "tests/game/world/HealthTestSupport.h"
 

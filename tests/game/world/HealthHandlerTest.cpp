@@ -1,8 +1,9 @@
 // Health: hits and heals through the one change operation, death once per life, revival only by a reset,
 // the bar's value and filler colour, the maximum's changes, and the edge values a long game reaches.
 
-#include "engine/event/Connection.h"
 #include "game/world/units/HealthHandler.h"
+#include "engine/event/Connection.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/game/world/HealthTestSupport.h"
 
 #include <gtest/gtest.h>

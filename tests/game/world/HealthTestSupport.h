@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabStore.h"
 #include "game/world/units/HealthHandler.h"

@@ -2,17 +2,18 @@
 // passed or the human is dead, a cyan number over each tick from the pool Other, and a tint that comes
 // and goes in 0.3 s. One poisoning at a time.
 
+#include "game/world/units/HumanPoison.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/MaterialStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/core/effects/DamageNumbers.h"
+#include "game/core/effects/DamageText.h"
 #include "game/core/pooling/IGameLoadedSource.h"
 #include "game/core/pooling/PoolController.h"
 #include "game/core/pooling/PoolManager.h"
-#include "game/ui/components/DamageText.h"
-#include "game/world/units/DamageNumbers.h"
 #include "game/world/units/HealthHandler.h"
-#include "game/world/units/HumanPoison.h"
 #include "game/world/units/IHealth.h"
 #include "game/world/units/IPoisonable.h"
 #include "tests/game/world/HealthTestSupport.h"

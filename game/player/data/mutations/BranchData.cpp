@@ -1,4 +1,5 @@
 #include "game/player/data/mutations/BranchData.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace Player::Data::Mutations
 {

@@ -1,9 +1,10 @@
 #include "game/player/data/mutations/PlayerMutations.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
-#include "engine/scene/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/World.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "game/player/data/mutations/SpikesMutation.h"
+#include "engine/assets/AssetRegistry.h"
 
 #include <algorithm>
 

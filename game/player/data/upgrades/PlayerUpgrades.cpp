@@ -1,4 +1,5 @@
 #include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace Player::Data::Upgrades
 {

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Handle.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"

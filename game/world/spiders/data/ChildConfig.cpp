@@ -1,4 +1,5 @@
 #include "game/world/spiders/data/ChildConfig.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace Spiders::Data
 {

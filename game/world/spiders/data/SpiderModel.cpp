@@ -1,5 +1,6 @@
 #include "game/world/spiders/data/SpiderModel.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/l10n/Localization.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/World.h"

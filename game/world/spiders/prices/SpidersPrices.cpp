@@ -1,4 +1,5 @@
 #include "game/world/spiders/prices/SpidersPrices.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace Spiders::Prices
 {

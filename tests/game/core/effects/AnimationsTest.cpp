@@ -2,6 +2,7 @@
 // run on (game time, or real time when they ignore the time scale).
 
 #include "engine/math/Quaternion.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/effects/animations/AnimationFlyAround.h"
 #include "game/core/effects/animations/AnimationRotate.h"
 #include "game/core/effects/animations/AnimationSinRotate.h"

@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/game/core/util/ScriptedSharedRandom.h"
 #include "tests/support/TestWorld.h"
 

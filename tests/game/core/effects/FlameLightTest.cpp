@@ -1,6 +1,7 @@
 // The flame glow: eased towards a random size picked every tenth of a second, on game time.
 
 #include "game/core/effects/FlameLight.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/game/core/util/ScriptedSharedRandom.h"
 #include "tests/support/TestWorld.h"
 

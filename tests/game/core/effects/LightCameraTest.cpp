@@ -3,6 +3,7 @@
 #include "game/core/effects/LightCamera.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabStore.h"
 #include "engine/scene/SceneManager.h"

@@ -2,6 +2,7 @@
 // failure line when it may not grow.
 
 #include "game/core/sound/PoolMono.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabStore.h"
 #include "game/core/sound/AudioSourceObject.h"

@@ -3,6 +3,7 @@
 #include "game/core/sound/VibrationController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // scaled or real time, and can switch the object off once faded.
 
 #include "game/core/util/TweenExtensions.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -1,6 +1,7 @@
 // Centring an item of a scroll view, on either axis, and content that has nothing to scroll.
 
 #include "game/core/util/UIExtension.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -1,5 +1,6 @@
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/core/StatisticsDataObject.h"
 #include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/support/TestWorld.h"

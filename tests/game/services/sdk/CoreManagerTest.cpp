@@ -1,5 +1,6 @@
 #include "game/services/sdk/CoreManager.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/services/sdk/SdkTestSupport.h"

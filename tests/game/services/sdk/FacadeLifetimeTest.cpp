@@ -1,3 +1,4 @@
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/services/sdk/CoreManager.h"
 #include "tests/game/services/sdk/SdkTestSupport.h"

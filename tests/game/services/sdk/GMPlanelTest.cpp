@@ -3,6 +3,7 @@
 #include "game/services/sdk/GMPlanel.h"
 
 #include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/services/sdk/GlobalDate.h"
 #include "tests/game/services/ads/AdsFixture.h"

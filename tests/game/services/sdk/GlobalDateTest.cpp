@@ -1,5 +1,6 @@
 #include "game/services/sdk/GlobalDate.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/game/services/sdk/SdkTestSupport.h"
 
 namespace

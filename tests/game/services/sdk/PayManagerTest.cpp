@@ -1,4 +1,5 @@
 #include "game/services/sdk/PayManager.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "tests/game/services/sdk/SdkTestSupport.h"
 

@@ -1,5 +1,6 @@
 #include "game/services/sdk/SingletonMono.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/sdk/ADIconShow.h"
 #include "game/services/sdk/GlobalDate.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/EventsManager.h"
 #include "tests/game/ui/screens/TestPanels.h"
 #include "tests/game/ui/transitions/PanelFixture.h"

@@ -2,6 +2,7 @@
 // buttons, and the menu milestones they record.
 
 #include "game/ui/dialogs/SimpleDialog.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/analytics/AnalyticsWrapper.h"

@@ -3,6 +3,7 @@
 
 #include "game/ui/SafeArea.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The six interface transitions: how long each show and hide takes on real time while the game is paused,
 // which of them refuse a second call, and the poses they move the panel's parts through.
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "game/ui/transitions/AdRewardTransition.h"

@@ -1,9 +1,10 @@
 // The shipped breeds, groups and price table, and the breeds' levels through the game manager's restore
 // and save on the real content.
 
-#include "engine/json/Json.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/json/Json.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/world/spiders/data/ChildConfig.h"
 #include "game/world/spiders/data/GroupData.h"
 #include "game/world/spiders/data/SpiderFighterModel.h"

@@ -1,7 +1,8 @@
 // The price table: next-level prices, the order-free equality, and the stored copy in the preferences.
 
-#include "game/world/spiders/prices/PricesModel.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/world/spiders/prices/PricesModel.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

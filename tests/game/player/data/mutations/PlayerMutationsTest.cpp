@@ -2,6 +2,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/fields/RecordCodec.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/core/ApplicationSettings.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 #include "game/player/data/mutations/SpikesMutation.h"

@@ -1,8 +1,9 @@
 // Damage numbers: taken from the pool Other as authored in content, tinted and shown, rising and fading on
 // game time, and back in the pool once done.
 
-#include "game/ui/components/DamageText.h"
+#include "game/core/effects/DamageText.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/pooling/IGameLoadedSource.h"
 #include "game/core/pooling/PoolController.h"

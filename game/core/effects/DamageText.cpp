@@ -1,5 +1,6 @@
-#include "game/ui/components/DamageText.h"
+#include "game/core/effects/DamageText.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/text/Format.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
-#include "game/world/units/DamageNumbers.h"
+#include "game/core/effects/DamageNumbers.h"
 
+#include "game/core/effects/DamageText.h"
 #include "game/core/pooling/PoolManager.h"
-#include "game/ui/components/DamageText.h"
 
 namespace Units
 {
