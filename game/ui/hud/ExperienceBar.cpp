@@ -17,12 +17,17 @@ ExperienceBar* ExperienceBar::Instance()
 
 void ExperienceBar::Awake()
 {
-    isInstance = engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this);
+    engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+    isInstance = instances.ClaimFirst(*this);
+    if (isInstance) instances.Provide<IExperienceTarget>(*this);
 }
 
 void ExperienceBar::OnDestroy()
 {
-    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
+    if (!isInstance) return;
+    engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+    instances.Release<IExperienceTarget>(*this);
+    instances.Release(*this);
 }
 
 void ExperienceBar::SetCounter(const IExperienceView& exp)
@@ -52,7 +57,8 @@ void ExperienceBar::SetExperience(const IExperienceView& exp)
     StopAllRoutines();
     const float target = static_cast<float>(exp.CurrentExperience());
     if (GetGameObject().ActiveInHierarchy())
-        StartRoutine(Fill(&exp, dynamic_cast<engine::Component*>(const_cast<IExperienceView*>(&exp)), target));
+        StartRoutine(
+            Fill(&exp, dynamic_cast<engine::Component*>(const_cast<IExperienceView*>(&exp)), target));
     else
     {
         if (engine::Slider* slider = experienceBar.Get()) slider->SetValue(target);
@@ -68,7 +74,8 @@ void ExperienceBar::SetExperience(const IExperienceView& exp)
     tweens.Scale(t, 1.0f, 0.1f).SetEase(engine::Ease::InSine).SetDelay(0.1f);
 }
 
-engine::Routine ExperienceBar::Fill(const IExperienceView* exp, engine::Handle<engine::Component> owner, float target)
+engine::Routine ExperienceBar::Fill(const IExperienceView* exp, engine::Handle<engine::Component> owner,
+                                    float target)
 {
     SetCounter(*exp);
     // The experience is read every frame: the fill ends if its component goes.

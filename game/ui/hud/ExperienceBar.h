@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/IExperienceTarget.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class UIManager;
 
 /// The game screen's experience bar: the level, the progress within it as a slider and a counter, and
 /// the spider icon of the current mutation branch. The first bar made wins; a later one destroys itself.
-class ExperienceBar : public engine::Component
+class ExperienceBar : public engine::Component, public IExperienceTarget
 {
     SILK_TYPE(ExperienceBar)
 
@@ -53,7 +54,7 @@ class ExperienceBar : public engine::Component
     /// The branch's spider icon.
     void SetIcon(const std::string& sprite);
     /// The world point of the progress icon.
-    engine::Vector3 GetProgressWorldPosition() const;
+    engine::Vector3 GetProgressWorldPosition() const override;
 
     /// Takes the instance slot, or destroys its object when another bar has it.
     void Awake() override;

@@ -3,10 +3,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/IExperienceTarget.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/ui/hud/ExperienceBar.h"
 #include "game/world/units/ExperienceController.h"
 #include "game/world/units/UnitsManager.h"
 
@@ -42,7 +43,7 @@ void Skull::PickUp(const engine::Vector3&)
         return;
     }
     transform.SetParent(&camera->GetTransform(), true);
-    const ExperienceBar* bar = ExperienceBar::Instance();
+    const IExperienceTarget* bar = engine::SingleInstances::Of(GetWorld()).Get<IExperienceTarget>();
     const engine::Vector3 end =
         bar ? camera->GetTransform().InverseTransformPoint(bar->GetProgressWorldPosition())
             : engine::Vector3(0, 0, 0);
