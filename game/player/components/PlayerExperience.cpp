@@ -144,7 +144,8 @@ void PlayerExperience::ChangeBranch(int, bool)
 void PlayerExperience::Start()
 {
     if (analyticsWrapper) analyticsWrapper->LevelUp(1, "");
-    if (playerMutations) branchConnection = playerMutations->OnChangeBranch.Add(this, &PlayerExperience::ChangeBranch);
+    if (playerMutations)
+        branchConnection = playerMutations->OnChangeBranch.Add(this, &PlayerExperience::ChangeBranch);
 }
 
 void PlayerExperience::Update()

@@ -1,11 +1,11 @@
 // The spider's experience, stack, health and attacks on the game's own content.
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/nest/cocoons/IWrappable.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "game/player/components/IKLegsAnimator.h"
 #include "game/player/components/SkinController.h"
 #include "game/player/data/mutations/Branch.h"
