@@ -1,5 +1,6 @@
 #include "engine/window/WorldDrawer.h"
 
+#include "engine/anim/Rig.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/World.h"
 #include "engine/window/GlShader.h"
+#include "engine/window/LimbPose.h"
 
 #include <epoxy/gl.h>
 
@@ -160,8 +162,8 @@ void WorldDrawer::Add(PrimitiveMesh mesh, const Matrix4x4& model, const Color& c
     instance.emission[2] = emission.b;
     instance.emission[3] = 0.0f;
     auto& batches = addingGround ? ground : (color.a < 0.999f ? transparent : opaque);
-    batches[static_cast<size_t>(detail) * PRIMITIVE_MESH_COUNT + static_cast<size_t>(mesh)].instances.push_back(
-        instance);
+    batches[static_cast<size_t>(detail) * PRIMITIVE_MESH_COUNT + static_cast<size_t>(mesh)]
+        .instances.push_back(instance);
 }
 
 bool WorldDrawer::InView(const Vector3& centre, float radius) const
@@ -192,12 +194,16 @@ void WorldDrawer::GatherRenderer(Renderer& renderer)
         if (const MeshFilter* filter = meshRenderer->Filter()) known = PrimitiveForName(filter->Mesh(), mesh);
     }
     else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer))
+    {
         known = PrimitiveForName(skinned->SharedMesh(), mesh);
+        // A creature's body reads better round than boxed.
+        if (!known) mesh = PrimitiveMesh::Sphere;
+    }
     else
         sprite = dynamic_cast<SpriteRenderer*>(&renderer);
 
     // What is drawn, in the object's space: a known mesh as it is; a sprite or an unknown mesh as the
-    // renderer's bounds (a quad or a box).
+    // renderer's bounds (a quad, the ellipsoid in them for a skinned mesh, or a box).
     const Transform& transform = renderer.GetTransform();
     const Bounds bounds = renderer.LocalBounds();
     Matrix4x4 local = Matrix4x4::Identity;
@@ -214,7 +220,8 @@ void WorldDrawer::GatherRenderer(Renderer& renderer)
         {
             mesh = PrimitiveMesh::Quad;
             local = Matrix4x4::Translate(bounds.center) *
-                    Matrix4x4::Scale(Vector3(sprite->FlipX() ? -size.x : size.x, sprite->FlipY() ? -size.y : size.y, 1.0f));
+                    Matrix4x4::Scale(Vector3(sprite->FlipX() ? -size.x : size.x,
+                                             sprite->FlipY() ? -size.y : size.y, 1.0f));
         }
         else
             local = Matrix4x4::Translate(bounds.center) * Matrix4x4::Scale(size);
@@ -237,9 +244,51 @@ void WorldDrawer::GatherRenderer(Renderer& renderer)
         const Color tint = sprite->GetColor();
         color = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
     }
-    const bool round = mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule || mesh == PrimitiveMesh::Cylinder;
+    const bool round =
+        mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule || mesh == PrimitiveMesh::Cylinder;
     const MeshDetail detail = round ? DetailFor(position, 2.0f * radius * largest) : MeshDetail::High;
     Add(mesh, Matrix4x4::TRS(position, transform.Rotation(), scale) * local, color, emission, detail);
+    if (!sprite)
+        if (const Rig* rig = renderer.GetComponent<Rig>(); rig && rig->IsActiveAndEnabled())
+            GatherLimbs(*rig, bounds, color, emission);
+}
+
+void WorldDrawer::AddSegment(const Vector3& from, const Vector3& to, float thickness, const Color& color,
+                             const Color& emission)
+{
+    const Vector3 along = to - from;
+    const float length = along.Magnitude();
+    if (length < 1e-4f) return;
+    // The capsule runs along y, 2 long from end to end: stretched to reach a little past both joints, so the
+    // segments of a limb meet without a gap.
+    const Matrix4x4 model =
+        Matrix4x4::TRS((from + to) * 0.5f, Quaternion::FromToRotation(Vector3::Up, along / length),
+                       Vector3(thickness, (length + thickness) * 0.5f, thickness));
+    Add(PrimitiveMesh::Capsule, model, color, emission, DetailFor(from, length));
+}
+
+void WorldDrawer::GatherLimbs(const Rig& rig, const Bounds& bodyBounds, const Color& color,
+                              const Color& emission)
+{
+    const Transform& body = rig.GetTransform();
+    const Vector3 scale = body.LossyScale();
+    const Vector3 size = bodyBounds.Size();
+    const float thickness =
+        LIMB_THICKNESS * std::min(std::fabs(scale.x) * size.x, std::fabs(scale.z) * size.z);
+    if (thickness <= 0.0f) return;
+    for (const Handle<Transform>& handle : rig.Targets())
+    {
+        const Transform* target = handle.Get();
+        if (!target) continue;
+        const LimbPose pose = PoseLimb(body, bodyBounds, target->Position(), rig.Weight());
+        if (!InView(pose.knee, (pose.foot - pose.hip).Magnitude()))
+        {
+            ++stats.culled;
+            continue;
+        }
+        AddSegment(pose.hip, pose.knee, thickness, color, emission);
+        AddSegment(pose.knee, pose.foot, thickness, color, emission);
+    }
 }
 
 void WorldDrawer::GatherNavigation(World& world)
@@ -260,10 +309,12 @@ void WorldDrawer::GatherNavigation(World& world)
         const NavMeshShape& shape = source.shape;
         if (shape.use == NavMeshShapeUse::AreaVolume) continue;
         const Matrix4x4 holder = Matrix4x4::TRS(source.position, source.rotation, source.scale);
-        const Matrix4x4 local = Matrix4x4::TRS(shape.center, Quaternion::Euler(shape.rotation), Vector3(1, 1, 1));
+        const Matrix4x4 local =
+            Matrix4x4::TRS(shape.center, Quaternion::Euler(shape.rotation), Vector3(1, 1, 1));
         const Color& color = shape.use == NavMeshShapeUse::Walkable ? GROUND : OBSTACLE;
         if (shape.type == NavMeshShapeType::Plane)
-            Add(PrimitiveMesh::Plane, holder * local * Matrix4x4::Scale(Vector3(shape.size.x / 10.0f, 1.0f, shape.size.z / 10.0f)),
+            Add(PrimitiveMesh::Plane,
+                holder * local * Matrix4x4::Scale(Vector3(shape.size.x / 10.0f, 1.0f, shape.size.z / 10.0f)),
                 color, Color());
         else
             Add(PrimitiveMesh::Box, holder * local * Matrix4x4::Scale(shape.size), color, Color());
@@ -281,7 +332,8 @@ void WorldDrawer::GatherParticles(World& world, const Camera& camera)
         if (!system || system->ParticleCount() <= 0 || !system->GetGameObject().ActiveInHierarchy()) continue;
         Color color(1.0f, 1.0f, 1.0f, 1.0f);
         Color emission;
-        if (const Renderer* renderer = system->GetComponent<Renderer>()) SurfaceColors(*renderer, color, emission);
+        if (const Renderer* renderer = system->GetComponent<Renderer>())
+            SurfaceColors(*renderer, color, emission);
         const Transform& transform = system->GetTransform();
         const Vector3 centre = transform.Position();
         const Vector3 scale = transform.LossyScale();
@@ -311,8 +363,9 @@ void WorldDrawer::Gather(World& world, const Camera& camera)
     eye = camera.GetTransform().Position();
     orthographic = camera.Orthographic();
     const float height = camera.PixelHeight();
-    pixelsPerUnitAtOne = orthographic ? height / (2.0f * camera.OrthographicSize())
-                                      : height / (2.0f * std::tan(camera.FieldOfView() * 0.5f * 3.14159265f / 180.0f));
+    pixelsPerUnitAtOne = orthographic
+                             ? height / (2.0f * camera.OrthographicSize())
+                             : height / (2.0f * std::tan(camera.FieldOfView() * 0.5f * 3.14159265f / 180.0f));
     // The view's six planes from the rows of the view-projection matrix (clip space runs -w..w on each axis).
     const Matrix4x4 m = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
     const Vector4 row0(m.m00, m.m01, m.m02, m.m03);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
@@ -16,6 +17,7 @@ namespace engine
 
 class Camera;
 class Renderer;
+class Rig;
 class World;
 
 /// What one drawn frame of the world took.
@@ -31,14 +33,17 @@ struct WorldDrawStats
 
 /// Draws a world's renderers from its main camera as lit primitive meshes (see PrimitiveMesh), all the
 /// objects of one mesh in one instanced call: mesh renderers by their mesh filter's mesh, skinned meshes by
-/// their mesh, sprites as quads in their plane tinted by their colour, anything else as its bounds box. The
-/// colour is the first material's base colour ("_BaseColor", else "_Color") times a sprite's tint, plus its
-/// emission ("_EmissionColor"), so per-object material copies (the hit blink) show. The walkable ground and
-/// the obstacles of the navigation surfaces are drawn under everything else, so a ground mesh at the same
-/// height wins. Objects wholly outside the view are left out. Transparent colours are drawn after the opaque ones, blended. Particles have no positions
-/// of their own (the engine counts them), so each particle out is a small quad facing the camera at a place
-/// of its own about its effect, in the colour of the effect's renderer (white without one). With no main
-/// camera only the background is drawn. Needs a current OpenGL 3.3 context; every buffer is kept between frames.
+/// their mesh, sprites as quads in their plane tinted by their colour, an unknown skinned mesh as the
+/// ellipsoid in its bounds, anything else as its bounds box. The colour is the first material's base colour
+/// ("_BaseColor", else "_Color") times a sprite's tint, plus its emission ("_EmissionColor"), so per-object
+/// material copies (the hit blink) show. The walkable ground and the obstacles of the navigation surfaces are
+/// drawn under everything else, so a ground mesh at the same height wins. Objects wholly outside the view are
+/// left out. Transparent colours are drawn after the opaque ones, blended. Particles have no positions of
+/// their own (the engine counts them), so each particle out is a small quad facing the camera at a place of
+/// its own about its effect, in the colour of the effect's renderer (white without one). With no main camera
+/// only the background is drawn. A renderer with a rig on its object gets one jointed limb (two capsules, hip
+/// to knee and knee to foot, see PoseLimb) in its colour to each of the rig's targets. Needs a current
+/// OpenGL 3.3 context; every buffer is kept between frames.
 class WorldDrawer
 {
 public:
@@ -52,6 +57,8 @@ public:
     static constexpr float PARTICLE_SIZE = 0.15f;
     /// How far from its effect a particle is drawn, at most, in world units (times the effect's scale).
     static constexpr float PARTICLE_SPREAD = 0.6f;
+    /// A limb's thickness as a share of its body's width.
+    static constexpr float LIMB_THICKNESS = 0.14f;
     /// Round meshes drawn smaller than this many pixels high use their low detail.
     static constexpr float LOW_DETAIL_PIXELS = 72.0f;
 
@@ -91,6 +98,9 @@ private:
 
     void Gather(World& world, const Camera& camera);
     void GatherRenderer(Renderer& renderer);
+    void GatherLimbs(const Rig& rig, const Bounds& bodyBounds, const Color& color, const Color& emission);
+    void AddSegment(const Vector3& from, const Vector3& to, float thickness, const Color& color,
+                    const Color& emission);
     void GatherNavigation(World& world);
     void GatherParticles(World& world, const Camera& camera);
     void Add(PrimitiveMesh mesh, const Matrix4x4& model, const Color& color, const Color& emission,

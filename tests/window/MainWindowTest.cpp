@@ -1,16 +1,22 @@
 // The game's real content shown in the window: the app's --screenshot run, and the Main scene's ground and
 // interface where they should be.
 
+#include "engine/anim/Rig.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/player/Player.h"
+#include "game/player/states/PlayerStates.h"
 #include "tests/support/RunMain.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/window/WindowTestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 
 namespace
 {
@@ -28,8 +34,8 @@ TEST(MainWindow, ATimedRunWritesAScreenshotOfTheGameAndQuits)
     const auto shotPath = dir / "shot.png";
     const auto dump = dir / "state.json";
     std::string err;
-    ASSERT_EQ(RunMain({"--seconds", "6", "--screenshot", shotPath.string(), "--data-dir", (dir / "data").string(),
-                       "--dump-state", dump.string()},
+    ASSERT_EQ(RunMain({"--seconds", "6", "--screenshot", shotPath.string(), "--data-dir",
+                       (dir / "data").string(), "--dump-state", dump.string()},
                       &err),
               0)
         << err;
@@ -55,8 +61,8 @@ TEST(MainWindow, ScreenshotsNeedTheWindowAndAPlaceToGo)
     EXPECT_NE(err.find("--screenshot needs the window"), std::string::npos) << err;
 
     SILK_NEED_DISPLAY();
-    EXPECT_EQ(RunMain({"--seconds", "0.2", "--screenshot", (dir / "no-folder" / "x.png").string(), "--data-dir",
-                       (dir / "data").string()},
+    EXPECT_EQ(RunMain({"--seconds", "0.2", "--screenshot", (dir / "no-folder" / "x.png").string(),
+                       "--data-dir", (dir / "data").string()},
                       &err),
               1);
     EXPECT_NE(err.find("x.png"), std::string::npos) << err;
@@ -79,8 +85,163 @@ protected:
         tw.WindowFrames(120);
     }
 
+    // An object of the interface canvas by its path under the canvas.
+    engine::GameObject* InCanvas(const std::string& path)
+    {
+        engine::GameObject* canvas = tw->Find("Canvas");
+        engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
+        return found ? &found->GetGameObject() : nullptr;
+    }
+    // The player's spider and its drawn body.
+    engine::Transform* PlayerTransform()
+    {
+        engine::GameObject* player = tw->Find("Player");
+        return player ? &player->GetTransform() : nullptr;
+    }
+    engine::SkinnedMeshRenderer* Body()
+    {
+        engine::Transform* player = PlayerTransform();
+        engine::Transform* body = player ? player->Find("Body") : nullptr;
+        return body ? body->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+    }
+    // Where a screen pixel's ray meets the level ground at height y.
+    static engine::Vector3 OnGround(const engine::Camera& camera, float x, float y, float height)
+    {
+        const engine::Ray ray = camera.ScreenPointToRay({x, y, 0.0f});
+        const float along =
+            std::fabs(ray.Direction().y) > 1e-5f ? (height - ray.Origin().y) / ray.Direction().y : 0.0f;
+        return ray.GetPoint(along);
+    }
+
     WindowTestWorld tw;
 };
+
+// The interface texts of the game screen that show while the spider plays, by path under the canvas. The
+// head-up counters and the quest banner join this list as the game screen gets them.
+constexpr const char* GAME_SCREEN_TEXTS[] = {
+    "GameScreen/ExperienceBar/Level",
+    "GameScreen/ExperienceBar/Counter",
+};
+
+TEST_F(MainSceneWindowTest, TheCameraLooksAtThePlayersSpiderOverTheGround)
+{
+    const engine::PixelImage shot = tw.Shot();
+    SCOPED_TRACE("screenshot: " + silk::test::KeepShot(shot, "main-scene-player"));
+    engine::Camera* camera = engine::Camera::Main(tw.World());
+    ASSERT_NE(camera, nullptr);
+    auto* rig = tw->FindObjectOfType<engine::CameraRig>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_EQ(rig->LookAt(), PlayerTransform()) << "the game's rig follows the spider";
+    engine::SkinnedMeshRenderer* body = Body();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->GetSharedMaterial(), nullptr);
+    const engine::Color colour = body->GetSharedMaterial()->MainColor();
+
+    // The rig's target is the middle of the view, and the spider's body is drawn there.
+    const engine::Vector3 target = camera->WorldToScreenPoint(rig->LookAt()->Position());
+    EXPECT_NEAR(target.x, shot.width / 2.0f, shot.width * 0.05f);
+    EXPECT_NEAR(target.y, shot.height / 2.0f, shot.height * 0.1f);
+    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, rig->LookAt()->Position(), 3), colour, 0.9f));
+    // Its legs reach out to the feet the rig places.
+    auto* legs = body->GetGameObject().GetComponent<engine::Rig>();
+    ASSERT_NE(legs, nullptr);
+    ASSERT_FALSE(legs->Targets().empty());
+    for (const auto& foot : legs->Targets())
+    {
+        ASSERT_TRUE(foot);
+        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, foot->Position(), 1), colour, 0.5f))
+            << foot->GetGameObject().Name();
+    }
+    // The rest of the lower view is ground.
+    auto* ground = tw->Find("Ground")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_TRUE(ColourIn(tw.ShotWithoutInterface(), {0, 0, float(shot.width), shot.height * 0.4f},
+                         ground->GetSharedMaterial()->MainColor(), 0.98f));
+}
+
+TEST_F(MainSceneWindowTest, TheGameScreensTextsAreDrawnLegiblyInTheirRectangles)
+{
+    const engine::PixelImage shot = tw.Shot();
+    const engine::PixelImage under = tw.ShotWithoutInterface();
+    SCOPED_TRACE("screenshot: " + silk::test::KeepShot(shot, "main-scene-texts"));
+    for (const char* path : GAME_SCREEN_TEXTS)
+    {
+        SCOPED_TRACE(path);
+        engine::GameObject* object = InCanvas(path);
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->ActiveInHierarchy());
+        auto* text = object->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(text->GetText().empty());
+        const silk::test::ScreenBox box = silk::test::BoxOf(*object->GetComponent<engine::RectTransform>());
+        ASSERT_GT(box.width, 4.0f);
+        // Drawn there, in its own colour, and over something else (a text the colour of what lies under it
+        // cannot be read).
+        EXPECT_GE(silk::test::FractionDiffering(shot, under, box), 0.01f);
+        const float inColour = silk::test::FractionLike(shot, box, text->EffectiveColor(), 0.08f);
+        EXPECT_GE(inColour, 0.01f);
+        EXPECT_LE(inColour, 0.8f);
+    }
+}
+
+TEST_F(MainSceneWindowTest, ADragOnTheLowerHalfMovesThePlayerTheWayOfTheDrag)
+{
+    engine::Camera* camera = engine::Camera::Main(tw.World());
+    ASSERT_NE(camera, nullptr);
+    engine::Transform* player = PlayerTransform();
+    ASSERT_NE(player, nullptr);
+    // The spider comes up out of its respawn before it walks.
+    auto* spider = player->GetGameObject().GetComponent<::Player::Player>();
+    ASSERT_NE(spider, nullptr);
+    for (int i = 0;
+         i < 600 && !dynamic_cast<::Player::StateMachine::States::IdleState*>(spider->CurrentState()); ++i)
+        tw.WindowFrame();
+    ASSERT_NE(dynamic_cast<::Player::StateMachine::States::IdleState*>(spider->CurrentState()), nullptr)
+        << "the spider never got up";
+    struct Drag
+    {
+        const char* name;
+        int dx, dy; // window pixels, rows down
+    };
+    constexpr Drag DRAGS[] = {{"right", 60, 0}, {"up the screen", 0, -60}, {"down and to the left", -45, 45}};
+    // Window rows count from the top: row 450 of 640 is in the lower half, clear of the buttons.
+    constexpr int PRESS_X = WindowTestWorld::WIDTH / 2;
+    constexpr int PRESS_Y = 450;
+    for (const Drag& drag : DRAGS)
+    {
+        SCOPED_TRACE(drag.name);
+        const engine::Vector3 start = player->Position();
+        // The way the drag points on the ground, as the player sees it.
+        const float screenX = PRESS_X;
+        const float screenY = WindowTestWorld::HEIGHT - PRESS_Y;
+        engine::Vector3 wanted = OnGround(*camera, screenX + drag.dx, screenY - drag.dy, start.y) -
+                                 OnGround(*camera, screenX, screenY, start.y);
+        wanted.y = 0.0f;
+        ASSERT_TRUE(tw.PushMouse(SDL_MOUSEMOTION, PRESS_X, PRESS_Y)) << tw.Error();
+        ASSERT_TRUE(tw.PushMouse(SDL_MOUSEBUTTONDOWN, PRESS_X, PRESS_Y)) << tw.Error();
+        tw.WindowFrame();
+        for (int step = 1; step <= 3; ++step)
+        {
+            ASSERT_TRUE(
+                tw.PushMouse(SDL_MOUSEMOTION, PRESS_X + drag.dx * step / 3, PRESS_Y + drag.dy * step / 3));
+            tw.WindowFrame();
+        }
+        tw.WindowFrames(45);
+        ASSERT_TRUE(tw.PushMouse(SDL_MOUSEBUTTONUP, PRESS_X + drag.dx, PRESS_Y + drag.dy)) << tw.Error();
+        tw.WindowFrames(30);
+
+        engine::Vector3 moved = player->Position() - start;
+        moved.y = 0.0f;
+        EXPECT_GT(moved.Magnitude(), 1.0f) << "the spider walked";
+        EXPECT_GT(engine::Vector3::Dot(moved.Normalized(), wanted.Normalized()),
+                  std::cos(25.0f * 3.14159265f / 180.0f))
+            << "moved " << moved.ToString() << ", the drag points " << wanted.Normalized().ToString();
+        // Released, the spider stops.
+        const engine::Vector3 stopped = player->Position();
+        tw.WindowFrames(10);
+        EXPECT_LT((player->Position() - stopped).Magnitude(), 0.05f);
+    }
+}
 
 TEST_F(MainSceneWindowTest, TheGroundFillsTheLowerViewAndTheInterfaceIsDrawnOverIt)
 {
@@ -94,8 +255,8 @@ TEST_F(MainSceneWindowTest, TheGroundFillsTheLowerViewAndTheInterfaceIsDrawnOver
     auto* renderer = ground->GetComponent<engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     ASSERT_NE(renderer->GetSharedMaterial(), nullptr);
-    EXPECT_TRUE(ColourIn(shot, {0, 0, float(shot.width), shot.height * 0.3f}, renderer->GetSharedMaterial()->MainColor(),
-                         0.98f));
+    EXPECT_TRUE(ColourIn(shot, {0, 0, float(shot.width), shot.height * 0.3f},
+                         renderer->GetSharedMaterial()->MainColor(), 0.98f));
     // Whatever the canvases show (the counters and banners as they come) is drawn where its rectangle is.
     EXPECT_TRUE(silk::test::VisibleGraphicsDrawn(tw.World(), shot, tw.ShotWithoutInterface()));
 }

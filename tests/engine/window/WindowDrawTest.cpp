@@ -1,3 +1,4 @@
+#include "engine/anim/Rig.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
@@ -80,7 +81,8 @@ protected:
         canvas->SetSortingOrder(sortingOrder);
         return canvas;
     }
-    engine::RectTransform* Element(const std::string& name, engine::GameObject& parent, Vector2 size, Vector2 at)
+    engine::RectTransform* Element(const std::string& name, engine::GameObject& parent, Vector2 size,
+                                   Vector2 at)
     {
         auto* rect = tw.Create(name, &parent)->AddComponent<engine::RectTransform>();
         rect->SetSizeDelta(size);
@@ -97,8 +99,8 @@ protected:
     // A screen box from the window's centre, in pixels.
     static ScreenBox FromCentre(float x, float y, float width, float height)
     {
-        return {WindowTestWorld::WIDTH / 2.0f + x - width / 2, WindowTestWorld::HEIGHT / 2.0f + y - height / 2, width,
-                height};
+        return {WindowTestWorld::WIDTH / 2.0f + x - width / 2,
+                WindowTestWorld::HEIGHT / 2.0f + y - height / 2, width, height};
     }
     engine::PixelImage Shot(const std::string& name)
     {
@@ -121,7 +123,8 @@ TEST_F(WindowDrawTest, TheScreenIsTheWindowsDrawableSize)
     EXPECT_EQ(shot.width, width);
     EXPECT_EQ(shot.height, height);
     // With no camera only the background is drawn.
-    EXPECT_EQ(silk::test::FractionNotBackground(shot, {0, 0, float(width), float(height)}, tw.Background()), 0.0f);
+    EXPECT_EQ(silk::test::FractionNotBackground(shot, {0, 0, float(width), float(height)}, tw.Background()),
+              0.0f);
 }
 
 TEST_F(WindowDrawTest, ABoxAtTheFollowRigsTargetIsInTheMiddleOfTheView)
@@ -138,7 +141,8 @@ TEST_F(WindowDrawTest, ABoxAtTheFollowRigsTargetIsInTheMiddleOfTheView)
 
     const engine::PixelImage shot = Shot("box-at-target");
     EXPECT_TRUE(ColourIn(shot, FromCentre(0, 0, 12, 12), RED, 0.95f));
-    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, target->GetTransform().Position(), 6), RED, 0.95f));
+    EXPECT_TRUE(
+        ColourIn(shot, silk::test::BoxAround(*camera, target->GetTransform().Position(), 6), RED, 0.95f));
     // Away from the box: the sky.
     EXPECT_FALSE(DrawnIn(shot, {0, 560, 60, 80}, tw.Background(), 0.01f));
     EXPECT_EQ(tw.FrontEnd().WorldStats().instances, 1);
@@ -189,11 +193,58 @@ TEST_F(WindowDrawTest, ACopiedMaterialTintsOnlyItsOwnRenderer)
     EXPECT_GT(lit.b, 240) << "emission adds to the surface colour";
 }
 
+TEST_F(WindowDrawTest, ARigsLimbsReachFromTheBodyToItsTargetsAsItsWeightAllows)
+{
+    // A round body seen from above, with limbs to two feet on the ground and a third target that goes away.
+    engine::GameObject* body = tw.Create("Body");
+    auto* skin = body->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetSharedMesh("Creature");
+    skin->SetSharedMaterial(MaterialOf(RED));
+    skin->SetLocalBounds(engine::Bounds({0.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 2.0f}));
+    auto* rig = body->AddComponent<engine::Rig>();
+    const Vector3 feet[] = {{4.0f, 0.0f, 0.0f}, {-2.5f, 0.0f, 2.5f}, {0.0f, 0.0f, -4.0f}};
+    engine::GameObject* lost = nullptr;
+    for (const Vector3& at : feet)
+    {
+        engine::GameObject* foot = tw.Create("Foot", body);
+        foot->GetTransform().SetPosition(at);
+        rig->AddTarget(&foot->GetTransform());
+        lost = foot;
+    }
+    engine::Camera* camera = MainCamera({0.0f, 20.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
+    tw->Destroy(lost);
+    tw.WindowFrame();
+
+    engine::PixelImage shot = Shot("rig-limbs");
+    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, {0.0f, 0.5f, 0.0f}, 6), RED, 0.95f))
+        << "the body";
+    for (const Vector3& foot : {feet[0], feet[1]})
+    {
+        SCOPED_TRACE("foot at " + foot.ToString());
+        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, foot, 1.5f), RED, 0.5f))
+            << "the limb ends on it";
+        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, foot * 0.6f, 1.5f), RED, 0.5f))
+            << "on its way";
+    }
+    EXPECT_FALSE(ColourIn(shot, silk::test::BoxAround(*camera, feet[2] * 0.6f, 4), RED, 0.01f))
+        << "a target that is gone has no limb";
+    EXPECT_FALSE(ColourIn(shot, silk::test::BoxAround(*camera, {2.8f, 0.0f, -2.8f}, 4), RED, 0.01f))
+        << "between the limbs";
+
+    // With no weight the feet are drawn in under the body.
+    rig->SetWeight(0.0f);
+    tw.WindowFrame();
+    shot = Shot("rig-limbs-resting");
+    EXPECT_FALSE(ColourIn(shot, silk::test::BoxAround(*camera, feet[0], 3), RED, 0.01f));
+    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, {1.3f, 0.0f, 0.0f}, 1.5f), RED, 0.5f));
+}
+
 TEST_F(WindowDrawTest, ManyObjectsOfOneMeshTakeOneDrawCallAndThoseOutOfViewNone)
 {
     engine::Material* material = MaterialOf(GREEN);
     for (int i = 0; i < 50; ++i)
-        Mesh("Unit", "Capsule", {float(i % 10) * 0.4f - 2.0f, 0.0f, float(i / 10) * 2.0f}, {0.3f, 0.3f, 0.3f}, material);
+        Mesh("Unit", "Capsule", {float(i % 10) * 0.4f - 2.0f, 0.0f, float(i / 10) * 2.0f}, {0.3f, 0.3f, 0.3f},
+             material);
     Mesh("Hidden", "Capsule", {0, 0, 0}, {1, 1, 1}, material)->GetGameObject().SetActive(false);
     Mesh("Behind", "Capsule", {0.0f, 6.0f, -20.0f}, {1, 1, 1}, material);
     Mesh("FarLeft", "Capsule", {-80.0f, 0.0f, 5.0f}, {1, 1, 1}, material);
@@ -252,7 +303,8 @@ TEST_F(WindowDrawTest, CanvasImagesAndTextsAreDrawnWhereTheirRectanglesAre)
     EXPECT_TRUE(DrawnIn(shot, textBox, tw.Background(), 0.05f));
     EXPECT_TRUE(ColourIn(shot, textBox, YELLOW, 0.03f));
     // The glyphs stay inside the rectangle: nothing above or below it.
-    EXPECT_FALSE(DrawnIn(shot, {textBox.x, textBox.y + textBox.height + 2, textBox.width, 30}, tw.Background(), 0.001f));
+    EXPECT_FALSE(DrawnIn(shot, {textBox.x, textBox.y + textBox.height + 2, textBox.width, 30},
+                         tw.Background(), 0.001f));
     EXPECT_FALSE(DrawnIn(shot, {textBox.x, textBox.y - 32, textBox.width, 30}, tw.Background(), 0.001f));
 
     int checked = 0;
@@ -266,7 +318,9 @@ TEST_F(WindowDrawTest, TextsFollowTheCanvasScaler)
 {
     // The default scaler: a 640-pixel-high window shows a canvas 1920 units high, a third of a pixel a unit.
     auto* canvas = tw.Add<engine::Canvas>("Canvas");
-    auto* big = Element("Big", canvas->GetGameObject(), {900, 300}, {0, 300})->GetGameObject().AddComponent<engine::Text>();
+    auto* big = Element("Big", canvas->GetGameObject(), {900, 300}, {0, 300})
+                    ->GetGameObject()
+                    .AddComponent<engine::Text>();
     big->SetText("WWW");
     big->SetFontSize(240);
     big->SetColor(Color(1, 1, 1, 1));
@@ -308,7 +362,8 @@ TEST_F(WindowDrawTest, GroupsMasksFillsAndSortingOrderShapeWhatIsDrawn)
 
     EXPECT_FALSE(DrawnIn(shot, FromCentre(-100, 220, 70, 70), tw.Background(), 0.001f)) << "faded group";
     EXPECT_TRUE(ColourIn(shot, FromCentre(-100, 60, 96, 36), GREEN, 0.99f)) << "inside the mask";
-    EXPECT_FALSE(DrawnIn(shot, FromCentre(20, 60, 100, 36), tw.Background(), 0.001f)) << "clipped by the mask";
+    EXPECT_FALSE(DrawnIn(shot, FromCentre(20, 60, 100, 36), tw.Background(), 0.001f))
+        << "clipped by the mask";
     EXPECT_TRUE(ColourIn(shot, FromCentre(-50, -100, 96, 36), BLUE, 0.99f)) << "filled half";
     EXPECT_FALSE(DrawnIn(shot, FromCentre(50, -100, 96, 36), tw.Background(), 0.001f)) << "empty half";
     EXPECT_TRUE(ColourIn(shot, FromCentre(100, -220, 56, 56), RED, 0.99f)) << "sorting order";
@@ -338,26 +393,7 @@ TEST_F(WindowDrawTest, AMouseDragOnTheLowerHalfIsFingerZeroFromPressToRelease)
                 {
                     if (tw->GetInput().TouchCount() > 0) seen.push_back(tw->GetInput().GetTouch(0));
                 });
-    const Uint32 id = tw.FrontEnd().Window().WindowId();
-    auto push = [id](Uint32 type, int x, int y)
-    {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION)
-        {
-            e.motion.windowID = id;
-            e.motion.x = x;
-            e.motion.y = y;
-        }
-        else
-        {
-            e.button.windowID = id;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    };
+    auto push = [this](Uint32 type, int x, int y) { ASSERT_TRUE(tw.PushMouse(type, x, y)) << tw.Error(); };
     // Window rows count from the top: y 500 of 640 is in the lower half.
     push(SDL_MOUSEMOTION, 180, 500);
     push(SDL_MOUSEBUTTONDOWN, 180, 500);
@@ -412,14 +448,16 @@ TEST_F(WindowDrawTest, TheWheelScrollsTheScrollViewUnderThePointer)
     wheel.wheel.y = -2; // towards the player: further down the list
     SDL_PushEvent(&wheel);
     tw.WindowFrame();
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(),
+                1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
 
     // Outside the view the wheel scrolls nothing.
     motion.motion.y = 20;
     SDL_PushEvent(&motion);
     SDL_PushEvent(&wheel);
     tw.WindowFrame();
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(),
+                1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
 }
 
 } // namespace

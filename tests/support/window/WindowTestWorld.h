@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace silk::test
 {
@@ -30,16 +30,16 @@ inline bool DisplayAvailable(std::string& why)
 }
 
 /// Skips (or, with SILK_REQUIRE_DISPLAY, fails) the running test when there is no display.
-#define SILK_NEED_DISPLAY()                                                                                       \
-    do                                                                                                            \
-    {                                                                                                             \
-        std::string why_;                                                                                         \
-        if (!::silk::test::DisplayAvailable(why_))                                                                \
-        {                                                                                                         \
-            const char* require_ = std::getenv("SILK_REQUIRE_DISPLAY");                                          \
-            if (require_ && *require_) FAIL() << why_;                                                            \
-            GTEST_SKIP() << why_;                                                                                 \
-        }                                                                                                         \
+#define SILK_NEED_DISPLAY()                                                                                  \
+    do                                                                                                       \
+    {                                                                                                        \
+        std::string why_;                                                                                    \
+        if (!::silk::test::DisplayAvailable(why_))                                                           \
+        {                                                                                                    \
+            const char* require_ = std::getenv("SILK_REQUIRE_DISPLAY");                                      \
+            if (require_ && *require_) FAIL() << why_;                                                       \
+            GTEST_SKIP() << why_;                                                                            \
+        }                                                                                                    \
     } while (false)
 
 /// A test world shown in a small window: frames step the world at 1/60 s and draw it; Shot draws the last
@@ -106,6 +106,33 @@ public:
         engine::PixelImage image = frontEnd->ReadFrame();
         frontEnd->Present();
         return image;
+    }
+
+    /// Puts a left-button mouse event (SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP) at window
+    /// pixel (x, y), rows from the top, on SDL's queue for the next frame; false (with SDL's reason in
+    /// Error()) when it is refused.
+    bool PushMouse(Uint32 type, int x, int y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION)
+        {
+            e.motion.windowID = frontEnd->Window().WindowId();
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        }
+        else
+        {
+            e.button.windowID = frontEnd->Window().WindowId();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        if (SDL_PushEvent(&e) == 1) return true;
+        error = SDL_GetError();
+        return false;
     }
 
     /// The background the window clears to, as it is written.
