@@ -39,8 +39,8 @@ MeshData MakeBox()
     MeshData mesh;
     // Each face: its normal and two axes across it.
     const float faces[6][9] = {
-        {1, 0, 0, 0, 1, 0, 0, 0, 1},  {-1, 0, 0, 0, 1, 0, 0, 0, -1}, {0, 1, 0, 0, 0, 1, 1, 0, 0},
-        {0, -1, 0, 0, 0, -1, 1, 0, 0}, {0, 0, 1, 1, 0, 0, 0, 1, 0},  {0, 0, -1, -1, 0, 0, 0, 1, 0},
+        {1, 0, 0, 0, 1, 0, 0, 0, 1},   {-1, 0, 0, 0, 1, 0, 0, 0, -1}, {0, 1, 0, 0, 0, 1, 1, 0, 0},
+        {0, -1, 0, 0, 0, -1, 1, 0, 0}, {0, 0, 1, 1, 0, 0, 0, 1, 0},   {0, 0, -1, -1, 0, 0, 0, 1, 0},
     };
     for (const auto& f : faces)
     {
@@ -86,8 +86,8 @@ void AddRevolved(MeshData& mesh, const std::vector<std::array<float, 4>>& profil
 }
 
 // Half a sphere's profile of radius 0.5, from its equator to a pole (up: +y, else -y), centred at height y.
-void AddHemisphereProfile(std::vector<std::array<float, 4>>& profile, float centreY, bool up, bool withEquator,
-                          int rings)
+void AddHemisphereProfile(std::vector<std::array<float, 4>>& profile, float centreY, bool up,
+                          bool withEquator, int rings)
 {
     for (int r = withEquator ? 0 : 1; r <= rings / 2; ++r)
     {
@@ -163,7 +163,31 @@ MeshData MakeFlat(float half, bool ground)
     return mesh;
 }
 
+// Winds every triangle so that its cross product (b - a) x (c - a) points the way its vertices' normals do
+// (out of a closed mesh), so the back faces can be culled.
+MeshData FacingOut(MeshData mesh)
+{
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+    {
+        const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+        const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const float ux = b.px - a.px, uy = b.py - a.py, uz = b.pz - a.pz;
+        const float vx = c.px - a.px, vy = c.py - a.py, vz = c.pz - a.pz;
+        const float cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+        const float outward =
+            cx * (a.nx + b.nx + c.nx) + cy * (a.ny + b.ny + c.ny) + cz * (a.nz + b.nz + c.nz);
+        if (outward < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    }
+    return mesh;
+}
+
 } // namespace
+
+bool IsClosed(PrimitiveMesh mesh)
+{
+    return mesh != PrimitiveMesh::Plane && mesh != PrimitiveMesh::Quad;
+}
 
 MeshData MakePrimitiveMesh(PrimitiveMesh mesh, MeshDetail detail)
 {
@@ -171,18 +195,18 @@ MeshData MakePrimitiveMesh(PrimitiveMesh mesh, MeshDetail detail)
     switch (mesh)
     {
     case PrimitiveMesh::Sphere:
-        return MakeSphere(cuts);
+        return FacingOut(MakeSphere(cuts));
     case PrimitiveMesh::Capsule:
-        return MakeCapsule(cuts);
+        return FacingOut(MakeCapsule(cuts));
     case PrimitiveMesh::Cylinder:
-        return MakeCylinder(cuts);
+        return FacingOut(MakeCylinder(cuts));
     case PrimitiveMesh::Plane:
         return MakeFlat(5.0f, true);
     case PrimitiveMesh::Quad:
         return MakeFlat(0.5f, false);
     case PrimitiveMesh::Box:
     default:
-        return MakeBox();
+        return FacingOut(MakeBox());
     }
 }
 
@@ -195,8 +219,8 @@ bool PrimitiveForName(std::string_view name, PrimitiveMesh& out)
         for (size_t at = 0; at + word.size() <= name.size(); ++at)
         {
             size_t i = 0;
-            while (i < word.size() &&
-                   std::tolower(static_cast<unsigned char>(name[at + i])) == static_cast<unsigned char>(word[i]))
+            while (i < word.size() && std::tolower(static_cast<unsigned char>(name[at + i])) ==
+                                          static_cast<unsigned char>(word[i]))
                 ++i;
             if (i == word.size()) return true;
         }

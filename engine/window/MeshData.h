@@ -58,8 +58,12 @@ struct MeshData
     std::vector<uint32_t> indices;
 };
 
-/// The generated mesh of a primitive (boxes, planes and quads are the same at every detail).
+/// The generated mesh of a primitive (boxes, planes and quads are the same at every detail). The triangles
+/// of a closed mesh are wound so that the cross product (b - a) x (c - a) of each points out.
 MeshData MakePrimitiveMesh(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::High);
+/// Whether a primitive encloses a volume (every one but the plane and the quad), so its back faces are never
+/// seen. Each closed primitive is also its own mirror image across each axis.
+bool IsClosed(PrimitiveMesh mesh);
 
 /// The primitive a mesh name stands for: "Box"/"Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad" (case
 /// ignored, and a name that contains one of them, such as "SpiderBody_Capsule", counts too); false for any

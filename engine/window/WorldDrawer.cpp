@@ -72,6 +72,13 @@ void main()
 }
 )";
 
+// The determinant of a transform's 3 x 3 part: negative when it mirrors.
+float Determinant3(const Matrix4x4& m)
+{
+    return m.m00 * (m.m11 * m.m22 - m.m12 * m.m21) - m.m01 * (m.m10 * m.m22 - m.m12 * m.m20) +
+           m.m02 * (m.m10 * m.m21 - m.m11 * m.m20);
+}
+
 const int BASE_COLOR = Shader::PropertyToID("_BaseColor");
 const int EMISSION_COLOR = Shader::PropertyToID("_EmissionColor");
 
@@ -153,6 +160,11 @@ void WorldDrawer::Add(PrimitiveMesh mesh, const Matrix4x4& model, const Color& c
 {
     Instance instance;
     std::memcpy(instance.model, &model, sizeof(instance.model));
+    // A mirroring transform would turn a closed mesh inside out for the back-face cull; the mesh is its
+    // own mirror image, so mirroring its x axis back draws the same surface the right way out.
+    if (IsClosed(mesh) && Determinant3(model) < 0.0f)
+        for (int i = 0; i < 4; ++i) // the x axis's column
+            instance.model[i] = -instance.model[i];
     instance.color[0] = color.r;
     instance.color[1] = color.g;
     instance.color[2] = color.b;
@@ -393,6 +405,12 @@ void WorldDrawer::DrawBatches(Batches& batches)
     {
         const std::vector<Instance>& list = batches[i].instances;
         if (list.empty()) continue;
+        // The software renderer pays for every triangle it sets up: the hidden halves of closed meshes are
+        // dropped, flat ones show both sides.
+        if (IsClosed(static_cast<PrimitiveMesh>(i % PRIMITIVE_MESH_COUNT)))
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         const size_t bytes = list.size() * sizeof(Instance);
         if (bytes > instanceCapacity)
@@ -436,7 +454,10 @@ void WorldDrawer::Draw(World& world, int width, int height)
     glUniform3f(cameraLocation, eye.x, eye.y, eye.z);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    // The world's axes are left-handed (x right, y up, z ahead), so a triangle whose right-hand normal
+    // points out shows clockwise on the screen; a camera transform that mirrors turns that round.
+    glCullFace(GL_BACK);
+    glFrontFace(Determinant3(camera->WorldToCameraMatrix()) < 0.0f ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
 
     // The navigation ground sits a little behind anything drawn at the same depth.
@@ -451,6 +472,7 @@ void WorldDrawer::Draw(World& world, int width, int height)
     DrawBatches(transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glUseProgram(0);

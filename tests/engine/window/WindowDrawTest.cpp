@@ -173,6 +173,24 @@ TEST_F(WindowDrawTest, NavigationGroundIsDrawnUnderAMeshAtTheSameHeight)
     EXPECT_TRUE(ColourIn(shot, {0, 0, 360, 100}, engine::WorldDrawer::GROUND, 0.95f));
 }
 
+TEST_F(WindowDrawTest, ClosedMeshesHalfInTheGroundShowTheirUpperHalfMirroredOrNot)
+{
+    // Only the near side of a closed mesh is drawn: drawn the wrong way out, the far side would show,
+    // and under the ground.
+    Mesh("Ground", "Plane", {0, 0, 0}, {20, 1, 20}, MaterialOf(GREEN));
+    const std::pair<const char*, Vector3> shapes[] = {
+        {"Sphere", {-2.0f, 0, 0}}, {"Capsule", {0.0f, 0, 0}}, {"Cube", {2.0f, 0, 0}}};
+    for (const auto& [mesh, at] : shapes)
+        Mesh(mesh, mesh, at, {1.2f, 1.2f, 1.2f}, MaterialOf(RED));
+    Mesh("Mirrored", "Cylinder", {0.0f, 0, 2.5f}, {-1.2f, 1.2f, 1.2f}, MaterialOf(RED));
+    engine::Camera* camera = MainCamera({0.0f, 6.0f, -6.0f}, {40.0f, 0.0f, 0.0f});
+    tw.WindowFrame();
+    const engine::PixelImage shot = Shot("closed-meshes");
+    for (const Vector3& top :
+         {Vector3(-2.0f, 0.45f, 0), Vector3(0, 1.0f, 0), Vector3(2.0f, 0.45f, 0), Vector3(0, 0.9f, 2.5f)})
+        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, top, 3), RED, 0.9f)) << top.ToString();
+}
+
 TEST_F(WindowDrawTest, ACopiedMaterialTintsOnlyItsOwnRenderer)
 {
     engine::Material* shared = MaterialOf(RED);
