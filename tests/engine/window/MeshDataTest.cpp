@@ -11,6 +11,23 @@ namespace
 
 using engine::PrimitiveMesh;
 
+// The cross product (b - a) x (c - a) of the triangle that starts at index t, and the sum of its corners.
+struct TriangleSides
+{
+    float cross[3];
+    float corners[3];
+};
+TriangleSides SidesOf(const engine::MeshData& data, size_t t)
+{
+    const auto& a = data.vertices[data.indices[t]];
+    const auto& b = data.vertices[data.indices[t + 1]];
+    const auto& d = data.vertices[data.indices[t + 2]];
+    const float ux = b.px - a.px, uy = b.py - a.py, uz = b.pz - a.pz;
+    const float vx = d.px - a.px, vy = d.py - a.py, vz = d.pz - a.pz;
+    return {{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx},
+            {a.px + b.px + d.px, a.py + b.py + d.py, a.pz + b.pz + d.pz}};
+}
+
 struct MeshCase
 {
     PrimitiveMesh mesh;
@@ -59,13 +76,9 @@ TEST(MeshData, PrimitivesHaveTheirDocumentedSizeValidIndicesAndUnitNormals)
             // No triangle is degenerate (a zero-area triangle would light as garbage).
             for (size_t t = 0; t < data.indices.size(); t += 3)
             {
-                const auto& a = data.vertices[data.indices[t]];
-                const auto& b = data.vertices[data.indices[t + 1]];
-                const auto& d = data.vertices[data.indices[t + 2]];
-                const float ux = b.px - a.px, uy = b.py - a.py, uz = b.pz - a.pz;
-                const float vx = d.px - a.px, vy = d.py - a.py, vz = d.pz - a.pz;
-                const float cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
-                EXPECT_GT(cx * cx + cy * cy + cz * cz, 1e-12f) << "triangle " << t / 3;
+                const TriangleSides sides = SidesOf(data, t);
+                const float* c = sides.cross;
+                EXPECT_GT(c[0] * c[0] + c[1] * c[1] + c[2] * c[2], 1e-12f) << "triangle " << t / 3;
             }
         }
 }
@@ -82,14 +95,10 @@ TEST(MeshData, ClosedMeshesWindOutward)
             int inward = 0;
             for (size_t t = 0; t + 2 < data.indices.size(); t += 3)
             {
-                const auto& a = data.vertices[data.indices[t]];
-                const auto& b = data.vertices[data.indices[t + 1]];
-                const auto& d = data.vertices[data.indices[t + 2]];
-                const float ux = b.px - a.px, uy = b.py - a.py, uz = b.pz - a.pz;
-                const float vx = d.px - a.px, vy = d.py - a.py, vz = d.pz - a.pz;
-                const float cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
-                if (cx * (a.px + b.px + d.px) + cy * (a.py + b.py + d.py) + cz * (a.pz + b.pz + d.pz) <= 0.0f)
-                    ++inward;
+                const TriangleSides sides = SidesOf(data, t);
+                const float* c = sides.cross;
+                const float* p = sides.corners;
+                if (c[0] * p[0] + c[1] * p[1] + c[2] * p[2] <= 0.0f) ++inward;
             }
             EXPECT_EQ(inward, 0) << "mesh " << static_cast<int>(mesh) << " detail "
                                  << static_cast<int>(detail);
