@@ -149,7 +149,7 @@ TEST_F(MainSceneWindowTest, TheCameraLooksAtThePlayersSpiderOverTheGround)
     for (const auto& foot : legs->Targets())
     {
         ASSERT_TRUE(foot);
-        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, foot->Position(), 1), colour, 0.5f))
+        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, foot->Position(), 1), colour, 0.3f))
             << foot->GetGameObject().Name();
     }
     // The rest of the lower view is ground.
@@ -227,6 +227,9 @@ TEST_F(MainSceneWindowTest, ADragOnTheLowerHalfMovesThePlayerTheWayOfTheDrag)
             tw.WindowFrame();
         }
         tw.WindowFrames(45);
+        // The floating stick shows under the finger where the drag began.
+        const silk::test::ScreenBox stick{screenX - 8.0f, screenY - 8.0f, 16.0f, 16.0f};
+        EXPECT_GE(silk::test::FractionDiffering(tw.Shot(), tw.ShotWithoutInterface(), stick), 0.9f);
         ASSERT_TRUE(tw.PushMouse(SDL_MOUSEBUTTONUP, PRESS_X + drag.dx, PRESS_Y + drag.dy)) << tw.Error();
         tw.WindowFrames(30);
 

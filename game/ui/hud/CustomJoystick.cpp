@@ -87,7 +87,8 @@ void CustomJoystick::Update()
         if (!fingerDown) return;
     }
 
-    if (!_isTouched && fingerDown && !engine::EventSystem::Of(world).IsTouchOverInterface(0)) StartTouch(pointer);
+    if (!_isTouched && fingerDown && !engine::EventSystem::Of(world).IsTouchOverInterface(0))
+        StartTouch(pointer);
     if (!_isTouched) return;
     if (!fingerDown)
     {
@@ -107,7 +108,8 @@ void CustomJoystick::Update()
     }
     if (length > RADIUS)
     {
-        const engine::Vector2 unit(static_cast<float>(direction.x / length), static_cast<float>(direction.y / length));
+        const engine::Vector2 unit(static_cast<float>(direction.x / length),
+                                   static_cast<float>(direction.y / length));
         if (touchPointModeMode == TouchPointMode::Dynamic)
         {
             // The overshoot is in reference units: back to pixels before it moves the pixel origin.
@@ -141,9 +143,11 @@ void CustomJoystick::PlaceAt(const engine::Vector2& screenPoint)
     engine::RectTransform* rect = _rect.Get();
     engine::RectTransform* canvas = _canvasRect.Get();
     if (!rect || !canvas) return;
-    engine::Vector2 local;
-    if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, screenPoint, nullptr, local))
-        rect->SetAnchoredPosition(local);
+    // Placed by the point in the canvas's plane, so the stick sits under the finger whatever its anchors.
+    engine::Vector3 world;
+    if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*canvas, screenPoint, nullptr,
+                                                                         world))
+        rect->GetTransform().SetPosition(world);
 }
 
 void CustomJoystick::EndTouch()

@@ -229,6 +229,10 @@ TEST_F(WindowDrawTest, ARigsLimbsReachFromTheBodyToItsTargetsAsItsWeightAllows)
         rig->AddTarget(&foot->GetTransform());
         lost = foot;
     }
+    // A target beyond the limb's reach (4 rims of 0.8 from the hip): the limb points at it, straight.
+    engine::GameObject* far = tw.Create("FarFoot", body);
+    far->GetTransform().SetPosition({0.0f, 0.0f, 9.0f});
+    rig->AddTarget(&far->GetTransform());
     engine::Camera* camera = MainCamera({0.0f, 20.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
     tw->Destroy(lost);
     tw.WindowFrame();
@@ -248,6 +252,10 @@ TEST_F(WindowDrawTest, ARigsLimbsReachFromTheBodyToItsTargetsAsItsWeightAllows)
         << "a target that is gone has no limb";
     EXPECT_FALSE(ColourIn(shot, silk::test::BoxAround(*camera, {2.8f, 0.0f, -2.8f}, 4), RED, 0.01f))
         << "between the limbs";
+    EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, {0.0f, 0.0f, 3.6f}, 1.5f), RED, 0.5f))
+        << "reaching for the far target";
+    EXPECT_FALSE(ColourIn(shot, silk::test::BoxAround(*camera, {0.0f, 0.0f, 4.6f}, 3), RED, 0.01f))
+        << "no farther than its reach";
 
     // With no weight the feet are drawn in under the body.
     rig->SetWeight(0.0f);
