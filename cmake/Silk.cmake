@@ -59,10 +59,11 @@ function(silk_link_whole target)
     target_link_libraries(${target} PRIVATE ${all})
 endfunction()
 
-# silk_test(<name> DIR <dir> [DEPS <our libraries>...] [SOURCES <more files>...] [LABELS <labels>...])
-#   One GoogleTest program "test_<name>" from every source in <dir> (and SOURCES); its tests carry LABELS.
+# silk_test(<name> DIR <dir> [DEPS <our libraries>...] [SOURCES <more files>...] [LABELS <labels>...] [SERIAL])
+#   One GoogleTest program "test_<name>" from every source in <dir> (and SOURCES); its tests carry LABELS, and
+#   with SERIAL each runs with no other test beside it.
 function(silk_test name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS;SOURCES;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "DIR" "DEPS;SOURCES;LABELS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -74,6 +75,10 @@ function(silk_test name)
     if(ARG_LABELS)
         set(labels LABELS ${ARG_LABELS})
     endif()
+    set(serial "")
+    if(ARG_SERIAL)
+        set(serial RUN_SERIAL TRUE)
+    endif()
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "SILK_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" ${labels})
+        PROPERTIES ENVIRONMENT "SILK_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" ${labels} ${serial})
 endfunction()
