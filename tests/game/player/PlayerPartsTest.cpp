@@ -175,7 +175,7 @@ TEST_F(PlayerParts, TheStackOpensASlotPerCapacityPurchaseUpToItsModels)
 {
     BootToIdle();
     Player::Components::PlayerStack& stack = *Spider()->stack.Get();
-    const int models = static_cast<int>(stack.cocoons.size());
+    const int models = static_cast<int>(stack._cocoons.size());
     const int start = Spider()->Model()->GetParameterValue(P::Capacity);
     EXPECT_EQ(stack.Capacity(), start);
     for (int i = 0; i < models + 2; ++i)
