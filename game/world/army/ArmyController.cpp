@@ -1,5 +1,6 @@
 #include "game/world/army/ArmyController.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
 #include "game/core/IPlayerParameters.h"

@@ -1,5 +1,6 @@
 #include "game/world/army/BalanceSettings.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"

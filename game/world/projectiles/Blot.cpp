@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/pooling/PoolManager.h"

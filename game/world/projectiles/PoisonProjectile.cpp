@@ -1,5 +1,6 @@
 #include "game/world/projectiles/PoisonProjectile.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/world/projectiles/Blot.h"
 #include "game/world/units/ICampStructure.h"

@@ -1,5 +1,6 @@
 #include "game/world/projectiles/SpikeProjectile.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/world/units/ICampStructure.h"
 #include "game/world/units/IHealth.h"
 #include "game/world/units/IPoisonable.h"

@@ -5,7 +5,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/nest/cocoons/IWrappable.h"
 #include "game/player/components/IKLegsAnimator.h"
 #include "game/player/components/SkinController.h"
 #include "game/player/data/mutations/Branch.h"
@@ -15,6 +14,7 @@
 #include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
+#include "game/world/units/IWrappable.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ class TargetHuman final : public engine::Component,
                           public IHealth,
                           public IPoisonable,
                           public Units::IHumanUnit,
-                          public Nest::Cocoons::IWrappable
+                          public Units::IWrappable
 {
     SILK_TYPE(TargetHuman)
 public:

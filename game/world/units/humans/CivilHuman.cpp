@@ -2,6 +2,7 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshHit.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/IPlayerParameters.h"
 #include "game/world/units/IThreat.h"
 #include "game/world/units/UnitsIndex.h"

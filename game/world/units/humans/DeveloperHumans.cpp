@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "game/core/pooling/IGameLoadedSource.h"

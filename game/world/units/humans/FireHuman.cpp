@@ -1,5 +1,6 @@
 #include "game/world/units/humans/FireHuman.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/world/units/IBurnable.h"
 #include "game/world/units/UnitsManager.h"
 

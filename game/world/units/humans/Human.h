@@ -6,10 +6,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventsManager.h"
-#include "game/nest/cocoons/IWrappable.h"
 #include "game/world/units/HumanPoison.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
+#include "game/world/units/IWrappable.h"
 #include "game/world/units/UnitsManager.h"
 #include "game/world/units/humans/HumanConfig.h"
 #include "game/world/units/humans/HumanSkinController.h"
@@ -31,7 +31,7 @@ class IItemProvider;
 /// Life: alive (walking, fighting) -> dead (a corpse on the corpse list, wrappable after 1 s) -> either
 /// wrapped (its cocoon goes onto the carrier's stack) or, after 60 s unwrapped, sunk; both end in the pool.
 /// Going back to the pool happens once per life, and ends every delayed step of that life.
-class Human : public Unit, public IPoisonable, public IHumanUnit, public Nest::Cocoons::IWrappable
+class Human : public Unit, public IPoisonable, public IHumanUnit, public Units::IWrappable
 {
     SILK_TYPE(Human)
 

@@ -1,6 +1,7 @@
 #include "game/world/units/humans/HumanConfig.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 
 #include <string>

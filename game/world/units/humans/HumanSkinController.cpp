@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/MaterialStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "game/world/units/humans/MeleeHuman.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/world/units/UnitsManager.h"
 
 namespace Units

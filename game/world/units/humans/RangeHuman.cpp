@@ -1,5 +1,6 @@
 #include "game/world/units/humans/RangeHuman.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/world/units/ICloseRangeTarget.h"

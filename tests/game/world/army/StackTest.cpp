@@ -2,6 +2,7 @@
 // and unloads into the barn one cocoon every three frames for as long as the barn has places.
 
 #include "game/world/units/Stack.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SingleInstances.h"
 #include "game/world/units/IBarn.h"
 #include "tests/support/TestWorld.h"

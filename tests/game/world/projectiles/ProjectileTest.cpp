@@ -4,6 +4,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SingleInstances.h"
 #include "game/core/pooling/IGameLoadedSource.h"
 #include "game/core/pooling/PoolController.h"
