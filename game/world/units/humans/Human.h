@@ -187,8 +187,9 @@ protected:
     float _deathY = 0.0f;
     float _removeTimer = 0.0f;
     engine::Vector3 _startPoint;
-    /// Set at spawn; cleared by the first return to the pool of this life.
-    bool _inLife = false;
+    /// Set at creation and at every spawn; cleared by the first return to the pool of that life (so a
+    /// human placed in the scene, which was never spawned, also leaves the corpse list once).
+    bool _inLife = true;
     bool _started = false;
 
 private:

@@ -2,6 +2,7 @@
 // configured moment; a civilian flees and turns to fight; a death counts once and leaves a corpse that
 // sinks after a minute unless the quest line keeps it; a reused human is never pulled back by its last life.
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/nest/cocoons/Cocoon.h"
 #include "game/world/units/IThreat.h"
 #include "game/world/units/Stack.h"
@@ -246,6 +247,38 @@ TEST(Human, ACorpseWrappedWhileSinkingLeavesTheNextLifeAlone)
     EXPECT_FALSE(again->IsInPool()) << "the old sink did not pull the new life back";
     EXPECT_TRUE(w.manager->humansController->Contains(again));
     EXPECT_EQ(w.manager->HumansCount(), living);
+}
+
+TEST(Human, AHumanPlacedInTheSceneLeavesTheCorpseListOnceWrapped)
+{
+    HumanWorld w;
+    // Set down as the scene holds it, not taken from the pool: it never had a spawn notice.
+    engine::GameObject* copy = w.tw->Instantiate(*w.tw->Prefabs().Get("MeleeHuman"), Vector3(10, 0, 10),
+                                                 engine::Quaternion::Identity);
+    copy->SetActive(true);
+    auto* human = copy->GetComponent<Units::MeleeHuman>();
+    ASSERT_NE(human, nullptr);
+    human->SetConfig(*w.Config("HC_Peasant"), false);
+    w.manager->AddHuman(human);
+    auto* wrap = human->cocoon.Get()->GetComponent<Nest::Cocoons::Cocoon>();
+    ASSERT_NE(wrap, nullptr);
+    engine::GameObject* carrier = w.tw.Create("Worker");
+    auto* stack = carrier->AddComponent<Stack>();
+    stack->_cocoons.push_back(engine::Handle<engine::GameObject>(w.tw.Create("Model", carrier)));
+    w.tw.Frames(2);
+    human->GetDamage(1000, false);
+    ASSERT_TRUE(w.manager->humansController->DeadHumans().Contains(human));
+    w.tw.AdvanceScaled(1.1);
+    wrap->FillCocoon(0.000001f);
+    for (int i = 0; i < 20 && w.manager->humansController->DeadHumans().Contains(human); ++i)
+    {
+        human->RotateToSpider(carrier->GetTransform(), Vector3(10, 0, 11), *stack, 2.0f, nullptr);
+        w.tw.Frame();
+    }
+    EXPECT_FALSE(w.manager->humansController->DeadHumans().Contains(human))
+        << "a wrapped corpse no spider could take again";
+    EXPECT_EQ(stack->CocoonsCount(), 1);
+    EXPECT_TRUE(human->IsInPool()) << "it joins the pool of its class";
 }
 
 TEST(Human, AFullStackLeavesTheFinishedCorpseLying)
