@@ -21,6 +21,7 @@
 #include "game/services/sdk/AdImpressionSdk.h"
 #include "game/services/stats/TjManager.h"
 #include "game/ui/hud/Potions.h"
+#include "game/world/army/BalanceSettings.h"
 
 SILK_REGISTER_COMPONENT(GameManager);
 
@@ -101,6 +102,9 @@ void GameManager::Load()
 
     if (statistics) statistics->Load(data.statistics);
     if (playerModel) playerModel->InitModel(data.player);
+    if (armyController) armyController->Load();
+    // The colony's power is what this game's player has added: it starts afresh with every game.
+    if (BalanceSettings* balance = BalanceSettings::Instance(GetWorld())) balance->ResetColonyPower();
     if (spidersPrices) spidersPrices->Init();
 
     // Upgrades: a document from before the upgrades existed gets all eight at level 0, and that list is

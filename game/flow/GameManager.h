@@ -20,6 +20,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/screens/ScreenManager.h"
+#include "game/world/army/ArmyController.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
 #include "game/world/units/UnitsManager.h"
@@ -78,6 +79,8 @@ class GameManager : public engine::Component,
     engine::Handle<Nest::NestMediator> nestMediator;
     /// The mutagen generator.
     engine::Handle<Nest::MutagenGenerator> mutagenGenerator;
+    /// The army's capacity book.
+    ArmyController* armyController = nullptr;
 
     template <class V> void Fields(V& v)
     {
@@ -90,6 +93,7 @@ class GameManager : public engine::Component,
         v("UnitsManager", unitsManager);
         v("NestMediator", nestMediator);
         v("MutagenGenerator", mutagenGenerator);
+        v("ArmyController", armyController);
         v("PlayerModel", playerModel);
         v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);

@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "game/core/saves/SaveData.h"
 #include "game/nest/cocoons/BarnCocoon.h"
+#include "game/nest/cocoons/StackCocoon.h"
+#include "engine/scene/SingleInstances.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +27,27 @@ engine::Vector3 RandomLyingRotation()
 }
 
 } // namespace
+
+void Barn::Awake()
+{
+    engine::SingleInstances::Of(GetWorld()).Provide<Units::IBarn>(*this);
+}
+
+void Barn::OnDestroy()
+{
+    engine::SingleInstances::Of(GetWorld()).Release<Units::IBarn>(*this);
+}
+
+void Barn::JumpToBarn(engine::GameObject& cocoon)
+{
+    auto* model = cocoon.GetComponent<Cocoons::StackCocoon>();
+    if (!model)
+    {
+        engine::Log::Warning("[Barn] " + cocoon.Name() + " is not a stack cocoon; it is not stored");
+        return;
+    }
+    if (BarnPoint* point = GetPoint()) model->JumpToBarn(*point);
+}
 
 void Barn::Start()
 {

@@ -3,6 +3,7 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/nest/BarnPoint.h"
+#include "game/world/units/IBarn.h"
 
 #include <memory>
 #include <vector>
@@ -23,7 +24,7 @@ class BarnCocoon;
 /// The nest's cocoon storage: one place per cocoon model. Carriers book free places and their cocoons
 /// jump in; children claim stored cocoons to grow on them; raiders steal them. Only the stored, unclaimed
 /// cocoons are saved.
-class Barn : public engine::Component
+class Barn : public engine::Component, public Units::IBarn
 {
     SILK_TYPE(Barn)
 
@@ -38,7 +39,9 @@ class Barn : public engine::Component
     }
 
     /// Whether no place is free for booking.
-    bool IsFull() const;
+    bool IsFull() const override;
+    /// Books a random free place and sends a carried cocoon model there (its stack cocoon jumps in).
+    void JumpToBarn(engine::GameObject& cocoon) override;
     /// Books a random free place; null when there is none.
     BarnPoint* GetPoint();
     /// Claims a random stored cocoon; null when none is available.
@@ -59,6 +62,10 @@ class Barn : public engine::Component
     /// Stores the saved count of cocoons; what does not fit into the places is dropped with one line.
     void Load(const Saves::NestData& data);
 
+    /// Answers carriers as the world's barn.
+    void Awake() override;
+    /// Stops answering them.
+    void OnDestroy() override;
     /// Builds the places.
     void Start() override;
     /// Counts for the state dump; the developer key J stores a cocoon.

@@ -72,6 +72,10 @@ engine::Routine StateMachine::Execute()
     Write("Start of FSM");
     running = true;
     engine::Routine steps = state ? state->Execute() : engine::Routine();
+    // States that keep handing over to each other at once cannot hold the frame: a resumption enters at
+    // most as many states as the table holds, then waits a frame (with one warning a run) to enter more.
+    size_t entered = 0;
+    bool warned = false;
     for (;;)
     {
         const bool more = steps && steps.MoveNext();
@@ -88,9 +92,21 @@ engine::Routine StateMachine::Execute()
             // Cleared before the switch, so a request made by an OnStateChanged handler is not lost.
             IState* entering = std::exchange(nextState, nullptr);
             SetState(entering);
+            if (++entered > states.size())
+            {
+                if (!warned)
+                    engine::Log::Warning(Tools::LoggerExtensions::Format(
+                        std::string("states hand over to each other within one step; ") + state->TypeName() +
+                            " waits a frame",
+                        TypeName()));
+                warned = true;
+                entered = 0;
+                co_yield engine::WaitNextFrame{};
+            }
             steps = state->Execute();
             continue;
         }
+        entered = 0;
         co_yield steps.Current();
     }
 }

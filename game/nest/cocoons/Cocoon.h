@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/world/units/ICorpseWrap.h"
 
 namespace Nest::Cocoons
 {
 
 /// The wrap that grows around a dead human while a spider wraps it: its width follows the progress.
-class Cocoon : public engine::Component
+class Cocoon : public engine::Component, public Units::ICorpseWrap
 {
     SILK_TYPE(Cocoon)
 
@@ -20,11 +21,11 @@ class Cocoon : public engine::Component
     }
 
     /// One frame of wrapping towards a wrap of `creationTime` seconds; nothing once it is finished.
-    void FillCocoon(float creationTime);
+    void FillCocoon(float creationTime) override;
     /// Back to an empty wrap.
-    void ResetCocoon();
+    void ResetCocoon() override;
     /// Whether the wrap is finished.
-    bool IsFilled() const { return _progress >= MAX_COCOON_VALUE; }
+    bool IsFilled() const override { return _progress >= MAX_COCOON_VALUE; }
     /// 0 to 1.
     float Progress() const { return _progress; }
 

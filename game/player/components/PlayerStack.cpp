@@ -17,6 +17,8 @@ SILK_REGISTER_COMPONENT(PlayerStack);
 
 void PlayerStack::Start()
 {
+    // The player's slots open through SetStackCount and upgrades, not all at once as a worker's do.
+    Init();
     if (playerUpgrades)
         upgradeConnection = playerUpgrades->OnUpgradeLevelUp.Add(this, &PlayerStack::StackLevelUp);
 }
@@ -34,8 +36,8 @@ void PlayerStack::SetStackCount(int count)
 
 void PlayerStack::UpgradeStack()
 {
-    if (_level >= static_cast<int>(cocoons.size())) return;
-    const engine::Handle<engine::GameObject>& model = cocoons[static_cast<size_t>(_level)];
+    if (_level >= static_cast<int>(_cocoons.size())) return;
+    const engine::Handle<engine::GameObject>& model = _cocoons[static_cast<size_t>(_level)];
     if (std::find(availableCocoons.begin(), availableCocoons.end(), model) == availableCocoons.end())
         availableCocoons.push_back(model);
     ++_level;
@@ -55,13 +57,17 @@ bool PlayerStack::Add(engine::Transform& origin)
 
 void PlayerStack::UnloadToBarn()
 {
-    // The barn's own unloading comes with the nest; a stack has nowhere to put its cocoons until then.
+    if (_isInUnloading || cocoonsCount <= 0) return;
+    if (analyticsWrapper) analyticsWrapper->CustomEvent("Sacrifice_human", "Place_of_sacrifice", "Barn");
+    Stack::UnloadToBarn();
+    if (Sounds::AudioManager* audio = Sounds::AudioManager::Instance())
+        audio->PlayFxSound(Sounds::SoundDataObject::SoundFxType::PickUp, GetTransform().Position());
 }
 
 void PlayerStack::UnloadToHole()
 {
-    if (isInUnloading || cocoonsCount <= 0) return;
-    isInUnloading = true;
+    if (_isInUnloading || cocoonsCount <= 0) return;
+    _isInUnloading = true;
     if (analyticsWrapper) analyticsWrapper->CustomEvent("Sacrifice_human", "Place_of_sacrifice", "Hole");
     StartRoutine(HoleRoutine());
     if (Sounds::AudioManager* audio = Sounds::AudioManager::Instance())
@@ -72,7 +78,7 @@ engine::Routine PlayerStack::HoleRoutine()
 {
     while (UnloadOneCocoon())
         co_yield engine::WaitSeconds{3.0 * GetWorld().GetTime().DeltaTime()};
-    isInUnloading = false;
+    _isInUnloading = false;
 }
 
 } // namespace Player::Components

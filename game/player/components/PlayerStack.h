@@ -56,8 +56,8 @@ class PlayerStack : public Stack
     void StackLevelUp(::Player::Data::Upgrades::PlayerUpgrade::Parameter parameter, int increaseValue);
     /// The base add, then OnCocoonAdded.
     bool Add(engine::Transform& origin) override;
-    /// Into the barn. The barn is not part of the nest yet, so there is nothing to unload into.
-    void UnloadToBarn();
+    /// Into the barn (nothing while unloading or empty), with its analytics event and sound.
+    void UnloadToBarn() override;
     /// Into the hole, one cocoon every three frames.
     void UnloadToHole();
 

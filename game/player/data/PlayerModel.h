@@ -3,6 +3,7 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/event/Event.h"
 #include "engine/math/Vector3.h"
+#include "game/core/IPlayerParameters.h"
 #include "game/core/saves/SaveData.h"
 #include "game/player/data/PlayerParameter.h"
 #include "game/player/data/upgrades/PlayerUpgrade.h"
@@ -25,7 +26,7 @@ class PlayerUpgrades;
 /// The player's spider: its fixed tuning, its body size, and the rules that turn the level (from the
 /// mutation tree), the current branch and the bought upgrades into the parameter values the states use.
 /// Also the sender of the level-up event most of the game listens to.
-class PlayerModel : public engine::SettingsAsset
+class PlayerModel : public engine::SettingsAsset, public IPlayerParameters
 {
     SILK_TYPE(PlayerModel)
 
@@ -79,9 +80,11 @@ class PlayerModel : public engine::SettingsAsset
     }
 
     /// The player's level: the mutation tree's level, 1 without a tree.
-    int32_t Level() const;
+    int32_t Level() const override;
     /// DetectingRadius × the reach factor of the current shape.
-    float DetectionRadius() const { return DetectingRadius * radiusModifier; }
+    float DetectionRadius() const override { return DetectingRadius * radiusModifier; }
+    /// The army-size parameter's value.
+    int32_t ArmySizeParameter() const override { return GetParameterValue(Upgrades::PlayerUpgrade::Parameter::ArmySize); }
     /// The reach factor of the current shape.
     float RadiusModifier() const { return radiusModifier; }
 

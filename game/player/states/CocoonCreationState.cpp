@@ -4,12 +4,12 @@
 #include "engine/scene/World.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sound/VibrationController.h"
-#include "game/nest/cocoons/IWrappable.h"
 #include "game/player/components/IKLegsAnimator.h"
 #include "game/player/components/PlayerStack.h"
 #include "game/player/data/PlayerModel.h"
 #include "game/ui/UIManager.h"
 #include "game/world/units/IHealth.h"
+#include "game/world/units/IWrappable.h"
 
 namespace Player::StateMachine::States
 {
@@ -40,13 +40,13 @@ void CocoonCreationState::SetArgs(const std::vector<std::any>& args)
 {
     if (args.size() != 1) return;
     IHealth* const* unit = std::any_cast<IHealth*>(&args[0]);
-    auto* corpse = unit ? dynamic_cast<Nest::Cocoons::IWrappable*>(*unit) : nullptr;
+    auto* corpse = unit ? dynamic_cast<Units::IWrappable*>(*unit) : nullptr;
     if (!corpse) return;
     _target = corpse;
     targetOwner = dynamic_cast<engine::Component*>(corpse);
 }
 
-Nest::Cocoons::IWrappable* CocoonCreationState::Target() const
+Units::IWrappable* CocoonCreationState::Target() const
 {
     return _target && targetOwner ? _target : nullptr;
 }
@@ -65,7 +65,7 @@ void CocoonCreationState::EndExit()
 void CocoonCreationState::CocoonCreated()
 {
     _inProgress = false;
-    if (Nest::Cocoons::IWrappable* corpse = Target()) corpse->BackOnGround();
+    if (Units::IWrappable* corpse = Target()) corpse->BackOnGround();
 }
 
 void CocoonCreationState::StartCreation()
@@ -89,12 +89,12 @@ engine::Routine CocoonCreationState::Execute()
 {
     _inProgress = true;
     if (Components::IKLegsAnimator* legs = ctx.ikLegsAnimator.Get()) legs->SetActiveIK(false);
-    if (Nest::Cocoons::IWrappable* corpse = Target())
+    if (Units::IWrappable* corpse = Target())
         created = corpse->OnCocoonCreated().Add([this] { CocoonCreated(); });
     if (engine::Animator* animator = ctx.animator.Get()) animator->SetBool(REPAIR_FLAG, true);
     for (;;)
     {
-        Nest::Cocoons::IWrappable* corpse = Target();
+        Units::IWrappable* corpse = Target();
         if (!_inProgress || !corpse)
         {
             RequestExit<IdleState>();

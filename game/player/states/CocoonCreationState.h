@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace Nest::Cocoons
+namespace Units
 {
 class IWrappable;
 }
@@ -31,13 +31,13 @@ public:
     /// quests (block below 0, or block 0 up to quest 1).
     static float CreationTime(int cocooningTime, IQuestGate::IDPairValue gate);
     /// The corpse being wrapped, or null.
-    Nest::Cocoons::IWrappable* Target() const;
+    Units::IWrappable* Target() const;
 
 private:
     void CocoonCreated();
     void StartCreation();
 
-    Nest::Cocoons::IWrappable* _target = nullptr;
+    Units::IWrappable* _target = nullptr;
     engine::Handle<engine::Component> targetOwner;
     engine::ScopedConnection created;
     std::function<void()> startAction;

@@ -28,6 +28,7 @@
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
+#include "game/world/units/IWrappable.h"
 #include "game/world/units/UnitsIndex.h"
 #include "game/world/units/UnitsManager.h"
 
@@ -95,7 +96,8 @@ engine::Routine IdleState::Execute()
             IHealth* corpse =
                 units->GetNearestDeadHuman(root->Position(), ctx.model->DetectionRadius(), true);
             ::Player::Player* player = ctx.player.Get();
-            if (dynamic_cast<Units::IHumanUnit*>(corpse) && player && !player->IsOnPurchasingArea)
+            // Only a corpse the wrapping state can take: it would hand straight back otherwise.
+            if (dynamic_cast<Units::IWrappable*>(corpse) && player && !player->IsOnPurchasingArea)
                 RequestExit<CocoonCreationState>(corpse);
         }
         co_yield engine::WaitNextFrame{};

@@ -12,6 +12,10 @@
 #include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHealth.h"
 #include "game/world/units/IHumanUnit.h"
+#include "game/world/units/humans/CivilHuman.h"
+#include "game/world/units/humans/FireHuman.h"
+#include "game/world/units/humans/MeleeHuman.h"
+#include "game/world/units/humans/RangeHuman.h"
 
 #include <algorithm>
 #include <string>
@@ -135,6 +139,41 @@ void UnitsManager::AddSpider(IHealth* spider)
 void UnitsManager::AddHuman(IHealth* human)
 {
     if (HumansController* humans = humansController.Get()) humans->Add(human);
+}
+
+Units::Human* UnitsManager::GetHuman(const Units::HumanConfig& config)
+{
+    HumansController* humans = humansController.Get();
+    if (!humans) return nullptr;
+    Units::Human* human = nullptr;
+    switch (config.Type)
+    {
+    case Units::HumanType::Peasant:
+    case Units::HumanType::Lumberjack:
+    case Units::HumanType::Miner:
+    case Units::HumanType::Stonemason:
+        human = humans->GetUnit<Units::MeleeHuman>();
+        break;
+    case Units::HumanType::TorchBearer:
+        human = humans->GetUnit<Units::FireHuman>();
+        break;
+    case Units::HumanType::Musketeer:
+        human = humans->GetUnit<Units::RangeHuman>();
+        break;
+    case Units::HumanType::Civil:
+    case Units::HumanType::Laborant:
+    case Units::HumanType::HammerMan:
+        human = humans->GetUnit<Units::CivilHuman>();
+        break;
+    }
+    if (!human)
+    {
+        engine::Log::Warning("[UnitsManager] No pooled human serves kind " +
+                             std::to_string(static_cast<int>(config.Type)) + " (" + config.Name() + ")");
+        return nullptr;
+    }
+    AddHuman(human);
+    return human;
 }
 
 void UnitsManager::AddEgg(IHealth* egg)

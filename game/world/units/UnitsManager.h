@@ -14,6 +14,12 @@
 
 class IHealth;
 
+namespace Units
+{
+class Human;
+class HumanConfig;
+} // namespace Units
+
 /// The scene's registry of everything that fights: the spider side, the human side, the eggs and the
 /// corpses. It answers the nearest-target, nearest-corpse and nearest-egg searches from spatial indexes
 /// that give exactly the result of a scan in registration order, and saves and restores the army.
@@ -78,6 +84,10 @@ class UnitsManager : public engine::Component
     void AddSpider(IHealth* spider);
     /// Registration: a human or scorpion of the human side.
     void AddHuman(IHealth* human);
+    /// A human of the class that serves the configuration's kind, taken from the pool Human and added to
+    /// the human side; the caller applies the configuration. Null, with a console line, when the pool has
+    /// no template of that class.
+    Units::Human* GetHuman(const Units::HumanConfig& config);
     /// Eggs; adding one counts it in the statistics.
     void AddEgg(IHealth* egg);
     void RemoveEgg(IHealth* egg);

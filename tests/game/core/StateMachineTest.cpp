@@ -321,6 +321,47 @@ TEST(StateMachineLifecycle, ARequestForAStateOutsideTheTableIsRefusedAndTheMachi
     EXPECT_EQ(f.journal.lines.back(), "f1 StateA.1");
 }
 
+TEST(StateMachineLifecycle, StatesThatHandOverAtOnceWithoutEndCannotHoldTheFrame)
+{
+    MachineFixture f;
+    bool looping = true;
+    f.machine.a->steps = Steps{{[&]
+                                {
+                                    if (looping) f.machine.a->Ask<StateB>();
+                                },
+                                NEXT_FRAME}};
+    f.machine.b->steps = Steps{{[&]
+                                {
+                                    if (looping) f.machine.b->Ask<StateA>();
+                                },
+                                NEXT_FRAME}};
+    f.Run();
+    // The first resumption returns: the table holds four states, so at most five first steps run in it.
+    auto stepsIn = [&f](long long frame)
+    {
+        const std::string stamp = "f" + std::to_string(frame) + " ";
+        size_t count = 0;
+        for (const std::string& line : f.journal.lines)
+            if (line.rfind(stamp, 0) == 0 && line.find(" exit") == std::string::npos) ++count;
+        return count;
+    };
+    EXPECT_EQ(stepsIn(0), 5u);
+    f.tw.Frames(3);
+    for (long long frame = 1; frame <= 3; ++frame)
+        EXPECT_LE(stepsIn(frame), 5u) << "frame " << frame;
+    EXPECT_GT(stepsIn(3), 0u) << "the machine goes on handing over, a frame at a time";
+    EXPECT_TRUE(f.tw.Log().Contains("[TestMachine] states hand over to each other within one step",
+                                    engine::LogLevel::Warning));
+    EXPECT_EQ(f.tw.Log().Count(engine::LogLevel::Warning), 1) << "one warning, not one a frame";
+    EXPECT_TRUE(f.machine.Running());
+
+    // Once the states settle, the machine runs as usual: the last state's single step ends it.
+    looping = false;
+    f.tw.Frames(3);
+    EXPECT_FALSE(f.machine.Running());
+    EXPECT_EQ(f.ends, 1);
+}
+
 TEST(StateMachineLifecycle, DebugLinesCarryTheMachineClassName)
 {
     MachineFixture f;

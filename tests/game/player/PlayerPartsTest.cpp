@@ -5,7 +5,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/nest/cocoons/IWrappable.h"
 #include "game/player/components/IKLegsAnimator.h"
 #include "game/player/components/SkinController.h"
 #include "game/player/data/mutations/Branch.h"
@@ -15,6 +14,7 @@
 #include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
+#include "game/world/units/IWrappable.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ class TargetHuman final : public engine::Component,
                           public IHealth,
                           public IPoisonable,
                           public Units::IHumanUnit,
-                          public Nest::Cocoons::IWrappable
+                          public Units::IWrappable
 {
     SILK_TYPE(TargetHuman)
 public:
@@ -175,7 +175,7 @@ TEST_F(PlayerParts, TheStackOpensASlotPerCapacityPurchaseUpToItsModels)
 {
     BootToIdle();
     Player::Components::PlayerStack& stack = *Spider()->stack.Get();
-    const int models = static_cast<int>(stack.cocoons.size());
+    const int models = static_cast<int>(stack._cocoons.size());
     const int start = Spider()->Model()->GetParameterValue(P::Capacity);
     EXPECT_EQ(stack.Capacity(), start);
     for (int i = 0; i < models + 2; ++i)

@@ -3,7 +3,6 @@
 #include "game/core/IArmyCapacity.h"
 #include "game/nest/FillingZone.h"
 #include "game/nest/cocoons/Cocoon.h"
-#include "game/nest/cocoons/IWrappable.h"
 #include "game/nest/eggs/IEggHaven.h"
 #include "game/nest/purchaseable/IPurchasingArea.h"
 #include "game/player/states/CocoonCreationState.h"
@@ -13,6 +12,7 @@
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/units/IHumanUnit.h"
+#include "game/world/units/IWrappable.h"
 #include "game/world/units/UnitsController.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -53,7 +53,7 @@ public:
 class TestCorpse : public engine::Component,
                    public IHealth,
                    public Units::IHumanUnit,
-                   public Nest::Cocoons::IWrappable
+                   public Units::IWrappable
 {
     SILK_TYPE(TestCorpse)
 public:

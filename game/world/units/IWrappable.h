@@ -11,7 +11,7 @@ class Transform;
 }
 class Stack;
 
-namespace Nest::Cocoons
+namespace Units
 {
 
 /// A corpse a spider can wrap into a cocoon for its stack (a dead human implements it).
@@ -33,4 +33,4 @@ public:
     virtual void BackOnGround() = 0;
 };
 
-} // namespace Nest::Cocoons
+} // namespace Units

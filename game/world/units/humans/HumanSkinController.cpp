@@ -1,0 +1,48 @@
+#include "game/world/units/humans/HumanSkinController.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/MaterialStore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+
+#include <string>
+
+namespace Units
+{
+
+SILK_REGISTER_COMPONENT(HumanSkinController);
+
+void HumanSkinController::Awake()
+{
+    _mesh = engine::Handle<engine::SkinnedMeshRenderer>(
+        GetGameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>());
+}
+
+void HumanSkinController::SetSkin(HumanType type)
+{
+    const Skin* chosen = nullptr;
+    for (const Skin& skin : skins)
+        if (skin.type == type) chosen = &skin;
+    for (const Skin& skin : skins)
+        for (const engine::Handle<engine::GameObject>& item : skin.items)
+            if (engine::GameObject* object = item.Get()) object->SetActive(false);
+    if (!chosen)
+    {
+        engine::Log::Warning("[HumanSkinController] " + GetGameObject().Name() + " has no skin of kind " +
+                             std::to_string(static_cast<int>(type)));
+        return;
+    }
+    for (const engine::Handle<engine::GameObject>& item : chosen->items)
+        if (engine::GameObject* object = item.Get()) object->SetActive(true);
+    engine::SkinnedMeshRenderer* mesh = _mesh.Get();
+    if (mesh && chosen->material)
+    {
+        // A reused human is dressed again at every spawn: the copy of the last life is freed, not piled up.
+        engine::MaterialStore& store = GetWorld().Service<engine::MaterialStore>();
+        engine::Material* previous = mesh->GetSharedMaterial();
+        mesh->SetSharedMaterial(store.CreateCopy(*chosen->material, mesh));
+        if (previous && store.Owns(previous)) store.Destroy(previous);
+    }
+}
+
+} // namespace Units
