@@ -2,15 +2,11 @@
 
 #include "engine/event/Event.h"
 #include "engine/object/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/ui/dialogs/SimpleDialogWithTransition.h"
-
-namespace engine
-{
-class Button;
-class Image;
-class Text;
-} // namespace engine
 
 namespace UI::Dialogs
 {

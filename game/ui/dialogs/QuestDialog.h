@@ -4,18 +4,14 @@
 #include "engine/math/Color.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ui/dialogs/BaseDialog.h"
 
 #include <cstdint>
 #include <string>
-
-namespace engine
-{
-class Button;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
 
 namespace UI::Dialogs
 {

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "engine/object/Handle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/ui/dialogs/BaseDialog.h"
 
 #include <cstdint>
 #include <string>
-
-namespace engine
-{
-class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
-class Text;
-class Transform;
-} // namespace engine
 
 namespace Spiders::Data
 {

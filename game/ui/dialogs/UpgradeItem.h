@@ -4,20 +4,16 @@
 #include "engine/math/Color.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/util/Currency.h"
 #include "game/player/data/upgrades/PlayerUpgrade.h"
 #include "game/ui/components/PriceUI.h"
 
 #include <string>
 #include <vector>
-
-namespace engine
-{
-class Button;
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
 
 namespace UI::Dialogs
 {

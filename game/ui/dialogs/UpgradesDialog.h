@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Handle.h"
+#include "engine/scene/Transform.h"
 #include "game/core/EventsManager.h"
 #include "game/player/data/PlayerModel.h"
 #include "game/player/data/upgrades/PlayerUpgrade.h"
@@ -11,11 +12,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-
-namespace engine
-{
-class Transform;
-}
 
 namespace UI::Dialogs
 {

@@ -2,6 +2,9 @@
 
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ui/screens/GameScreen.h"
 
 #include <cstdint>
@@ -10,9 +13,6 @@
 
 namespace engine
 {
-class RectTransform;
-class Text;
-class Transform;
 class World;
 } // namespace engine
 

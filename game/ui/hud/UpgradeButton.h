@@ -4,16 +4,12 @@
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <string>
-
-namespace engine
-{
-class Button;
-class Image;
-class RectTransform;
-} // namespace engine
 
 namespace UI::Components::HUD
 {

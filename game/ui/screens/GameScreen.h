@@ -2,17 +2,13 @@
 
 #include "engine/event/Connection.h"
 #include "engine/object/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/data/PlayerModel.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/hud/UpgradeButton.h"
 #include "game/ui/screens/BaseScreen.h"
-
-namespace engine
-{
-class Button;
-class RectTransform;
-} // namespace engine
 
 namespace UI::Screens
 {

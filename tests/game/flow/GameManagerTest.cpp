@@ -111,7 +111,7 @@ TEST_F(GameManagerTest, TheRestoreWaitsForThePoolsAsWellAsTheLoadedGame)
     EXPECT_EQ(Game().Meat(), 0);
 
     pools->SetActive(true);
-    ASSERT_TRUE(FramesUntil([&] { return GameRestored(); }, 30));
+    ASSERT_TRUE(FramesUntil([&] { return Game().Initialized(); }, 30));
     EXPECT_TRUE(PoolingSystem::PoolManager::IsReady());
     EXPECT_EQ(Game().Meat(), 50);
 }
@@ -340,7 +340,7 @@ TEST_F(GameManagerTest, APauseAfterTheDocumentIsLoadedButBeforeTheRestoreComplet
     EXPECT_EQ(StoredSaves(), before) << "a half-restored game must not replace the stored one";
 
     pools->SetActive(true);
-    ASSERT_TRUE(FramesUntil([&] { return GameRestored(); }, 30));
+    ASSERT_TRUE(FramesUntil([&] { return Game().Initialized(); }, 30));
     tw->SetPaused(true);
     tw->SetPaused(false);
     EXPECT_EQ(StoredSaves(), before) << "the nest restores after the rest: until then a pause writes nothing";

@@ -43,8 +43,12 @@ public:
     engine::Event<>& MeatCountChanged() override { return meatChanged; }
     engine::Event<>& MutagenCountChanged() override { return mutagenChanged; }
     void Save(bool forceSave) override { saves.push_back(forceSave); }
+    void PauseGame(bool pause) override { paused = pause; }
+    bool GamePaused() const override { return paused; }
+    EventsManager* Events() const override { return nullptr; }
 
     bool initialized = true;
+    bool paused = false;
     int32_t meat = 0;
     int32_t mutagen = 0;
     std::vector<bool> saves;
