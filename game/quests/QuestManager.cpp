@@ -1,6 +1,7 @@
 #include "game/quests/QuestManager.h"
 
 #include "engine/l10n/Localization.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"

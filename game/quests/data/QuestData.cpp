@@ -1,5 +1,6 @@
 #include "game/quests/data/QuestData.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/l10n/Localization.h"
 
 namespace QuestSystem::Data

@@ -1,5 +1,6 @@
 #include "game/quests/data/QuestList.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/fields/ContentError.h"
 #include "game/quests/kinds/QuestKinds.h"
 

@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/DeathDialog.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
@@ -48,10 +49,9 @@ void DeathDialog::ShowDialog(Action onEnd)
     if (playerMutations)
     {
         if (engine::Text* t = levelNumber.Get()) t->SetText(std::to_string(playerMutations->Level()));
-        const Player::Data::Mutations::Branch* branch = playerMutations->CurrentBranch();
-        const int32_t experience = branch ? branch->Experience : 0;
-        const int32_t max = branch ? branch->MaxLevelExperience() : 0;
-        const auto [full, lost] = Fills(experience, playerMutations->MinLevelExperience(), max);
+        const auto [full, lost] =
+            Fills(playerMutations->CurrentExperience(), playerMutations->MinLevelExperience(),
+                  playerMutations->MaxLevelExperience());
         if (engine::Image* i = progressFull.Get()) i->SetFillAmount(full);
         if (engine::Image* i = progressFullRed.Get()) i->SetFillAmount(full);
         if (engine::Image* i = progressLost.Get()) i->SetFillAmount(lost);

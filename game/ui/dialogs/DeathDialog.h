@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/player/data/mutations/PlayerMutations.h"
+#include "game/core/saves/IMutationTree.h"
 #include "game/ui/dialogs/SimpleDialogWithTransition.h"
 
 namespace UI::Dialogs
@@ -25,7 +25,7 @@ class DeathDialog : public SimpleDialogWithTransition
     static constexpr float LOSS_SHARE = 0.25f;
 
     /// The level and experience source.
-    Player::Data::Mutations::PlayerMutations* playerMutations = nullptr;
+    Saves::IMutationTree* playerMutations = nullptr;
     /// Seconds before the lose button grows in.
     float LooseDelay = 2.0f;
     /// The player's level.

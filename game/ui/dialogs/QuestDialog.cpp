@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/QuestDialog.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"

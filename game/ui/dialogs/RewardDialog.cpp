@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/RewardDialog.h"
 
 #include "engine/l10n/Localization.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/UpgradeItem.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
@@ -58,10 +59,10 @@ bool UpgradeItem::ShowsAd() const
     return ad && ad->ActiveSelf();
 }
 
-void UpgradeItem::Init(Player::Data::Upgrades::PlayerUpgrade::Parameter parameterType,
-                       const std::string& iconSprite, const std::string& title,
-                       const std::string& description, const std::vector<::Currency::CurrencyPrice>& prices,
-                       bool isAvailable, bool isMax, bool isAd)
+void UpgradeItem::Init(PlayerProgress::UpgradeParameter parameterType, const std::string& iconSprite,
+                       const std::string& title, const std::string& description,
+                       const std::vector<::Currency::CurrencyPrice>& prices, bool isAvailable, bool isMax,
+                       bool isAd)
 {
     _parameterType = parameterType;
     GetGameObject().SetActive(true);

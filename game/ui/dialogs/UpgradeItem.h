@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/core/util/Currency.h"
-#include "game/player/data/upgrades/PlayerUpgrade.h"
 #include "game/ui/components/PriceUI.h"
 
 #include <string>
@@ -75,7 +75,7 @@ class UpgradeItem : public engine::Component
     AdCalls* ads = nullptr;
 
     /// Raised with the row's parameter on a click of the price or the ad offer.
-    engine::Event<Player::Data::Upgrades::PlayerUpgrade::Parameter> OnClick;
+    engine::Event<PlayerProgress::UpgradeParameter> OnClick;
 
     template <class V> void Fields(V& v)
     {
@@ -94,20 +94,19 @@ class UpgradeItem : public engine::Component
     void Awake() override;
     void OnDestroy() override;
     /// Fills the row; the ad offer replaces the price when asked for, below the maximum, with an ad ready.
-    void Init(Player::Data::Upgrades::PlayerUpgrade::Parameter parameterType, const std::string& iconSprite,
+    void Init(PlayerProgress::UpgradeParameter parameterType, const std::string& iconSprite,
               const std::string& title, const std::string& description,
               const std::vector<::Currency::CurrencyPrice>& prices, bool isAvailable, bool isMax, bool isAd);
     /// Raises OnClick with the parameter and flashes the row.
     void OnButtonClick();
     /// The row's parameter.
-    Player::Data::Upgrades::PlayerUpgrade::Parameter ParameterType() const { return _parameterType; }
+    PlayerProgress::UpgradeParameter ParameterType() const { return _parameterType; }
     /// Whether the ad offer is shown.
     bool ShowsAd() const;
 
 private:
     engine::Color blinkRestColor{1, 1, 1, 0};
-    Player::Data::Upgrades::PlayerUpgrade::Parameter _parameterType =
-        Player::Data::Upgrades::PlayerUpgrade::Parameter::None;
+    PlayerProgress::UpgradeParameter _parameterType = PlayerProgress::UpgradeParameter::None;
 };
 
 } // namespace UI::Dialogs::PlayerUpgradesDialog

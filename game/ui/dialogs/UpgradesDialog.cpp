@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/UpgradesDialog.h"
 
 #include "engine/l10n/Localization.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
@@ -12,7 +13,7 @@
 #include "game/core/EventsManager.h"
 #include "game/core/IGameSession.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/player/data/PlayerModel.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/ui/dialogs/AdCalls.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/UpgradeItem.h"
@@ -22,35 +23,35 @@ namespace UI::Dialogs
 
 SILK_REGISTER_COMPONENT(UpgradesDialog);
 
-using Player::Data::Upgrades::PlayerUpgrade;
-using Player::Data::Upgrades::PlayerUpgrades;
+using PlayerProgress::UpgradeContext;
+using PlayerProgress::UpgradeParameter;
 using PlayerUpgradesDialog::UpgradeItem;
 
 namespace
 {
 constexpr const char* TABLE = "LocalizationTable";
 
-const char* ParameterName(PlayerUpgrade::Parameter p)
+const char* ParameterName(UpgradeParameter p)
 {
     switch (p)
     {
-    case PlayerUpgrade::Parameter::Health:
+    case UpgradeParameter::Health:
         return "Health";
-    case PlayerUpgrade::Parameter::Damage:
+    case UpgradeParameter::Damage:
         return "Damage";
-    case PlayerUpgrade::Parameter::Speed:
+    case UpgradeParameter::Speed:
         return "Speed";
-    case PlayerUpgrade::Parameter::Capacity:
+    case UpgradeParameter::Capacity:
         return "Capacity";
-    case PlayerUpgrade::Parameter::Regeneration:
+    case UpgradeParameter::Regeneration:
         return "Regeneration";
-    case PlayerUpgrade::Parameter::ArmySize:
+    case UpgradeParameter::ArmySize:
         return "ArmySize";
-    case PlayerUpgrade::Parameter::Cocooning_time:
+    case UpgradeParameter::Cocooning_time:
         return "Cocooning_time";
-    case PlayerUpgrade::Parameter::Weaving_time:
+    case UpgradeParameter::Weaving_time:
         return "Weaving_time";
-    case PlayerUpgrade::Parameter::None:
+    case UpgradeParameter::None:
         break;
     }
     return "None";
@@ -77,10 +78,10 @@ int32_t UpgradesDialog::Mutagen() const
 void UpgradesDialog::Init()
 {
     _upgradesClickCounter = 0;
-    _nextUpgradePerAd = PlayerUpgrade::Parameter::None;
+    _nextUpgradePerAd = UpgradeParameter::None;
 }
 
-UpgradeItem* UpgradesDialog::Row(PlayerUpgrade::Parameter p) const
+UpgradeItem* UpgradesDialog::Row(UpgradeParameter p) const
 {
     auto at = _upgradeItems.find(p);
     return at == _upgradeItems.end() ? nullptr : at->second.Get();
@@ -92,8 +93,7 @@ void UpgradesDialog::ShowDialog(Action onEnd)
     if (!playerUpgrades || !playerModel) return;
     UpgradeItem* templateRow = upgradeItem.Get();
     if (templateRow) templateRow->GetGameObject().SetActive(true);
-    for (const PlayerUpgrades::UpgradeContext& context :
-         playerUpgrades->GetAvailableUpgrades(playerModel->Level()))
+    for (const UpgradeContext& context : playerUpgrades->GetAvailableUpgrades(playerModel->Level()))
     {
         UpgradeItem* row = Row(context.ParameterType);
         if (row)
@@ -122,11 +122,11 @@ void UpgradesDialog::HideDialog()
     clicks.clear();
 }
 
-std::string UpgradesDialog::Description(PlayerUpgrade::Parameter p, int32_t increase, bool isMax) const
+std::string UpgradesDialog::Description(UpgradeParameter p, int32_t increase, bool isMax) const
 {
     const int32_t value = playerModel ? playerModel->GetParameterValue(p) : 0;
     const int32_t next = value + increase;
-    if (p == PlayerUpgrade::Parameter::Speed)
+    if (p == UpgradeParameter::Speed)
     {
         // Speed reads as a multiplier of the starting speed.
         const int32_t shift = 100 - (playerModel ? playerModel->GetStarterParameter(p) : 0);
@@ -137,8 +137,7 @@ std::string UpgradesDialog::Description(PlayerUpgrade::Parameter p, int32_t incr
     return isMax ? engine::Format("{0}", value) : engine::Format("{0}>{1}", value, next);
 }
 
-void UpgradesDialog::UpdateUpgrade(const PlayerUpgrades::UpgradeContext& context, UpgradeItem& item,
-                                   bool withAd)
+void UpgradesDialog::UpdateUpgrade(const UpgradeContext& context, UpgradeItem& item, bool withAd)
 {
     bool affordable = true;
     for (const ::Currency::CurrencyPrice& price : context.Prices)
@@ -153,21 +152,20 @@ void UpgradesDialog::UpdateUpgrade(const PlayerUpgrades::UpgradeContext& context
 void UpgradesDialog::RefreshRows(bool adRowWithAd)
 {
     if (!playerUpgrades || !playerModel) return;
-    for (const PlayerUpgrades::UpgradeContext& context :
-         playerUpgrades->GetAvailableUpgrades(playerModel->Level()))
+    for (const UpgradeContext& context : playerUpgrades->GetAvailableUpgrades(playerModel->Level()))
         if (UpgradeItem* row = Row(context.ParameterType))
             UpdateUpgrade(context, *row, adRowWithAd && context.ParameterType == _nextUpgradePerAd);
 }
 
-void UpgradesDialog::OnUpgradeLevelUp(PlayerUpgrade::Parameter upgrade)
+void UpgradesDialog::OnUpgradeLevelUp(UpgradeParameter upgrade)
 {
     if (!playerUpgrades) return;
-    const std::optional<PlayerUpgrades::UpgradeContext> context = playerUpgrades->GetUpgrade(upgrade);
+    const std::optional<UpgradeContext> context = playerUpgrades->GetUpgrade(upgrade);
     if (!context) return;
 
-    if (upgrade != PlayerUpgrade::Parameter::Regeneration)
+    if (upgrade != UpgradeParameter::Regeneration)
     {
-        if (_nextUpgradePerAd == PlayerUpgrade::Parameter::None)
+        if (_nextUpgradePerAd == UpgradeParameter::None)
         {
             if (++_upgradesClickCounter == UpgradesCountPerAd)
             {
@@ -237,26 +235,26 @@ void UpgradesDialog::ShortOfMutagen()
     clicks.clear();
 }
 
-void UpgradesDialog::UpgradeLevelUp(PlayerUpgrade::Parameter upgrade)
+void UpgradesDialog::UpgradeLevelUp(UpgradeParameter upgrade)
 {
     if (playerUpgrades) playerUpgrades->UpgradeLevelUp(upgrade);
     if (Sounds::AudioManager* audio = Sounds::AudioManager::Instance())
         audio->PlayFxSound(Sounds::SoundDataObject::SoundFxType::UpgradeBuy, GetTransform().Position());
-    RefreshRows(_nextUpgradePerAd != PlayerUpgrade::Parameter::None && Ads().IsAdReady(UPGRADE_AD));
+    RefreshRows(_nextUpgradePerAd != UpgradeParameter::None && Ads().IsAdReady(UPGRADE_AD));
     if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
         session->Save(true);
 }
 
 void UpgradesDialog::GetReward()
 {
-    const PlayerUpgrade::Parameter taken = _nextUpgradePerAd;
-    _nextUpgradePerAd = PlayerUpgrade::Parameter::None;
-    if (taken != PlayerUpgrade::Parameter::None) UpgradeLevelUp(taken);
+    const UpgradeParameter taken = _nextUpgradePerAd;
+    _nextUpgradePerAd = UpgradeParameter::None;
+    if (taken != UpgradeParameter::None) UpgradeLevelUp(taken);
 }
 
 void UpgradesDialog::RewardAdFailOrClose()
 {
-    _nextUpgradePerAd = PlayerUpgrade::Parameter::None;
+    _nextUpgradePerAd = UpgradeParameter::None;
     HideDialog();
 }
 

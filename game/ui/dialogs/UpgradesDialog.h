@@ -3,9 +3,7 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EventsManager.h"
-#include "game/player/data/PlayerModel.h"
-#include "game/player/data/upgrades/PlayerUpgrade.h"
-#include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/ui/dialogs/SimpleDialog.h"
 #include "game/ui/dialogs/UpgradeItem.h"
 
@@ -32,9 +30,9 @@ class UpgradesDialog : public SimpleDialog
     static constexpr const char* INSUFFICIENT = "Insufficient conditions";
 
     /// The player model (level and values).
-    Player::Data::PlayerModel* playerModel = nullptr;
+    PlayerProgress::IPlayerParameters* playerModel = nullptr;
     /// The upgrades.
-    Player::Data::Upgrades::PlayerUpgrades* playerUpgrades = nullptr;
+    PlayerProgress::IPlayerUpgrades* playerUpgrades = nullptr;
     /// The event hub (the window-opened event).
     EventsManager* eventsManager = nullptr;
     /// The row template, inactive except while rows are made.
@@ -65,23 +63,22 @@ class UpgradesDialog : public SimpleDialog
     /// The hide, then the rows' clicks are let go.
     void HideDialog() override;
     /// A row's click: the ad rule, then the purchase when every price is covered.
-    void OnUpgradeLevelUp(Player::Data::Upgrades::PlayerUpgrade::Parameter upgrade);
+    void OnUpgradeLevelUp(PlayerProgress::UpgradeParameter upgrade);
 
     /// The parameter offered for an ad, or None.
-    Player::Data::Upgrades::PlayerUpgrade::Parameter NextUpgradePerAd() const { return _nextUpgradePerAd; }
+    PlayerProgress::UpgradeParameter NextUpgradePerAd() const { return _nextUpgradePerAd; }
     /// Paid purchases counted toward the next offer.
     int32_t UpgradesClickCounter() const { return _upgradesClickCounter; }
     /// The row of a parameter, or null.
-    PlayerUpgradesDialog::UpgradeItem* Row(Player::Data::Upgrades::PlayerUpgrade::Parameter p) const;
+    PlayerUpgradesDialog::UpgradeItem* Row(PlayerProgress::UpgradeParameter p) const;
     /// The description a row shows for a value and the next one.
-    std::string Description(Player::Data::Upgrades::PlayerUpgrade::Parameter p, int32_t increase,
-                            bool isMax) const;
+    std::string Description(PlayerProgress::UpgradeParameter p, int32_t increase, bool isMax) const;
 
 private:
-    void UpdateUpgrade(const Player::Data::Upgrades::PlayerUpgrades::UpgradeContext& context,
-                       PlayerUpgradesDialog::UpgradeItem& item, bool withAd);
+    void UpdateUpgrade(const PlayerProgress::UpgradeContext& context, PlayerUpgradesDialog::UpgradeItem& item,
+                       bool withAd);
     void RefreshRows(bool adRowWithAd);
-    void UpgradeLevelUp(Player::Data::Upgrades::PlayerUpgrade::Parameter upgrade);
+    void UpgradeLevelUp(PlayerProgress::UpgradeParameter upgrade);
     void GetReward();
     void RewardAdFailOrClose();
     void ShortOfMutagen();
@@ -89,13 +86,11 @@ private:
     int32_t Meat() const;
     int32_t Mutagen() const;
 
-    std::map<Player::Data::Upgrades::PlayerUpgrade::Parameter,
-             engine::Handle<PlayerUpgradesDialog::UpgradeItem>>
+    std::map<PlayerProgress::UpgradeParameter, engine::Handle<PlayerUpgradesDialog::UpgradeItem>>
         _upgradeItems;
-    std::map<Player::Data::Upgrades::PlayerUpgrade::Parameter, engine::Connection> clicks;
+    std::map<PlayerProgress::UpgradeParameter, engine::Connection> clicks;
     int32_t _upgradesClickCounter = 0;
-    Player::Data::Upgrades::PlayerUpgrade::Parameter _nextUpgradePerAd =
-        Player::Data::Upgrades::PlayerUpgrade::Parameter::None;
+    PlayerProgress::UpgradeParameter _nextUpgradePerAd = PlayerProgress::UpgradeParameter::None;
 };
 
 } // namespace UI::Dialogs

@@ -1,6 +1,7 @@
 #include "game/ui/hud/Counter.h"
 
 #include "engine/math/Color.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"

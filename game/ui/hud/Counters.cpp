@@ -1,5 +1,6 @@
 #include "game/ui/hud/Counters.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace UI::Counters

@@ -1,5 +1,6 @@
 #include "game/ui/hud/UpgradeButton.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"

@@ -7,8 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/IGameSession.h"
-#include "game/player/data/PlayerModel.h"
-#include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/UpgradesDialog.h"
 #include "game/ui/hud/UpgradeButton.h"

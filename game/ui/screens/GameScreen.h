@@ -4,8 +4,7 @@
 #include "engine/object/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/player/data/PlayerModel.h"
-#include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/hud/UpgradeButton.h"
 #include "game/ui/screens/BaseScreen.h"
@@ -35,9 +34,9 @@ class GameScreen : public BaseScreen
     /// The dialog registry.
     Dialogs::DialogsManager* dialogsManager = nullptr;
     /// The player model (its level).
-    Player::Data::PlayerModel* playerModel = nullptr;
+    PlayerProgress::IPlayerParameters* playerModel = nullptr;
     /// The upgrades (what can be bought).
-    Player::Data::Upgrades::PlayerUpgrades* playerUpgrades = nullptr;
+    PlayerProgress::IPlayerUpgrades* playerUpgrades = nullptr;
 
     template <class V> void Fields(V& v)
     {
