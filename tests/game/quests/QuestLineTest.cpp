@@ -138,6 +138,44 @@ TEST_F(QuestLineTest, ALineWithoutBlocksReadsTheFirstPositionAndIndexZero)
     EXPECT_EQ(manager->GlobalIndex(), 0);
 }
 
+// ---- The queue ahead and the stack behind -----------------------------------------------------------------
+
+TEST_F(QuestLineTest, TheListQueuesWhatIsAheadAndReplaysWhatIsBehindLastFirstAcrossBlocks)
+{
+    Line({{Data(QuestType::KillHuman), Data(QuestType::CollectCocoon)},
+          {Data(QuestType::FillBarn), Data(QuestType::FillHole)},
+          {Data(QuestType::PlantEgg)}});
+    list.Init(1, 0, QuestSystem::QuestServices{});
+    EXPECT_EQ(list.Count(), 3) << "the quests from the position on are queued in line order";
+    QuestSystem::Quest* barn = list.GetNextQuest();
+    ASSERT_NE(barn, nullptr);
+    EXPECT_EQ(barn->Type(), QuestType::FillBarn);
+
+    barn->Fail();
+    QuestSystem::Quest* replay = list.GetNextQuest();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->Type(), QuestType::CollectCocoon) << "the last quest behind, from the block before";
+    EXPECT_EQ(barn->State(), QuestState::Pending) << "the failed head is reset for its own replay";
+    list.CompleteQuest(replay);
+    EXPECT_EQ(list.Count(), 3) << "a replayed quest does not take the head's place in the queue";
+    EXPECT_EQ(list.GetNextQuest(), barn);
+
+    list.CompleteQuest(barn);
+    EXPECT_EQ(list.Count(), 2);
+    QuestSystem::Quest* hole = list.GetNextQuest();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->Type(), QuestType::FillHole);
+    hole->Fail();
+    list.CompleteQuest(hole);
+    EXPECT_EQ(list.Count(), 2) << "a failed quest finishes nothing";
+    EXPECT_EQ(list.GetNextQuest(), barn) << "the quest finished last is replayed first";
+
+    list.Init(3, 0, QuestSystem::QuestServices{});
+    EXPECT_EQ(list.Count(), 0) << "a position past the line queues nothing";
+    EXPECT_EQ(list.GetNextQuest(), nullptr);
+    list.Reset();
+}
+
 // ---- Failure and replay ---------------------------------------------------------------------------------
 
 TEST_F(QuestLineTest, AFailedQuestReplaysThePreviousOneThenItselfFromZero)
