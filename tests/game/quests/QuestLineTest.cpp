@@ -1,5 +1,8 @@
 #include "tests/game/quests/QuestFixture.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/IQuestGate.h"
 #include "game/core/saves/SaveData.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +178,45 @@ TEST_F(QuestLineTest, TheListQueuesWhatIsAheadAndReplaysWhatIsBehindLastFirstAcr
     EXPECT_EQ(list.GetNextQuest(), nullptr);
     list.Reset();
 }
+
+// ---- The gate of the game's own line ----------------------------------------------------------------------
+
+struct GateCase
+{
+    int block, quest, globalIndex;
+};
+
+class QuestGateTest : public QuestFixture, public ::testing::WithParamInterface<GateCase>
+{
+};
+
+// The positions the rest of the game reads: the first block's end, the hole ad, the egg place, the camp
+// game, the generator, the mutagen army place, the laboratories and the ovipositor.
+TEST_P(QuestGateTest, TheGameLineServesItsPositionAndRunningIndexAtTheBoundariesTheGameReads)
+{
+    const GateCase c = GetParam();
+    silk::test::TestWorld content(silk::test::TestWorldOptions{SILK_CONTENT_DIR});
+    const QuestSystem::Data::QuestList* game =
+        content->Assets().Load<QuestSystem::Data::QuestList>("Data/Settings/QuestList");
+    ASSERT_NE(game, nullptr);
+    list.blocks = game->blocks;
+    Load(c.block, c.quest, 0, 0.1);
+    const IQuestGate* gate = engine::SingleInstances::Of(tw.World()).Get<IQuestGate>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->IDPair().block, c.block);
+    EXPECT_EQ(gate->IDPair().quest, c.quest);
+    EXPECT_EQ(gate->GlobalIndex(), c.globalIndex);
+    // The line's assets live in the content world: the manager lets its quests go first.
+    tw->Destroy(&manager->GetGameObject());
+    tw.Frame();
+    list.blocks.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, QuestGateTest,
+                         ::testing::Values(GateCase{0, 5, 5}, GateCase{1, 0, 6}, GateCase{1, 4, 10},
+                                           GateCase{1, 5, 11}, GateCase{2, 0, 13}, GateCase{3, 0, 17},
+                                           GateCase{3, 1, 18}, GateCase{3, 2, 19}, GateCase{4, 2, 24},
+                                           GateCase{7, 0, 36}, GateCase{7, 4, 40}));
 
 // ---- Failure and replay ---------------------------------------------------------------------------------
 
