@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/event/Event.h"
+
 #include <cstdint>
 
 class EventsManager;
@@ -29,4 +31,10 @@ public:
     virtual bool GamePaused() const = 0;
     /// The event hub, or null.
     virtual EventsManager* Events() const = 0;
+    /// Raised after every meat change.
+    virtual engine::Event<>& MeatCountChanged() = 0;
+    /// Raised after every mutagen change.
+    virtual engine::Event<>& MutagenCountChanged() = 0;
+    /// Copies the game into the save document and stores it; forceSave also flushes to disk.
+    virtual void Save(bool forceSave) = 0;
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 /// Where the quest line stands, for the gates that open parts of the game by quest progress. The quest
-/// line serves it once it runs; until then the game manager serves the position restored from the save.
+/// line serves it from the world's single instances.
 class IQuestGate
 {
 public:
@@ -17,9 +17,18 @@ public:
     };
 
     virtual ~IQuestGate() = default;
-    /// The live quest position.
+    /// The live quest position: the current quest's, (-1, -1) with quests queued but none current, and
+    /// (blocks, blocks) while nothing is queued (before the line is built and after its last quest).
     virtual IDPairValue IDPair() const = 0;
-    /// The current quest's index over the whole line; -1 while the line cannot tell (no gate waiting on it
-    /// opens then).
-    virtual int32_t GlobalIndex() const { return -1; }
+    /// The current quest's running index over all blocks; -1 with quests queued but none current, the
+    /// number of quests while nothing is queued.
+    virtual int32_t GlobalIndex() const = 0;
+    /// Whether the line has been built; it stays so for the life of the scene.
+    virtual bool IsQuestslineInitalized() const = 0;
+
+    /// Whether a position is past (block, quest): a later block, or the same block at a later quest.
+    static bool IsPast(IDPairValue at, int32_t block, int32_t quest)
+    {
+        return at.block > block || (at.block == block && at.quest > quest);
+    }
 };

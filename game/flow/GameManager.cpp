@@ -114,6 +114,10 @@ void GameManager::Load()
     if (playerUpgrades) playerUpgrades->Init(data.player.parameterUpgrades);
 
     const Saves::QuestData& quest = data.quest;
+    // Inside the first block the line always starts over from its first quest, and nothing else returns.
+    if (QuestSystem::QuestManager* quests = questManager.Get())
+        StartRoutine(quest.blockID <= 0 ? quests->Load(0, 0, 0)
+                                        : quests->Load(quest.blockID, quest.questID, quest.progress));
     if (quest.blockID > 0)
     {
         // Past the first block the counts come back under their quest gates; the tickets never do.
@@ -134,9 +138,6 @@ void GameManager::Load()
     LoadUI(quest);
 
     initialized = true;
-    // The restored quest position answers the quest gates until the quest line provides the live one.
-    if (!engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>())
-        engine::SingleInstances::Of(GetWorld()).Provide<IQuestGate>(*this);
     StartRoutine(PeriodicInterstitial());
 }
 
@@ -165,9 +166,9 @@ engine::Routine GameManager::PeriodicInterstitial()
 
 engine::Routine GameManager::NestRoutine(Saves::QuestData quest)
 {
-    // The nest comes back once the quest line serves its position.
+    // The nest comes back once the quest line has been built at its position.
     co_yield engine::WaitNextFrame{};
-    while (!QuestGate())
+    while (!QuestGate() || !QuestGate()->IsQuestslineInitalized())
         co_yield engine::WaitNextFrame{};
     if (saveData)
         if (Nest::NestMediator* nest = nestMediator.Get())
@@ -180,8 +181,10 @@ engine::Routine GameManager::NestRoutine(Saves::QuestData quest)
 bool GameManager::RestoreCompleted() const
 {
     // No save may write a half-restored document over the stored one: the nest restores a few frames
-    // after the rest.
-    return initialized && !nestPending;
+    // after the rest, and the quest line must have taken up its position.
+    if (!initialized || nestPending) return false;
+    const QuestSystem::QuestManager* quests = questManager.Get();
+    return !quests || quests->IsQuestslineInitalized();
 }
 
 void GameManager::Save(bool forceSave)
@@ -205,6 +208,7 @@ void GameManager::Save(bool forceSave)
     if (UnitsManager* units = unitsManager.Get()) units->Save(data);
     Spiders::Data::SpiderModel::SaveModels(spiderModels, data.spiders);
     if (Nest::MutagenGenerator* generator = mutagenGenerator.Get()) generator->Save(data.time);
+    if (const QuestSystem::QuestManager* quests = questManager.Get()) quests->Save(data.quest);
 
     data.time.offline = Saves::SaveDates::Format(GetWorld().DateClock().UtcNow());
     data.version = ApplicationSettings::Version(GetWorld());
@@ -224,14 +228,32 @@ const IQuestGate* GameManager::QuestGate() const
     return engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>();
 }
 
-IQuestGate::IDPairValue GameManager::IDPair() const
+void GameManager::ShowCount(UI::Counters::CounterType type, int32_t count) const
 {
-    return saveData ? IDPairValue{saveData->quest.blockID, saveData->quest.questID} : IDPairValue{};
+    if (const UI::Counters::Counters* all = counters.Get())
+        if (UI::Counters::Counter* counter = (*all)[type]) counter->UpdateCounter(count);
 }
 
-void GameManager::LoadUI(const Saves::QuestData&)
+void GameManager::LoadUI(const Saves::QuestData& quest)
 {
-    // The counters arrive with the game screen; the heal potion shows its count already.
+    if (const UI::Counters::Counters* all = counters.Get())
+    {
+        const auto gate = [&](UI::Counters::CounterType type, bool shown)
+        {
+            if (UI::Counters::Counter* counter = (*all)[type])
+            {
+                if (shown)
+                    counter->Show(false);
+                else
+                    counter->Hide();
+            }
+        };
+        gate(UI::Counters::CounterType::ArmySize, IsPast(quest, 0, 2));
+        gate(UI::Counters::CounterType::Meat, IsPast(quest, 1, 1));
+        gate(UI::Counters::CounterType::Mutagen, IsPast(quest, 3, 0));
+    }
+    ShowCount(UI::Counters::CounterType::Meat, meat);
+    ShowCount(UI::Counters::CounterType::Mutagen, mutagen);
     if (UI::Potions::Potions* potions = UI::Potions::Potions::Instance())
         if (UI::Potions::Potion* heal = (*potions)[UI::Potions::PotionType::Heal])
             heal->UpdateCount(healPotions, false);
@@ -251,13 +273,14 @@ void GameManager::SavePlayer(Saves::SaveData& data) const
     if (playerUpgrades) data.player.parameterUpgrades = playerUpgrades->CastParameterUpgrades();
 }
 
-// One count's change: it holds at the int32 limits, the analytics see the flow, gains reach the running
-// statistics, and the count's event follows.
+// One count's change: it holds at the int32 limits, its HUD counter shows it, the analytics see the flow,
+// gains reach the running statistics, and the count's event follows.
 void GameManager::ChangeCount(int32_t& count, int32_t delta, const char* resource,
                               void (Statistics::StatisticsDataObject::*addGain)(int),
-                              engine::Event<>& changed)
+                              engine::Event<>& changed, std::optional<UI::Counters::CounterType> hud)
 {
     count = engine::Mathf::SaturatingAdd(count, delta);
+    if (hud) ShowCount(*hud, count);
     if (analyticsWrapper)
         analyticsWrapper->ResourceFlow(resource, static_cast<float>(delta), static_cast<float>(count));
     if (delta > 0 && statistics) (statistics->*addGain)(delta);
@@ -266,19 +289,20 @@ void GameManager::ChangeCount(int32_t& count, int32_t delta, const char* resourc
 
 void GameManager::ChangeMeat(int32_t delta)
 {
-    ChangeCount(meat, delta, "Meat", &Statistics::StatisticsDataObject::AddMeat, OnMeatCountChanged);
+    ChangeCount(meat, delta, "Meat", &Statistics::StatisticsDataObject::AddMeat, OnMeatCountChanged,
+                UI::Counters::CounterType::Meat);
 }
 
 void GameManager::ChangeMutagen(int32_t delta)
 {
     ChangeCount(mutagen, delta, "Mutagen", &Statistics::StatisticsDataObject::AddMutagen,
-                OnMutagenCountChanged);
+                OnMutagenCountChanged, UI::Counters::CounterType::Mutagen);
 }
 
 void GameManager::ChangeHopletsRVTickets(int32_t delta)
 {
     ChangeCount(hopletsRVTickets, delta, "Hoplets", &Statistics::StatisticsDataObject::AddHopletsRVTickets,
-                OnHopletsRVTicketsCountChanged);
+                OnHopletsRVTicketsCountChanged, std::nullopt);
 }
 
 void GameManager::ChangeHealPotionsCount(int32_t delta)
@@ -326,6 +350,5 @@ void GameManager::OnDestroy()
         instances.Release(*this);
         instances.Release<IPlayerLevelSource>(*this);
         instances.Release<IGameSession>(*this);
-        instances.Release<IQuestGate>(*this);
     }
 }

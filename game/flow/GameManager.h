@@ -16,9 +16,11 @@
 #include "game/player/data/PlayerModel.h"
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "game/quests/QuestManager.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/hud/Counters.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "game/world/army/ArmyController.h"
 #include "game/world/spiders/data/SpiderModel.h"
@@ -27,16 +29,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// The central component of the game scene "Main": the four counts with their change operations and
 /// events, the references through which the game reaches the scene's managers and settings assets, the
 /// pause switch, and the two orders in which every subsystem is restored from the save document and copied
 /// back into it. The first instance wins.
-class GameManager : public engine::Component,
-                    public IPlayerLevelSource,
-                    public IGameSession,
-                    public IQuestGate
+class GameManager : public engine::Component, public IPlayerLevelSource, public IGameSession
 {
     SILK_TYPE(GameManager)
 
@@ -81,6 +81,10 @@ class GameManager : public engine::Component,
     engine::Handle<Nest::MutagenGenerator> mutagenGenerator;
     /// The army's capacity book.
     ArmyController* armyController = nullptr;
+    /// The quest line of the game scene.
+    engine::Handle<QuestSystem::QuestManager> questManager;
+    /// The HUD counters.
+    engine::Handle<UI::Counters::Counters> counters;
 
     template <class V> void Fields(V& v)
     {
@@ -94,6 +98,8 @@ class GameManager : public engine::Component,
         v("NestMediator", nestMediator);
         v("MutagenGenerator", mutagenGenerator);
         v("ArmyController", armyController);
+        v("QuestManager", questManager);
+        v("counters", counters);
         v("PlayerModel", playerModel);
         v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);
@@ -136,22 +142,25 @@ class GameManager : public engine::Component,
     /// Changes the heal potions.
     void ChangeHealPotionsCount(int32_t delta) override;
 
+    /// OnMeatCountChanged.
+    engine::Event<>& MeatCountChanged() override { return OnMeatCountChanged; }
+    /// OnMutagenCountChanged.
+    engine::Event<>& MutagenCountChanged() override { return OnMutagenCountChanged; }
+
     /// Pauses (time scale 0) or resumes (time scale 1) the game.
     void PauseGame(bool pause) override;
     /// Copies every subsystem's state into the document and has the writer store it; forceSave also
     /// flushes to disk. Writes nothing until the restore has completed.
-    void Save(bool forceSave);
-    /// Whether the whole restore has run, the nest's included; saves write nothing before.
+    void Save(bool forceSave) override;
+    /// Whether the whole restore has run, the nest's and the quest line's included; saves write nothing
+    /// before.
     bool RestoreCompleted() const;
     /// The restore order; run once by the start routine.
     void Load();
     /// The document's player record (null before the restore).
     Saves::PlayerData* GetPlayerData();
-    /// The live quest position (null until the restore has run): the world's quest gate. The game manager
-    /// serves the position restored from the save document until the quest line provides its own.
+    /// The world's quest gate (the quest line), or null.
     const IQuestGate* QuestGate() const;
-    /// The restored quest position (the gate this manager serves).
-    IDPairValue IDPair() const override;
 
     /// Whether a quest position is past (block, quest): a later block, or the same block at a later quest.
     static bool IsPast(const Saves::QuestData& quest, int32_t block, int32_t questIndex);
@@ -166,12 +175,14 @@ class GameManager : public engine::Component,
 
 private:
     void LoadUI(const Saves::QuestData& quest);
+    void ShowCount(UI::Counters::CounterType type, int32_t count) const;
     void SavePlayer(Saves::SaveData& data) const;
     engine::Routine GameStart();
     engine::Routine PeriodicInterstitial();
     engine::Routine NestRoutine(Saves::QuestData quest);
     void ChangeCount(int32_t& count, int32_t delta, const char* resource,
-                     void (Statistics::StatisticsDataObject::*addGain)(int), engine::Event<>& changed);
+                     void (Statistics::StatisticsDataObject::*addGain)(int), engine::Event<>& changed,
+                     std::optional<UI::Counters::CounterType> hud);
 
     std::shared_ptr<Saves::SaveData> saveData;
     Player::Data::PlayerModel* playerModel = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/event/Event.h"
 #include "engine/math/Vector3.h"
-#include "game/core/IPlayerParameters.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/core/saves/SaveData.h"
 #include "game/player/data/PlayerParameter.h"
 #include "game/player/data/upgrades/PlayerUpgrade.h"
@@ -26,7 +26,7 @@ class PlayerUpgrades;
 /// The player's spider: its fixed tuning, its body size, and the rules that turn the level (from the
 /// mutation tree), the current branch and the bought upgrades into the parameter values the states use.
 /// Also the sender of the level-up event most of the game listens to.
-class PlayerModel : public engine::SettingsAsset, public IPlayerParameters
+class PlayerModel : public PlayerProgress::IPlayerParameters
 {
     SILK_TYPE(PlayerModel)
 
@@ -89,9 +89,9 @@ class PlayerModel : public engine::SettingsAsset, public IPlayerParameters
     float RadiusModifier() const { return radiusModifier; }
 
     /// The Value of the first starter entry of type p, 0 if none.
-    int32_t GetStarterParameter(Upgrades::PlayerUpgrade::Parameter p) const;
+    int32_t GetStarterParameter(Upgrades::PlayerUpgrade::Parameter p) const override;
     /// starter + the current branch's modifier × (Level − 1) + the upgrades' value, held to the int range.
-    int32_t GetParameterValue(Upgrades::PlayerUpgrade::Parameter p) const;
+    int32_t GetParameterValue(Upgrades::PlayerUpgrade::Parameter p) const override;
     /// Restore at start: the saved current branch with its level and experience (level 1 and no experience
     /// without a record), then the shape of that level, growth stopping at MAX_SHAPE_LEVEL.
     void InitModel(const Saves::PlayerData& data);

@@ -41,9 +41,14 @@ void Potions::Start()
 
 engine::Routine Potions::HideByQuest()
 {
-    co_yield engine::WaitUntil{[this] { return engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>() != nullptr; }};
+    co_yield engine::WaitUntil{[this]
+                               {
+                                   const IQuestGate* gate =
+                                       engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>();
+                                   return gate && gate->IsQuestslineInitalized();
+                               }};
     const IQuestGate* gate = engine::SingleInstances::Of(GetWorld()).Get<IQuestGate>();
-    if (gate->IDPair().block <= 1)
+    if (gate && gate->IDPair().block <= 1)
         if (Potion* heal = (*this)[PotionType::Heal]) heal->GetGameObject().SetActive(false);
 }
 

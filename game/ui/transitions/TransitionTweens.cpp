@@ -61,6 +61,18 @@ engine::Tweener<engine::Color> TransitionTweens::ColorTo(engine::Graphic& graphi
     return tween;
 }
 
+engine::Sequence TransitionTweens::Flash(engine::Graphic& graphic, const engine::Color& flash,
+                                         const engine::Color& rest)
+{
+    engine::TweenManager& tweens = engine::TweenManager::Of(graphic.GetWorld());
+    engine::Sequence sequence = tweens.CreateSequence();
+    sequence.Append(ColorTo(graphic, flash, 0.05f))
+        .AppendInterval(0.06f)
+        .Append(ColorTo(graphic, rest, 0.5f));
+    sequence.SetTarget(&graphic).SetUnscaled(true);
+    return sequence;
+}
+
 void TransitionTweens::Kill(engine::RectTransform& rect)
 {
     // Scale and rotation tweens target the transform, position tweens the rectangle.

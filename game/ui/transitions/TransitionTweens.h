@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
 namespace engine
@@ -30,6 +31,9 @@ public:
     /// A graphic's colour to `end` over `duration` seconds.
     static engine::Tweener<engine::Color> ColorTo(engine::Graphic& graphic, const engine::Color& end,
                                                   float duration);
+    /// A flash of a graphic: to `flash` in 0.05 s, held 0.06 s, back to `rest` in 0.5 s.
+    static engine::Sequence Flash(engine::Graphic& graphic, const engine::Color& flash,
+                                  const engine::Color& rest);
     /// Kills the element's running tweens (position, scale and rotation ones alike) without completing them.
     static void Kill(engine::RectTransform& rect);
 };

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
-#include "game/core/IPlayerParameters.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/core/util/Currency.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
 
@@ -17,7 +17,7 @@ using Spiders::Data::SpiderType;
 
 int ArmyController::MaxArmySize() const
 {
-    const IPlayerParameters* player = Player();
+    const PlayerProgress::IPlayerParameters* player = Player();
     const int fromPlayer = player ? player->ArmySizeParameter() : 0;
     return engine::Mathf::SaturatingAdd(_additionalArmySize, fromPlayer);
 }
@@ -127,11 +127,11 @@ std::string ArmyController::GetIconCircleBackground(const SpiderModel* model) co
 
 int ArmyController::PlayerLevel() const
 {
-    const IPlayerParameters* player = Player();
+    const PlayerProgress::IPlayerParameters* player = Player();
     return player ? player->Level() : 0;
 }
 
-const IPlayerParameters* ArmyController::Player() const
+const PlayerProgress::IPlayerParameters* ArmyController::Player() const
 {
     return playerModel;
 }

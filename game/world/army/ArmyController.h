@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/IPlayerParameters.h"
+#include "game/core/IPlayerUpgrades.h"
 
 namespace Spiders::Prices
 {
@@ -29,7 +29,7 @@ class ArmyController : public engine::SettingsAsset
     /// Breed prices.
     Spiders::Prices::SpidersPrices* spidersPrices = nullptr;
     /// The player's model (the army-size parameter, the level); read through IPlayerParameters.
-    IPlayerParameters* playerModel = nullptr;
+    PlayerProgress::IPlayerParameters* playerModel = nullptr;
     /// The breed groups.
     std::vector<Spiders::Data::GroupData> GroupsData;
 
@@ -94,7 +94,7 @@ class ArmyController : public engine::SettingsAsset
 
 private:
     int PlayerLevel() const;
-    const IPlayerParameters* Player() const;
+    const PlayerProgress::IPlayerParameters* Player() const;
 
     std::vector<Spiders::Data::SpiderModel*> _spidersModels;
     int _bookedCapacity = 0;

@@ -36,6 +36,11 @@ public:
     };
 
     bool HasBranch(int32_t id) const override { return branches.count(id) > 0; }
+    // The migration reads no current branch.
+    int32_t Level() const override { return 1; }
+    int32_t CurrentExperience() const override { return 0; }
+    int32_t MinLevelExperience() const override { return 0; }
+    int32_t MaxLevelExperience() const override { return 0; }
     bool HasChildBranches(int32_t id) const override
     {
         auto it = branches.find(id);
@@ -284,7 +289,8 @@ TEST_F(SaveDataObjectPrefsTest, WithoutATreeTheMigrationChangesNothing)
 TEST_F(SaveDataObjectPrefsTest, EveryUnreadableStoredDocumentIsSetAsideAndTheGameStartsNew)
 {
     // Nesting this deep crashed the game on every start while the text stayed in place.
-    const std::string deep = "{\"quest\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"x\": 1}";
+    const std::string deep =
+        "{\"quest\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"x\": 1}";
     const std::vector<std::string> texts{"{\"quest\": {\"blockID\": 3,", "[1, 2]", "\"text\"",
                                          R"({"quest": {"blockID": "three"}})", deep};
     const std::string base = "PrefsSaves-corrupt-20260101T120000";

@@ -67,9 +67,15 @@ protected:
     void BootToGame()
     {
         Boot();
-        ASSERT_TRUE(FramesUntil(
-            [] { return GameManager::Instance() && GameManager::Instance()->RestoreCompleted(); }))
-            << "the game never finished restoring";
+        ASSERT_TRUE(FramesUntil([] { return GameRestored(); })) << "the game never finished restoring";
+    }
+
+    /// Whether the whole restore has run, the nest's and the quest line's included (from then on a save
+    /// writes).
+    static bool GameRestored()
+    {
+        const GameManager* game = GameManager::Instance();
+        return game && game->RestoreCompleted();
     }
 
     /// Whether a scene of that name is loaded.

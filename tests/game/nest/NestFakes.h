@@ -51,7 +51,13 @@ public:
     EventsManager* Events() const override { return nullptr; }
     IDPairValue IDPair() const override { return position; }
     int32_t GlobalIndex() const override { return global; }
+    bool IsQuestslineInitalized() const override { return true; }
     int32_t PlayerLevel() const override { return level; }
+    engine::Event<>& MeatCountChanged() override { return meatChanged; }
+    engine::Event<>& MutagenCountChanged() override { return mutagenChanged; }
+    void Save(bool) override {}
+    engine::Event<> meatChanged;
+    engine::Event<> mutagenChanged;
 };
 
 /// The hole's button, recording what the hole asks of it. A hide may be refused as during the button's

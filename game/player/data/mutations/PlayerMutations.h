@@ -66,13 +66,20 @@ class PlayerMutations : public Saves::IMutationTree
 
     /// The player's level: the current branch's level plus the level count of every ancestor; 1 without
     /// a current branch.
-    int32_t Level() const;
+    int32_t Level() const override;
+    /// The current branch's experience (0 without a current branch).
+    int32_t CurrentExperience() const override { return currentBranch ? currentBranch->Experience : 0; }
+    /// The experience at which the current branch's level ends (0 without a current branch).
+    int32_t MaxLevelExperience() const override
+    {
+        return currentBranch ? currentBranch->MaxLevelExperience() : 0;
+    }
     /// The branch with that id (the first one), or null.
     Branch* GetBranch(int32_t id) const;
     /// The asset of the current branch, or null.
     BranchData* GetCurrentBranchData() const;
     /// The experience at which the current level starts (0 without a current branch).
-    int32_t MinLevelExperience() const;
+    int32_t MinLevelExperience() const override;
     /// The experience at which b's current level starts: the previous level's threshold; at level 0 the
     /// root's first threshold, or for a child the parent's threshold at its saved level.
     int32_t GetBranchMinLevelExperience(const Branch& b) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IPlayerUpgrades.h"
 #include "game/core/util/Currency.h"
 
 #include <cstdint>
@@ -14,18 +15,7 @@ namespace Player::Data::Upgrades
 struct PlayerUpgrade
 {
     /// The player parameters; the numbers are what content, saves and mutation branches store.
-    enum class Parameter : int32_t
-    {
-        Health = 0,
-        Damage = 1,
-        Speed = 2,
-        Capacity = 3,
-        Regeneration = 4,
-        ArmySize = 5,
-        Cocooning_time = 6,
-        Weaving_time = 7,
-        None = 99,
-    };
+    using Parameter = PlayerProgress::UpgradeParameter;
 
     /// A price band: the price in one currency over a range of upgrade levels, growing one step per level.
     struct Price

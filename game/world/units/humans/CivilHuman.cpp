@@ -3,7 +3,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/core/IPlayerParameters.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/world/units/IThreat.h"
 #include "game/world/units/UnitsIndex.h"
 #include "game/world/units/UnitsManager.h"

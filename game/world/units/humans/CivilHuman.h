@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/IPlayerParameters.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/world/units/humans/Human.h"
 
 namespace Units
@@ -22,7 +22,7 @@ class CivilHuman : public Human
     static constexpr int RUN_LAYER = 1;
 
     /// The player's tuning (its sight is the player's reach as a threat).
-    IPlayerParameters* playerModel = nullptr;
+    PlayerProgress::IPlayerParameters* playerModel = nullptr;
 
     template <class V> void Fields(V& v)
     {
