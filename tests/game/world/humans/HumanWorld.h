@@ -40,6 +40,8 @@ class QuestAt final : public engine::Component, public IQuestGate
 public:
     IDPairValue at;
     IDPairValue IDPair() const override { return at; }
+    int32_t GlobalIndex() const override { return 0; }
+    bool IsQuestslineInitalized() const override { return true; }
 };
 
 struct HumanWorld
