@@ -5,6 +5,12 @@
 namespace Tessarin::Cloud
 {
 
+CloudConnector& CloudConnector::Shared()
+{
+    static CloudConnector connector;
+    return connector;
+}
+
 ICloudAdapter& CloudConnector::Install(std::unique_ptr<ICloudAdapter> adapter)
 {
     sharedAdapter = std::move(adapter);

@@ -20,6 +20,8 @@ public:
     /// Raised when the adapter took a new configuration from the backend.
     engine::Event<> OnConfigUpdatedEvent;
 
+    /// The connector of the process.
+    static CloudConnector& Shared();
     /// Makes a new adapter of type T the shared one and opens it with the data.
     template <class T> void Initialize(const ParseInitializationData& data)
     {

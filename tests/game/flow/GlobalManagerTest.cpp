@@ -1,4 +1,7 @@
 #include "game/flow/GlobalManager.h"
+#if SILK_DEVELOPER_BUILD
+#include "game/services/cloud/CloudConnector.h"
+#endif
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/game/flow/GlobalManagerFixture.h"
@@ -135,6 +138,7 @@ TEST(GlobalManagerCloud, ReadsTheDeploymentSettingsAndNeverLogsTheirValues)
     EXPECT_EQ(global->CloudSettings()->applicationId, "app-0123456789");
     EXPECT_EQ(global->CloudSettings()->clientKey, "key-9876543210");
     EXPECT_EQ(global->CloudSettings()->serverAddress, "https://cloud.example");
+    EXPECT_TRUE(Tessarin::Cloud::CloudConnector::IsInitialized()) << "the connection is opened with them";
 
     std::ofstream(dir / "partial.json") << R"({"applicationId": "app-0123456789", "clientKey": ""})";
     EXPECT_FALSE(global->InitCloud(dir / "partial.json"));
@@ -143,6 +147,7 @@ TEST(GlobalManagerCloud, ReadsTheDeploymentSettingsAndNeverLogsTheirValues)
         EXPECT_EQ(line.text.find("app-0123456789"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("key-9876543210"), std::string::npos) << line.text;
     }
+    Tessarin::Cloud::CloudConnector::Shutdown();
 }
 
 TEST(GlobalManagerCloud, DevToolsSwitchTheDebugConsoleOn)
