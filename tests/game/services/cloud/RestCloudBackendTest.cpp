@@ -7,6 +7,7 @@
 #include "game/services/cloud/ParseCloudAdapter.h"
 #include "tests/support/QuietLog.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,7 @@ TEST_F(RestCloudBackendServerTest, TheAdapterStoresListsAndDeletesSavesOnTheServ
     adapter->GetDevNamesListAsync(fail, [&](std::vector<std::string> got) { names = std::move(got); });
     ASSERT_TRUE(rest->WaitForAll(10));
     EXPECT_EQ(failure, "");
+    std::sort(names.begin(), names.end()); // the server keeps no order without one asked
     EXPECT_EQ(names, (std::vector<std::string>{"ann", "bo\"b&where={}"}));
 
     // A name with quotes and query characters reaches the where clause as a value.
