@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #if SILK_DEVELOPER_BUILD
+#include "engine/event/Connection.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/ui/developer/CheatMenuManager.h"
+#include "game/core/StatisticsDataObject.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/developer/CheatMenuManager.h"
+#include "game/nest/Barn.h"
+#include "game/player/components/PlayerExperience.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 #include "tests/support/TestWorld.h"
 #endif
 
@@ -122,6 +128,84 @@ TEST_P(CheatMenuLanguageTest, SelectsTheNextLanguageAndStoresItAtOnce)
     EXPECT_EQ(localization.SelectedIndex(), c.expectedIndex);
     EXPECT_EQ(tw->Prefs().GetInt(CheatMenuManager::LocaleIndex, -1), c.expectedIndex);
     EXPECT_GT(tw.PrefsBackend().SaveCount(), flushes);
+}
+
+/// The menu over the real game: every cheat must go through the game's own operations, so the counts, their
+/// events, the running totals and the saved document follow.
+class CheatMenuInGameTest : public silk::test::StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        BootToGame();
+        game = GameManager::Instance();
+        experience = tw->FindObjectOfType<Player::Components::PlayerExperience>();
+        barn = tw->FindObjectOfType<Nest::Barn>();
+        ASSERT_TRUE(experience && barn) << "the game scene has a player and a barn";
+        engine::GameObject* object = tw->CreateGameObject("CheatMenu");
+        object->SetActive(false);
+        menu = object->AddComponent<CheatMenuManager>();
+        menu->playerExperienceController = experience;
+        menu->barn = barn;
+        menu->meatCountText = object->AddComponent<engine::Text>();
+        object->SetActive(true);
+        Frame();
+    }
+
+    GameManager* game = nullptr;
+    Player::Components::PlayerExperience* experience = nullptr;
+    Nest::Barn* barn = nullptr;
+    CheatMenuManager* menu = nullptr;
+};
+
+TEST_F(CheatMenuInGameTest, CurrencyCheatsChangeTheCountsWithTheirEventsTotalsAndSave)
+{
+    const int meat = game->Meat();
+    const int mutagen = game->Mutagen();
+    const int meatTotal = game->statistics->MeatCount();
+    int meatChanged = 0;
+    engine::ScopedConnection connection(GameManager::OnMeatCountChanged.Add([&] { ++meatChanged; }));
+
+    menu->BtnMeat();
+    menu->BtnMutagen();
+    EXPECT_EQ(game->Meat(), meat + 100);
+    EXPECT_EQ(game->Mutagen(), mutagen + 100);
+    EXPECT_EQ(meatChanged, 1);
+    EXPECT_EQ(game->statistics->MeatCount(), meatTotal + 100);
+
+    menu->StatisticsUpdate();
+    EXPECT_EQ(menu->meatCountText->GetText(), "MeatCount :" + std::to_string(meatTotal + 100));
+
+    game->Save(true);
+    EXPECT_NE(StoredSaves().find(std::to_string(meat + 100)), std::string::npos) << StoredSaves();
+}
+
+TEST_F(CheatMenuInGameTest, TheExperienceCheatAddsFifteenPercentOfTheLevelsSpan)
+{
+    const int before = experience->CurrentExperience();
+    const int span = experience->MaxLevelExperience() - experience->MinLevelExperience();
+    const int total = game->statistics->PlayerExpCount();
+    menu->BtnAddExp();
+    const int gained = span * 15 / 100;
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(game->statistics->PlayerExpCount(), total + gained);
+    if (before + gained < experience->MaxLevelExperience())
+        EXPECT_EQ(experience->CurrentExperience(), before + gained);
+}
+
+TEST_F(CheatMenuInGameTest, TheCocoonCheatFillsAFreePlaceAndDoesNothingOnceTheBarnIsFull)
+{
+    const int places = static_cast<int>(barn->Points().size());
+    ASSERT_GT(places, 0);
+    const int stored = barn->AvailableCount();
+    menu->BtnAddCocoonBarn();
+    EXPECT_EQ(barn->AvailableCount(), stored + 1);
+    while (!barn->IsFull())
+        menu->BtnAddCocoonBarn();
+    const int full = barn->AvailableCount();
+    menu->BtnAddCocoonBarn();
+    EXPECT_EQ(barn->AvailableCount(), full);
+    EXPECT_LE(full, places);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CheatMenuLanguageTest,

@@ -2,7 +2,13 @@
 
 #if SILK_DEVELOPER_BUILD
 
+#include "engine/event/Connection.h"
+#include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "game/flow/developer/SavesListElement.h"
 #include "game/services/cloud/CloudData.h"
 
 #include <functional>
@@ -35,9 +41,10 @@ public:
     /// The class the panel's delete is limited to.
     static constexpr const char* SAVES_CLASS = "Saves";
 
-    /// The stored-data writer whose document is uploaded and replaced on load.
+    /// The stored-data writer whose document is uploaded and replaced on load (the global manager's when
+    /// left empty).
     Saves::SaveDataObjectPrefs* savesDataObject = nullptr;
-    /// Where the level of an upload is read.
+    /// Where the level of an upload is read (the game manager when left null).
     IPlayerLevelSource* playerMutations = nullptr;
     /// The adapter the requests go to; the shared one of the connector when left null.
     ICloudAdapter* adapter = nullptr;
@@ -47,6 +54,36 @@ public:
     std::function<void()> reloadGame;
     /// The application's version text of an upload (the build's when left empty).
     std::string version;
+
+    /// The panel's window, hidden on close.
+    engine::Handle<engine::GameObject> mainContainer;
+    /// The busy indicator, shown while a request runs.
+    engine::Handle<engine::GameObject> statusIndicator;
+    /// The close button.
+    engine::Handle<engine::Button> buttonClose;
+    /// The developer names.
+    engine::Handle<engine::Dropdown> devNamesDropdown;
+    /// The button that fetches the names.
+    engine::Handle<engine::Button> buttonRefreshNames;
+    /// The button that uploads the current game.
+    engine::Handle<engine::Button> buttonSave;
+    /// Where the rows go.
+    engine::Handle<engine::GameObject> savesElementsContainer;
+    /// The row each stored save is copied from.
+    engine::Handle<UI::SavesListElement> savesListElementTemplate;
+
+    template <class V> void Fields(V& v)
+    {
+        v("mainContainer", mainContainer);
+        v("statusIndicator", statusIndicator);
+        v("buttonClose", buttonClose);
+        v("devNamesDropdown", devNamesDropdown);
+        v("buttonRefreshNames", buttonRefreshNames);
+        v("buttonSave", buttonSave);
+        v("savesElementsContainer", savesElementsContainer);
+        v("savesListElementTemplate", savesListElementTemplate);
+        v("savesDataObject", savesDataObject);
+    }
 
     /// Whether the name list can be used.
     bool NamesListEnabled() const { return namesListEnabled; }
@@ -64,6 +101,8 @@ public:
     const std::vector<std::string>& NameOptions() const { return nameOptions; }
     /// The rows of the saves list, in the order received.
     const std::vector<SavesElementData>& Rows() const { return rows; }
+    /// The row objects made from the template, in the same order.
+    const std::vector<engine::Handle<UI::SavesListElement>>& RowElements() const { return rowElements; }
 
     /// A row's date as shown: UTC as MM/dd/yyyy HH:mm:ss.
     static std::string RowDateText(const SavesElementData& row);
@@ -97,12 +136,18 @@ private:
     bool RefuseWithoutConnection();
     void RequestStarted();
     void RequestFinished();
+    // Puts the widgets in step with the panel's state.
+    void ShowState();
+    // Replaces the row objects by one per save.
+    void ShowRows();
     // A callback that runs only while this panel still exists.
     template <class F> auto Guarded(F f);
 
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::vector<std::string> nameOptions;
     std::vector<SavesElementData> rows;
+    std::vector<engine::Handle<UI::SavesListElement>> rowElements;
+    std::vector<engine::ScopedConnection> widgetConnections;
     std::string currentUserName;
     bool isRequestInProgress = false;
     bool namesListEnabled = false;

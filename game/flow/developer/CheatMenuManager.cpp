@@ -1,9 +1,10 @@
 #if SILK_DEVELOPER_BUILD
 
-#include "game/ui/developer/CheatMenuManager.h"
+#include "game/flow/developer/CheatMenuManager.h"
 
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/flow/GameManager.h"
@@ -49,6 +50,8 @@ std::optional<Spiders::Data::SpiderType> CheatMenuManager::SpiderTypeOfSpawnInde
 
 void CheatMenuManager::Start()
 {
+    if (!statistics)
+        if (GameManager* game = GameManager::Instance()) statistics = game->statistics;
     SetActive(controlButtons, true);
     EnableCheatMenu(false);
     ShowCurrentPage();

@@ -1,8 +1,9 @@
 #if SILK_DEVELOPER_BUILD
 
-#include "game/services/cloud/CloudSaveManager.h"
+#include "game/flow/developer/CloudSaveManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -71,11 +72,55 @@ void CloudSaveManager::Start()
         {
             if (GlobalManager* global = GlobalManager::Instance()) global->Reload();
         };
+    if (!savesDataObject)
+        if (GlobalManager* global = GlobalManager::Instance()) savesDataObject = global->savedData;
+    if (!playerMutations) playerMutations = GameManager::Instance();
     if (version.empty()) version = ApplicationSettings::CurrentVersion();
     isRequestInProgress = false;
     namesListEnabled = false;
     saveEnabled = false;
+    if (engine::Button* b = buttonClose.Get())
+        widgetConnections.emplace_back(b->AddListener(this, [this] { Close(); }));
+    if (engine::Button* b = buttonRefreshNames.Get())
+        widgetConnections.emplace_back(b->AddListener(this, [this] { RefreshNames(); }));
+    if (engine::Button* b = buttonSave.Get())
+        widgetConnections.emplace_back(b->AddListener(this, [this] { SavePressed(); }));
+    if (engine::Dropdown* d = devNamesDropdown.Get())
+        widgetConnections.emplace_back(d->OnValueChanged().Add(
+            this,
+            [this](int index) { ChooseName(index < 0 ? nameOptions.size() : static_cast<size_t>(index)); }));
+    ShowState();
     RefuseWithoutConnection();
+}
+
+void CloudSaveManager::ShowState()
+{
+    if (engine::GameObject* o = statusIndicator.Get()) o->SetActive(isRequestInProgress);
+    if (engine::Dropdown* d = devNamesDropdown.Get()) d->SetInteractable(namesListEnabled);
+    if (engine::Button* b = buttonSave.Get()) b->SetInteractable(saveEnabled && Connected());
+    if (engine::Button* b = buttonRefreshNames.Get()) b->SetInteractable(Connected());
+}
+
+void CloudSaveManager::ShowRows()
+{
+    for (const auto& row : rowElements)
+        if (UI::SavesListElement* element = row.Get()) GetWorld().Destroy(&element->GetGameObject());
+    rowElements.clear();
+    UI::SavesListElement* original = savesListElementTemplate.Get();
+    if (!original) return;
+    engine::GameObject* container = savesElementsContainer.Get();
+    for (const SavesElementData& save : rows)
+    {
+        engine::GameObject* copy = GetWorld().Instantiate(original->GetGameObject(),
+                                                          container ? &container->GetTransform() : nullptr);
+        copy->SetActive(true);
+        auto* element = copy->GetComponent<UI::SavesListElement>();
+        if (!element) continue;
+        element->SetData(save);
+        element->OnDeletePressedEvent.Add(this, [this](const std::string& id) { DeletePressed(id); });
+        element->OnLoadPressedEvent.Add(this, [this](const std::string& text) { LoadPressed(text); });
+        rowElements.emplace_back(element);
+    }
 }
 
 void CloudSaveManager::Update()
@@ -92,6 +137,7 @@ void CloudSaveManager::Update()
 void CloudSaveManager::OnDestroy()
 {
     alive.reset();
+    widgetConnections.clear();
 }
 
 void CloudSaveManager::RequestStarted()
@@ -99,6 +145,7 @@ void CloudSaveManager::RequestStarted()
     isRequestInProgress = true;
     namesListEnabled = false;
     saveEnabled = false;
+    ShowState();
 }
 
 void CloudSaveManager::RequestFinished()
@@ -106,6 +153,7 @@ void CloudSaveManager::RequestFinished()
     isRequestInProgress = false;
     namesListEnabled = true;
     saveEnabled = !currentUserName.empty();
+    ShowState();
 }
 
 void CloudSaveManager::RefreshNames()
@@ -131,6 +179,13 @@ void CloudSaveManager::RefreshNames()
                                             Write("Received " + std::to_string(names.size()) + " names");
                                             namesListEnabled = true;
                                             nameOptions = std::move(names);
+                                            if (engine::Dropdown* d = devNamesDropdown.Get())
+                                            {
+                                                d->ClearOptions();
+                                                d->AddOptions(nameOptions);
+                                                d->SetValueWithoutNotify(0);
+                                                d->RefreshShownValue();
+                                            }
                                             // The first name is chosen quietly, so its saves are fetched
                                             // once.
                                             currentUserName = nameOptions.front();
@@ -156,6 +211,7 @@ void CloudSaveManager::RefreshSavesList()
                                       {
                                           Write("Saves Retrieve Error: " + message);
                                           rows.clear();
+                                          ShowRows();
                                           RequestFinished();
                                       }),
                                   Guarded(
@@ -163,6 +219,7 @@ void CloudSaveManager::RefreshSavesList()
                                       {
                                           Write("Saves Retrieve Success");
                                           rows = std::move(saves);
+                                          ShowRows();
                                           RequestFinished();
                                       }));
 }
@@ -208,7 +265,7 @@ void CloudSaveManager::LoadPressed(const std::string& savedData)
 void CloudSaveManager::Close()
 {
     engine::GameObject& self = GetGameObject();
-    self.SetActive(false);
+    if (engine::GameObject* container = mainContainer.Get()) container->SetActive(false);
     engine::Transform* parent = self.GetTransform().Parent();
     GetWorld().Destroy(parent ? &parent->GetGameObject() : &self);
 }

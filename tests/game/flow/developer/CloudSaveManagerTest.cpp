@@ -1,9 +1,14 @@
 #if SILK_DEVELOPER_BUILD
 
-#include "game/services/cloud/CloudSaveManager.h"
+#include "game/flow/developer/CloudSaveManager.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 #include "game/core/ApplicationSettings.h"
 #include "game/core/IPlayerLevelSource.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
@@ -235,6 +240,96 @@ TEST_F(CloudSaveManagerTest, WithoutAConnectionNothingIsAskedAndOneLineSaysSo)
     EXPECT_EQ(reloads, 0);
     EXPECT_FALSE(panel->SaveEnabled());
     EXPECT_FALSE(panel->NamesListEnabled());
+}
+
+// The panel's own widgets: its buttons and name list drive it, and each stored save becomes a row copied from
+// the template whose buttons load and delete that save.
+TEST_F(CloudSaveManagerTest, TheWidgetsDriveThePanelAndEachSaveIsARowThatLoadsAndDeletesIt)
+{
+    engine::GameObject* canvas = tw->CreateGameObject("CloudCanvas");
+    engine::GameObject* object = tw->CreateGameObject("CloudSaves");
+    object->GetTransform().SetParent(&canvas->GetTransform());
+    object->SetActive(false);
+    const auto child = [&](const char* name)
+    {
+        engine::GameObject* made = tw->CreateGameObject(name);
+        made->GetTransform().SetParent(&object->GetTransform());
+        return made;
+    };
+    CloudSaveManager* panel = object->AddComponent<CloudSaveManager>();
+    panel->mainContainer = child("Main");
+    panel->statusIndicator = child("Busy");
+    panel->buttonClose = child("Close")->AddComponent<engine::Button>();
+    panel->buttonRefreshNames = child("Refresh")->AddComponent<engine::Button>();
+    panel->buttonSave = child("Save")->AddComponent<engine::Button>();
+    panel->devNamesDropdown = child("Names")->AddComponent<engine::Dropdown>();
+    panel->savesElementsContainer = child("Rows");
+    engine::GameObject* rowObject = child("Row");
+    auto* row = rowObject->AddComponent<UI::SavesListElement>();
+    row->versionText = rowObject->AddComponent<engine::Text>();
+    const auto rowChild = [&](const char* name)
+    {
+        engine::GameObject* made = tw->CreateGameObject(name);
+        made->GetTransform().SetParent(&rowObject->GetTransform());
+        return made;
+    };
+    row->levelText = rowChild("Level")->AddComponent<engine::Text>();
+    row->dateText = rowChild("Date")->AddComponent<engine::Text>();
+    row->buttonDelete = rowChild("Delete")->AddComponent<engine::Button>();
+    row->buttonLoad = rowChild("Load")->AddComponent<engine::Button>();
+    rowObject->SetActive(false);
+    panel->savesListElementTemplate = row;
+    panel->savesDataObject = &writer;
+    panel->playerMutations = &level;
+    panel->adapter = adapter.get();
+    panel->saveGame = [this] { ++saves; };
+    panel->reloadGame = [this] { ++reloads; };
+    object->SetActive(true);
+    tw.Frame();
+
+    EXPECT_FALSE(panel->statusIndicator->ActiveSelf());
+    EXPECT_FALSE(panel->devNamesDropdown->Interactable());
+    EXPECT_FALSE(panel->buttonSave->Interactable());
+    EXPECT_FALSE(panel->buttonSave->Click()) << "no name is chosen yet";
+
+    ASSERT_TRUE(panel->buttonRefreshNames->Click());
+    EXPECT_TRUE(panel->statusIndicator->ActiveSelf());
+    Settle(panel);
+    EXPECT_FALSE(panel->statusIndicator->ActiveSelf());
+    ASSERT_EQ(panel->devNamesDropdown->Options().size(), 2u);
+    EXPECT_EQ(panel->devNamesDropdown->OptionText(0), "ann");
+    EXPECT_EQ(panel->devNamesDropdown->Value(), 0);
+    EXPECT_TRUE(panel->devNamesDropdown->Interactable());
+
+    panel->devNamesDropdown->SetValue(1);
+    Settle(panel);
+    EXPECT_EQ(panel->CurrentUserName(), "bo\"b&x=1");
+    ASSERT_TRUE(panel->buttonSave->Click());
+    Settle(panel);
+    ASSERT_EQ(panel->RowElements().size(), 1u);
+    UI::SavesListElement* shown = panel->RowElements()[0].Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, row);
+    EXPECT_TRUE(shown->GetGameObject().ActiveSelf());
+    EXPECT_EQ(shown->GetTransform().Parent(), &panel->savesElementsContainer->GetTransform());
+    EXPECT_EQ(shown->versionText->GetText(), "1.2.0");
+    EXPECT_EQ(shown->levelText->GetText(), "7");
+    EXPECT_EQ(shown->dateText->GetText(), CloudSaveManager::RowDateText(shown->Data()));
+
+    ASSERT_TRUE(shown->buttonLoad->Click());
+    tw.Frame();
+    EXPECT_EQ(reloads, 1);
+
+    ASSERT_TRUE(shown->buttonDelete->Click());
+    Settle(panel);
+    tw.Frame();
+    EXPECT_TRUE(panel->RowElements().empty());
+    EXPECT_TRUE(store->Objects(ParseCloudAdapter::SAVES_CLASS).empty());
+
+    ASSERT_TRUE(panel->buttonClose->Click());
+    EXPECT_FALSE(panel->mainContainer->ActiveSelf());
+    tw.Frame();
+    EXPECT_EQ(tw->Find("CloudCanvas"), nullptr);
 }
 
 TEST_F(CloudSaveManagerTest, APanelClosedWhileARequestRunsIgnoresItsAnswer)

@@ -47,7 +47,7 @@ public:
     engine::Handle<Player::Components::PlayerExperience> playerExperienceController;
     /// The barn.
     engine::Handle<Nest::Barn> barn;
-    /// The running totals.
+    /// The running totals (the game manager's when left empty).
     Statistics::StatisticsDataObject* statistics = nullptr;
     /// The cloud-save panel made by ShowCloudSavesDialog.
     engine::Handle<engine::GameObject> cloudSavesTemplate;
