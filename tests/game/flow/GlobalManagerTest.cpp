@@ -150,6 +150,37 @@ TEST(GlobalManagerCloud, ReadsTheDeploymentSettingsAndNeverLogsTheirValues)
     Tessarin::Cloud::CloudConnector::Shutdown();
 }
 
+TEST(CloudDeploymentSettingsTest, TheKeysGoOnlyToAnEncryptedAddressOrTheLoopback)
+{
+    silk::test::TempDir dir;
+    const struct
+    {
+        const char* address;
+        bool accepted;
+    } cases[] = {
+        {"https://cloud.example/parse", true},
+        {"http://127.0.0.1:1337/parse", true},
+        {"http://localhost/parse", true},
+        {"http://[::1]:80/parse", true},
+        {"http://cloud.example/parse", false},
+        {"http://127.0.0.1.cloud.example/parse", false},
+        {"http://localhost.cloud.example", false},
+        {"http://localhost:80@cloud.example/parse", false},
+        {"ftp://cloud.example", false},
+        {"https://", false},
+        {"cloud.example", false},
+    };
+    for (const auto& c : cases)
+    {
+        std::ofstream(dir / "cloud.json", std::ios::trunc)
+            << R"({"applicationId": "a", "clientKey": "k", "serverAddress": ")" << c.address << R"("})";
+        std::string why;
+        EXPECT_EQ(CloudDeploymentSettings::Read(dir / "cloud.json", &why).has_value(), c.accepted)
+            << c.address;
+        if (!c.accepted) EXPECT_EQ(why, "the server address is neither https nor on this machine's loopback");
+    }
+}
+
 TEST(GlobalManagerCloud, DevToolsSwitchTheDebugConsoleOn)
 {
     TestWorld tw;
