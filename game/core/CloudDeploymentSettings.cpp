@@ -4,6 +4,28 @@
 #include "engine/json/Json.h"
 
 #include <cstdlib>
+#include <string_view>
+
+namespace
+{
+// The keys travel with every request: only an encrypted address may carry them off this machine. Plain
+// http is for a server on the loopback interface (the test server).
+bool KeysTravelSafely(std::string_view address)
+{
+    constexpr std::string_view HTTPS = "https://", HTTP = "http://";
+    if (address.substr(0, HTTPS.size()) == HTTPS) return address.size() > HTTPS.size();
+    if (address.substr(0, HTTP.size()) != HTTP) return false;
+    const std::string_view rest = address.substr(HTTP.size());
+    const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    // A name before '@' is a user, not the host.
+    if (host.find('@') != std::string_view::npos) return false;
+    for (std::string_view loopback : {"127.0.0.1", "localhost", "[::1]"})
+        if (host == loopback || (host.substr(0, loopback.size()) == loopback &&
+                                 host.size() > loopback.size() && host[loopback.size()] == ':'))
+            return true;
+    return false;
+}
+} // namespace
 
 std::filesystem::path CloudDeploymentSettings::ConfiguredFile()
 {
@@ -30,5 +52,7 @@ std::optional<CloudDeploymentSettings> CloudDeploymentSettings::Read(const std::
         return fail("the settings file is not a settings record");
     if (settings.applicationId.empty() || settings.clientKey.empty() || settings.serverAddress.empty())
         return fail("the settings file lacks a value");
+    if (!KeysTravelSafely(settings.serverAddress))
+        return fail("the server address is neither https nor on this machine's loopback");
     return settings;
 }

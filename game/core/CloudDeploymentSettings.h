@@ -29,7 +29,8 @@ struct CloudDeploymentSettings
     /// The settings file the environment names, or empty when it names none.
     static std::filesystem::path ConfiguredFile();
     /// Reads a settings file: {"applicationId": ..., "clientKey": ..., "serverAddress": ...}, each a
-    /// non-empty text. Nothing when the file is missing or incomplete; the reason (without any value) goes to
+    /// non-empty text, the address https (or plain http on the loopback interface only, since the keys go
+    /// with every request). Nothing when the file is missing or incomplete; the reason (without any value) goes to
     /// `why`.
     static std::optional<CloudDeploymentSettings> Read(const std::filesystem::path& file,
                                                        std::string* why = nullptr);

@@ -11,6 +11,10 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
+#if SILK_DEVELOPER_BUILD
+#include "game/services/cloud/CloudConnector.h"
+#include "game/services/cloud/ParseCloudAdapter.h"
+#endif
 
 SILK_REGISTER_COMPONENT(GlobalManager);
 
@@ -100,6 +104,8 @@ bool GlobalManager::InitCloud(const std::filesystem::path& settingsFile)
         engine::Log::Warning("[GlobalManager] Cloud saves are off, no backend connection is made: " + why);
         return false;
     }
+    Tessarin::Cloud::CloudConnector::Shared().Initialize<Tessarin::Cloud::ParseCloudAdapter>(
+        {cloudSettings->applicationId, cloudSettings->clientKey, cloudSettings->serverAddress});
     return true;
 }
 

@@ -70,7 +70,7 @@ class GlobalManager : public engine::Component, public PoolingSystem::IGameLoade
 #if SILK_DEVELOPER_BUILD
     /// Reads the cloud backend's deployment settings (outside the sources) for the cloud-save connection.
     /// Without them no connection is made and one line says so; the values are never logged. Returns
-    /// whether the settings were found.
+    /// whether the settings were found. With them the shared cloud connector opens its backend adapter.
     bool InitCloud();
     /// InitCloud with the settings file given.
     bool InitCloud(const std::filesystem::path& settingsFile);

@@ -155,13 +155,20 @@ void Barn::Note()
     }
 }
 
+bool Barn::AddLyingCocoon()
+{
+    BarnPoint* point = GetPoint();
+    if (!point) return false;
+    point->AddCocoon(RandomLyingRotation());
+    return true;
+}
+
 void Barn::Update()
 {
     Note();
 #if SILK_DEVELOPER_BUILD
     const engine::Input& input = GetWorld().GetInput();
-    if (input.KeyboardPresent() && input.GetKeyDown(engine::KeyCode::J))
-        if (BarnPoint* point = GetPoint()) point->AddCocoon(RandomLyingRotation());
+    if (input.KeyboardPresent() && input.GetKeyDown(engine::KeyCode::J)) AddLyingCocoon();
 #endif
 }
 

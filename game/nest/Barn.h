@@ -44,6 +44,8 @@ class Barn : public engine::Component, public Units::IBarn
     void JumpToBarn(engine::GameObject& cocoon) override;
     /// Books a random free place; null when there is none.
     BarnPoint* GetPoint();
+    /// Puts a cocoon lying at a random turn into a random free place; false when the barn is full.
+    bool AddLyingCocoon();
     /// Claims a random stored cocoon; null when none is available.
     BarnPoint* GetCocoon();
     /// A random stored cocoon, not claimed; null when none is available.

@@ -1,4 +1,7 @@
 #include "game/flow/GlobalManager.h"
+#if SILK_DEVELOPER_BUILD
+#include "game/services/cloud/CloudConnector.h"
+#endif
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/game/flow/GlobalManagerFixture.h"
@@ -135,6 +138,7 @@ TEST(GlobalManagerCloud, ReadsTheDeploymentSettingsAndNeverLogsTheirValues)
     EXPECT_EQ(global->CloudSettings()->applicationId, "app-0123456789");
     EXPECT_EQ(global->CloudSettings()->clientKey, "key-9876543210");
     EXPECT_EQ(global->CloudSettings()->serverAddress, "https://cloud.example");
+    EXPECT_TRUE(Tessarin::Cloud::CloudConnector::IsInitialized()) << "the connection is opened with them";
 
     std::ofstream(dir / "partial.json") << R"({"applicationId": "app-0123456789", "clientKey": ""})";
     EXPECT_FALSE(global->InitCloud(dir / "partial.json"));
@@ -142,6 +146,38 @@ TEST(GlobalManagerCloud, ReadsTheDeploymentSettingsAndNeverLogsTheirValues)
     {
         EXPECT_EQ(line.text.find("app-0123456789"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("key-9876543210"), std::string::npos) << line.text;
+    }
+    Tessarin::Cloud::CloudConnector::Shutdown();
+}
+
+TEST(CloudDeploymentSettingsTest, TheKeysGoOnlyToAnEncryptedAddressOrTheLoopback)
+{
+    silk::test::TempDir dir;
+    const struct
+    {
+        const char* address;
+        bool accepted;
+    } cases[] = {
+        {"https://cloud.example/parse", true},
+        {"http://127.0.0.1:1337/parse", true},
+        {"http://localhost/parse", true},
+        {"http://[::1]:80/parse", true},
+        {"http://cloud.example/parse", false},
+        {"http://127.0.0.1.cloud.example/parse", false},
+        {"http://localhost.cloud.example", false},
+        {"http://localhost:80@cloud.example/parse", false},
+        {"ftp://cloud.example", false},
+        {"https://", false},
+        {"cloud.example", false},
+    };
+    for (const auto& c : cases)
+    {
+        std::ofstream(dir / "cloud.json", std::ios::trunc)
+            << R"({"applicationId": "a", "clientKey": "k", "serverAddress": ")" << c.address << R"("})";
+        std::string why;
+        EXPECT_EQ(CloudDeploymentSettings::Read(dir / "cloud.json", &why).has_value(), c.accepted)
+            << c.address;
+        if (!c.accepted) EXPECT_EQ(why, "the server address is neither https nor on this machine's loopback");
     }
 }
 
