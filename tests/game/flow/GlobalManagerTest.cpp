@@ -177,7 +177,10 @@ TEST(CloudDeploymentSettingsTest, TheKeysGoOnlyToAnEncryptedAddressOrTheLoopback
         std::string why;
         EXPECT_EQ(CloudDeploymentSettings::Read(dir / "cloud.json", &why).has_value(), c.accepted)
             << c.address;
-        if (!c.accepted) EXPECT_EQ(why, "the server address is neither https nor on this machine's loopback");
+        if (!c.accepted)
+        {
+            EXPECT_EQ(why, "the server address is neither https nor on this machine's loopback");
+        }
     }
 }
 

@@ -190,7 +190,9 @@ TEST_F(CheatMenuInGameTest, TheExperienceCheatAddsFifteenPercentOfTheLevelsSpan)
     ASSERT_GT(gained, 0);
     EXPECT_EQ(game->statistics->PlayerExpCount(), total + gained);
     if (before + gained < experience->MaxLevelExperience())
+    {
         EXPECT_EQ(experience->CurrentExperience(), before + gained);
+    }
 }
 
 TEST_F(CheatMenuInGameTest, TheCocoonCheatFillsAFreePlaceAndDoesNothingOnceTheBarnIsFull)
