@@ -249,7 +249,7 @@ TEST_F(NestScene, AKilledHumanIsWrappedCarriedStoredInTheBarnOrTurnedIntoMeatAnd
     ASSERT_NE(second, nullptr);
     ASSERT_NO_FATAL_FAILURE(KillAndWrap(*second));
     const int32_t paid = Nest().Hole->MeatPerCocoon();
-    ASSERT_GT(paid, 0);
+    ASSERT_EQ(paid, 5) << "a cocoon is worth five meat while no ad bonus runs";
     const int32_t meat = Game().Meat();
     Place(Nest().Hole->GetTransform().Position());
     ASSERT_TRUE(FramesUntil([&] { return Game().Meat() == meat + paid; }, 900))
