@@ -44,13 +44,21 @@ void PlayAt(Sounds::SoundDataObject::SoundFxType type, const engine::Vector3& at
 
 void StackCocoon::Awake()
 {
+    // A model that starts inactive wakes only when a stack's add shows it; it then stays shown.
+    if (remembered) return;
+    RememberSlot();
+    GetGameObject().SetActive(false);
+}
+
+void StackCocoon::RememberSlot()
+{
+    if (remembered) return;
     engine::Transform& t = GetTransform();
     _parent = t.Parent();
     _localPosition = t.LocalPosition();
     const engine::Vector3 euler = t.LocalEulerAngles();
     _localRotation = engine::Vector3(Wrap360(euler.x), Wrap360(euler.y), Wrap360(euler.z));
     remembered = true;
-    GetGameObject().SetActive(false);
 }
 
 void StackCocoon::Jump(const engine::Vector3& position, const engine::Vector3& rotation, float power,
@@ -69,24 +77,21 @@ void StackCocoon::Jump(const engine::Vector3& position, const engine::Vector3& r
             });
 }
 
-void StackCocoon::JumpToStack(const engine::Quaternion& rotation)
+void StackCocoon::JumpToStack(const engine::Vector3& from, const engine::Quaternion& rotation)
 {
-    if (landingPending)
-    {
-        // The slot's model is still flying into the barn or the hole: land it there first, then take it
-        // up again from where the stack put it.
-        engine::Transform& t = GetTransform();
-        const engine::Vector3 from = t.Position();
-        FinishJump();
-        t.SetPosition(from);
-        GetGameObject().SetActive(true);
-    }
-    GetTransform().SetRotation(rotation);
+    RememberSlot();
+    // The slot's model still flying into the barn or the hole lands there first, then is taken up again.
+    FinishJump();
+    engine::Transform& t = GetTransform();
+    t.SetPosition(from);
+    GetGameObject().SetActive(true);
+    t.SetRotation(rotation);
     Jump(_localPosition, _localRotation, 2.0f, 0.25f, nullptr);
 }
 
 void StackCocoon::JumpToBarn(BarnPoint& point)
 {
+    RememberSlot();
     if (landingPending) FinishJump();
     if (EventsManager* events = Events(GetWorld())) events->FillBarn();
     engine::Transform* place = point.CocoonTransform();
@@ -111,6 +116,7 @@ void StackCocoon::JumpToBarn(BarnPoint& point)
 
 void StackCocoon::JumpToHole()
 {
+    RememberSlot();
     if (landingPending) FinishJump();
     if (EventsManager* events = Events(GetWorld())) events->FillHole();
     NestMediator* nest = NestMediator::Of(GetWorld());

@@ -5,6 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "game/world/units/ICarriedCocoon.h"
 
 #include <functional>
 
@@ -19,15 +20,15 @@ namespace Nest::Cocoons
 /// A cocoon riding in one slot of a carried stack. It jumps onto the carrier, into a barn place or into
 /// the hole; a jump into the barn or the hole lands there (the place stores it, the hole converts it)
 /// before the slot can be used again.
-class StackCocoon : public engine::Component
+class StackCocoon : public engine::Component, public Units::ICarriedCocoon
 {
     SILK_TYPE(StackCocoon)
 
     template <class V> void Fields(V& v) { v("landingPending", landingPending); }
 
-    /// Jumps back onto its slot with the world rotation `rotation` (the stack's add, from where the stack put
-    /// it). A barn or hole jump still in flight lands first.
-    void JumpToStack(const engine::Quaternion& rotation);
+    /// Appears at the world point `from` and jumps back onto its slot with the world rotation `rotation` (the
+    /// stack's add). A barn or hole jump still in flight lands first.
+    void JumpToStack(const engine::Vector3& from, const engine::Quaternion& rotation) override;
     /// Jumps into a booked barn place and is stored there on landing.
     void JumpToBarn(BarnPoint& point);
     /// Jumps into the hole, which turns it into meat on landing.
@@ -43,10 +44,12 @@ class StackCocoon : public engine::Component
     /// Ends a barn or hole jump in flight at once: its landing runs, then the cocoon is back in its slot.
     void FinishJump();
 
-    /// Remembers its slot and hides.
+    /// Remembers its slot and hides (unless a stack's add already took it up).
     void Awake() override;
 
 private:
+    /// The slot pose and parent, once: before the first jump moves the model, whether or not it was awake.
+    void RememberSlot();
     void Land();
 
     engine::Handle<engine::Transform> _parent;

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/nest/cocoons/StackCocoon.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 
@@ -76,8 +77,12 @@ void PlayerStack::UnloadToHole()
 
 engine::Routine PlayerStack::HoleRoutine()
 {
-    while (UnloadOneCocoon())
+    while (cocoonsCount > 0)
+    {
+        if (engine::GameObject* model = UnloadOneCocoon())
+            if (auto* cocoon = model->GetComponent<Nest::Cocoons::StackCocoon>()) cocoon->JumpToHole();
         co_yield engine::WaitSeconds{3.0 * GetWorld().GetTime().DeltaTime()};
+    }
     _isInUnloading = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "game/core/pooling/PoolManager.h"
+#include "game/world/units/IItemProvider.h"
 
 namespace PickupObjects
 {
@@ -16,7 +17,7 @@ namespace PickupObjects::Providers
 /// An emitter of pickups: amounts queued with AddItem leave it one piece a frame at most, every 0.05 s,
 /// and a large amount is spread over about 40 pieces (each carrying a larger count) so that an emission
 /// takes about 2 s. The pieces land on the ground 2 to 4 units around it. Queued units are not saved.
-class Provider : public engine::Component
+class Provider : public engine::Component, public Units::IItemProvider
 {
     SILK_TYPE(Provider)
 
@@ -34,7 +35,7 @@ class Provider : public engine::Component
     }
 
     /// Queues `count` more units; above 40 queued units the batch size becomes the queue / 40 (truncated).
-    void AddItem(int count);
+    void AddItem(int count) override;
     /// Units still to emit.
     int ItemsToAdd() const { return _itemToAdd; }
     /// Units each piece carries now.

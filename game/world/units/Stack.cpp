@@ -6,6 +6,7 @@
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "game/world/units/IBarn.h"
+#include "game/world/units/ICarriedCocoon.h"
 
 #include <algorithm>
 
@@ -36,6 +37,19 @@ Units::IBarn* Stack::Barn() const
     return dynamic_cast<Units::IBarn*>(barn.Get());
 }
 
+namespace
+{
+
+/// The model's carried-cocoon component, if it has one (a worker's plain model has none).
+Units::ICarriedCocoon* CarriedCocoon(engine::GameObject& model)
+{
+    for (const auto& component : model.Components())
+        if (auto* carried = dynamic_cast<Units::ICarriedCocoon*>(component.get())) return carried;
+    return nullptr;
+}
+
+} // namespace
+
 void Stack::ShowCocoons()
 {
     for (size_t i = 0; i < _cocoons.size(); ++i)
@@ -43,15 +57,22 @@ void Stack::ShowCocoons()
             model->SetActive(static_cast<int>(i) < cocoonsCount);
 }
 
-bool Stack::Add(engine::Transform&)
+bool Stack::Add(engine::Transform& origin)
 {
     if (IsFull())
     {
         engine::Log::Info("[Stack] " + GetGameObject().Name() + " is full; the cocoon is not taken");
         return false;
     }
+    engine::GameObject* model = availableCocoons[static_cast<size_t>(cocoonsCount)].Get();
     ++cocoonsCount;
-    ShowCocoons();
+    if (!model) return true;
+    // The next model appears where the cocoon was made and jumps onto the carrier. Only this slot's model
+    // is touched: the ones above it may still be flying into the barn or the hole.
+    if (Units::ICarriedCocoon* carried = CarriedCocoon(*model))
+        carried->JumpToStack(origin.Position(), origin.Rotation());
+    else
+        model->SetActive(true);
     return true;
 }
 
@@ -62,7 +83,9 @@ engine::GameObject* Stack::UnloadOneCocoon()
     engine::GameObject* model = static_cast<size_t>(cocoonsCount) < availableCocoons.size()
                                     ? availableCocoons[static_cast<size_t>(cocoonsCount)].Get()
                                     : nullptr;
-    ShowCocoons();
+    // A carried cocoon stays shown for its jump off the carrier and hides itself when it lands; a plain
+    // model has no jump and goes at once.
+    if (model && !CarriedCocoon(*model)) model->SetActive(false);
     return model;
 }
 

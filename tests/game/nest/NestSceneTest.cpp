@@ -1,3 +1,4 @@
+#include "engine/assets/AssetStore.h"
 #include "engine/json/Json.h"
 #include "engine/physics/Collider.h"
 #include "game/core/saves/SaveDataObjectPrefs.h"
@@ -13,6 +14,8 @@
 #include "game/world/pickups/Provider.h"
 #include "game/world/pickups/Skull.h"
 #include "game/world/units/ExperienceController.h"
+#include "game/world/units/humans/Human.h"
+#include "game/world/units/humans/HumanConfig.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,32 @@ protected:
     {
         StoreSaves(document);
         BootToIdle();
+    }
+    /// A peasant set down beside the spider, as a spawner sets one down; it comes to fight.
+    Units::Human* PeasantBesideTheSpider()
+    {
+        auto* config = tw->Assets().Load<Units::HumanConfig>("Data/Settings/Humans/HC_Peasant");
+        Units::Human* human = config ? Units().GetHuman(*config) : nullptr;
+        if (!human) return nullptr;
+        human->SetConfig(*config, false);
+        human->SetStartPoint(Spider()->GetTransform().Position() + engine::Vector3(2.5f, 0, 0));
+        return human;
+    }
+    /// The spider kills the human with its own attacks, the human's skulls are thrown out, and the spider
+    /// wraps the corpse onto its stack.
+    void KillAndWrap(Units::Human& human)
+    {
+        const int carried = Spider()->stack->CocoonsCount();
+        auto* skulls =
+            human.GetGameObject().GetComponentInChildren<PickupObjects::Providers::SkullProvider>();
+        ASSERT_NE(skulls, nullptr) << "a human carries its experience provider";
+        ASSERT_GT(human.ExperienceReward, 0);
+        ASSERT_TRUE(FramesUntil([&] { return human.IsDead(); }, 60 * 30)) << "the spider's bites kill it";
+        EXPECT_EQ(skulls->ItemsToAdd(), human.ExperienceReward) << "its death queues the experience";
+        ASSERT_TRUE(FramesUntil([&] { return skulls->ItemsToAdd() == 0; }, 60)) << "thrown out as skulls";
+        EXPECT_FALSE(tw->FindObjectsOfType<PickupObjects::Skull>().empty());
+        ASSERT_TRUE(FramesUntil([&] { return human.IsInPool(); }, 60 * 20)) << "wrapped and taken";
+        ASSERT_EQ(Spider()->stack->CocoonsCount(), carried + 1);
     }
 };
 
@@ -184,6 +213,66 @@ TEST_F(NestScene, ACocoonThrownIntoTheRevealedHoleBecomesMeatThatReachesTheSpide
         << "the hole's meat flies to the spider standing by";
     tw->SetPaused(true);
     EXPECT_EQ(Stored()["currency"]["meat"], before + hole.MeatPerCocoon());
+}
+
+// The whole road of a human: killed by the spider, wrapped into a cocoon that jumps onto its back, carried
+// into the barn, and a second one thrown into the hole, whose meat flies to the spider; the barn and the
+// meat come back after the game restarts from its save.
+TEST_F(NestScene, AKilledHumanIsWrappedCarriedStoredInTheBarnOrTurnedIntoMeatAndSurvivesARestart)
+{
+    RestoreWith(RestoredNest(0, 100.0f, Saves::SaveDates::Format(tw.Dates().UtcNow())));
+    ::Player::Components::PlayerStack& stack = *Spider()->stack.Get();
+    ASSERT_GE(stack.Capacity(), 1);
+    engine::GameObject& model = *stack._cocoons[0].Get();
+    ASSERT_NE(model.GetComponent<Nest::Cocoons::StackCocoon>(), nullptr) << "the back's cocoons can jump";
+    const engine::Vector3 slot = model.GetTransform().LocalPosition();
+
+    Units::Human* first = PeasantBesideTheSpider();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NO_FATAL_FAILURE(KillAndWrap(*first));
+    EXPECT_TRUE(model.ActiveSelf()) << "the cocoon rides on the spider's back";
+    Frames(30);
+    EXPECT_EQ(model.GetTransform().Parent(), Spider()->body.Get());
+    EXPECT_NEAR((model.GetTransform().LocalPosition() - slot).Magnitude(), 0.0f, 1e-3f)
+        << "it jumped from the corpse into its slot";
+
+    Place(Barn().GetTransform().Position());
+    ASSERT_TRUE(FramesUntil([&] { return Barn().AvailableCount() == 1; }, 120)) << "the barn stores it";
+    EXPECT_EQ(stack.CocoonsCount(), 0);
+    EXPECT_FALSE(model.ActiveSelf()) << "landed, it left the back";
+    tw->SetPaused(true);
+    EXPECT_EQ(Stored()["nest"]["cocoonsCount"], 1);
+    tw->SetPaused(false);
+
+    Place(engine::Vector3(4, 0, 6));
+    Units::Human* second = PeasantBesideTheSpider();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NO_FATAL_FAILURE(KillAndWrap(*second));
+    const int32_t paid = Nest().Hole->MeatPerCocoon();
+    ASSERT_EQ(paid, 5) << "a cocoon is worth five meat while no ad bonus runs";
+    const int32_t meat = Game().Meat();
+    Place(Nest().Hole->GetTransform().Position());
+    ASSERT_TRUE(FramesUntil([&] { return Game().Meat() == meat + paid; }, 900))
+        << "the hole's meat flies to the spider standing by";
+    EXPECT_EQ(stack.CocoonsCount(), 0);
+    EXPECT_EQ(Barn().AvailableCount(), 1) << "the hole takes nothing from the barn";
+    tw->SetPaused(true);
+    EXPECT_EQ(Stored()["currency"]["meat"], meat + paid);
+    EXPECT_EQ(Stored()["nest"]["cocoonsCount"], 1);
+    tw->SetPaused(false);
+
+    GlobalManager::Instance()->Reload();
+    ASSERT_TRUE(FramesUntil(
+        [this]
+        {
+            return GameManager::Instance() && GameManager::Instance()->RestoreCompleted() && Spider() &&
+                   StateName() == "IdleState";
+        },
+        60 * 20))
+        << "the game restarts";
+    EXPECT_EQ(Barn().AvailableCount(), 1);
+    EXPECT_EQ(Game().Meat(), meat + paid);
+    EXPECT_EQ(Spider()->stack->CocoonsCount(), 0);
 }
 
 } // namespace silk::test

@@ -4,6 +4,7 @@
 #include "game/nest/cocoons/BarnCocoon.h"
 #include "game/nest/hole/Hole.h"
 #include "game/world/pickups/Provider.h"
+#include "game/world/units/Stack.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -56,9 +57,7 @@ protected:
     /// What a stack's add does: the model appears at the origin and jumps onto its slot.
     void AddToStack(const engine::Vector3& origin)
     {
-        cocoon->GetTransform().SetPosition(origin);
-        cocoon->GetGameObject().SetActive(true);
-        cocoon->JumpToStack(engine::Quaternion::Identity);
+        cocoon->JumpToStack(origin, engine::Quaternion::Identity);
     }
 };
 
@@ -116,6 +115,57 @@ TEST_F(StackCocoonTest, AHoleJumpPaysTheMeatPerCocoonOnLanding)
     EXPECT_NEAR(frames * silk::test::TestWorld::FRAME, 0.8, 0.05);
     EXPECT_EQ(meat->ItemsToAdd(), 5) << "the default meat per cocoon";
     EXPECT_FALSE(cocoon->GetGameObject().ActiveSelf());
+}
+
+/// A carrier's stack of two slots whose models are stack cocoons, unloading into the two-place barn.
+TEST_F(StackCocoonTest, TheStacksAddTakesTheCocoonUpFromWhereItWasMadeAndLeavesTheOthersFlying)
+{
+    engine::GameObject* worker = tw.Create("Worker");
+    worker->GetTransform().SetPosition(engine::Vector3(-2, 0, 0));
+    StackCocoon* models[2] = {};
+    for (int i = 0; i < 2; ++i)
+    {
+        engine::GameObject* model = tw.Create("Model" + std::to_string(i), worker);
+        model->GetTransform().SetLocalPosition(engine::Vector3(0, 1.0f + static_cast<float>(i), 0));
+        models[i] = model->AddComponent<StackCocoon>();
+    }
+    auto* stack = worker->AddComponent<Stack>();
+    for (StackCocoon* model : models)
+        stack->_cocoons.emplace_back(&model->GetGameObject());
+    tw.Frame();
+
+    engine::GameObject* corpse = tw.Create("Corpse");
+    corpse->GetTransform().SetPosition(engine::Vector3(1, 0, 4));
+    ASSERT_TRUE(stack->Add(corpse->GetTransform()));
+    EXPECT_TRUE(models[0]->GetGameObject().ActiveSelf()) << "the slot's model shows";
+    EXPECT_FALSE(models[1]->GetGameObject().ActiveSelf()) << "the next slot stays empty";
+    EXPECT_NEAR((models[0]->GetTransform().Position() - engine::Vector3(1, 0, 4)).Magnitude(), 0.0f, 1e-4f)
+        << "it appears at the corpse";
+    tw.AdvanceScaled(0.3);
+    EXPECT_NEAR((models[0]->GetTransform().LocalPosition() - engine::Vector3(0, 1, 0)).Magnitude(), 0.0f,
+                1e-3f)
+        << "and lands in its slot";
+
+    ASSERT_TRUE(stack->Add(corpse->GetTransform()));
+    tw.AdvanceScaled(0.3);
+    stack->UnloadToBarn();
+    tw.Frames(8);
+    ASSERT_EQ(stack->CocoonsCount(), 0);
+    ASSERT_TRUE(models[0]->IsLandingPending() && models[1]->IsLandingPending()) << "both fly to the barn";
+    EXPECT_TRUE(models[1]->GetGameObject().ActiveSelf()) << "a model taken off stays shown in flight";
+
+    ASSERT_TRUE(stack->Add(corpse->GetTransform()));
+    EXPECT_FALSE(models[0]->IsLandingPending()) << "the re-used slot's model lands in the barn first";
+    EXPECT_EQ(barn->AvailableCount(), 1);
+    EXPECT_TRUE(models[1]->IsLandingPending()) << "the add leaves the other flight alone";
+    EXPECT_TRUE(models[1]->GetGameObject().ActiveSelf());
+    tw.AdvanceScaled(0.6);
+    EXPECT_EQ(barn->AvailableCount(), 2);
+    EXPECT_TRUE(barn->IsFull());
+    EXPECT_EQ(stack->CocoonsCount(), 1);
+    EXPECT_EQ(models[0]->GetTransform().Parent(), &worker->GetTransform());
+    EXPECT_TRUE(models[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(models[1]->GetGameObject().ActiveSelf());
 }
 
 } // namespace
