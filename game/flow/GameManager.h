@@ -24,6 +24,7 @@
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
 #include "game/world/units/UnitsManager.h"
+#include "game/world/zones/ZonesManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -81,6 +82,8 @@ class GameManager : public engine::Component,
     engine::Handle<Nest::MutagenGenerator> mutagenGenerator;
     /// The army's capacity book.
     ArmyController* armyController = nullptr;
+    /// The zones and their camps.
+    engine::Handle<Zones::ZonesManager> zonesManager;
 
     template <class V> void Fields(V& v)
     {
@@ -94,6 +97,7 @@ class GameManager : public engine::Component,
         v("NestMediator", nestMediator);
         v("MutagenGenerator", mutagenGenerator);
         v("ArmyController", armyController);
+        v("ZonesManager", zonesManager);
         v("PlayerModel", playerModel);
         v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);
