@@ -5,9 +5,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/nest/NestMediator.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/components/IconNotify.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/INotifyCanvas.h"
+#include "game/world/units/IBarn.h"
 #include "game/world/scorpions/data/ScorpionModel.h"
 #include "game/world/scorpions/states/ScorpionStateMachine.h"
 #include "game/world/units/Stack.h"
@@ -151,8 +151,8 @@ void ScorpionRaider::Init()
     if (scorpionStateMachine) return;
     _raiderParams = RaiderParams{};
     Scorpion::Init();
-    UIManager* ui = UIManager::Instance();
-    IconNotify* notify = icon.Get();
+    const INotifyCanvas* ui = engine::SingleInstances::Of(GetWorld()).Get<INotifyCanvas>();
+    engine::Component* notify = icon.Get();
     if (ui && notify && ui->NotifiesContainer())
     {
         notify->GetTransform().SetParent(ui->NotifiesContainer(), false);
@@ -162,9 +162,7 @@ void ScorpionRaider::Init()
 
 void ScorpionRaider::InitStateMachine()
 {
-    Nest::NestMediator* nest = GetWorld().FindObjectOfType<Nest::NestMediator>();
-    Nest::Barn* barn = nest ? nest->Barn.Get() : nullptr;
-    scorpionStateMachine = std::make_unique<StateMachines::ScorpionRaiderStateMachine>(*this, barn);
+    scorpionStateMachine = std::make_unique<StateMachines::ScorpionRaiderStateMachine>(*this);
 }
 
 void ScorpionRaider::ReturnToPool(float delay)
@@ -179,8 +177,8 @@ void ScorpionRaider::Update()
 
 void ScorpionRaider::UpdateIcon()
 {
-    UIManager* ui = UIManager::Instance();
-    IconNotify* notify = icon.Get();
+    const INotifyCanvas* ui = engine::SingleInstances::Of(GetWorld()).Get<INotifyCanvas>();
+    IEdgeIcon* notify = Icon();
     if (!ui || !notify) return;
     if (IsDead())
     {
@@ -194,8 +192,12 @@ void ScorpionRaider::UpdateIcon()
         notify->ShowIcon();
         _isIconVisible = true;
     }
-    const engine::RectTransform* canvas = ui->Canvas();
-    notify->UpdatePosition(canvas ? canvas->Size() : engine::Vector2(), engine::Vector2(position.x, position.y + offset));
+    notify->UpdatePosition(ui->CanvasSize(), engine::Vector2(position.x, position.y + offset));
+}
+
+IEdgeIcon* ScorpionRaider::Icon() const
+{
+    return dynamic_cast<IEdgeIcon*>(icon.Get());
 }
 
 void ScorpionRaider::HideIcon()
@@ -203,7 +205,7 @@ void ScorpionRaider::HideIcon()
     // Every hide clears the mark, so a raider's next life shows its icon again.
     if (!_isIconVisible) return;
     _isIconVisible = false;
-    if (IconNotify* notify = icon.Get()) notify->HideIcon();
+    if (IEdgeIcon* notify = Icon()) notify->HideIcon();
 }
 
 void ScorpionRaider::OnDespawn()

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-class IconNotify;
+class IEdgeIcon;
 class Stack;
 class UnitsManager;
 
@@ -145,8 +145,8 @@ class ScorpionRaider : public Scorpion
 
     /// The cocoons it carries.
     engine::Handle<Stack> stack;
-    /// Its edge icon.
-    engine::Handle<IconNotify> icon;
+    /// Its edge icon (a component that is an IEdgeIcon).
+    engine::Handle<engine::Component> icon;
     /// Canvas units the icon sits above it while it is on screen.
     float iconOffsetWhenVisible = 70.0f;
 
@@ -175,6 +175,7 @@ protected:
     void InitStateMachine() override;
 
 private:
+    IEdgeIcon* Icon() const;
     void HideIcon();
     RaiderParams _raiderParams;
     bool _isIconVisible = false;

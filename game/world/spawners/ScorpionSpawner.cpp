@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "game/player/data/PlayerModel.h"
 #include "game/world/scorpions/Scorpion.h"
 #include "game/world/units/UnitsManager.h"
 
@@ -62,7 +61,7 @@ void RaiderSpawner::OnDestroy()
 
 bool RaiderSpawner::Ticks() const
 {
-    const int level = playerModel ? playerModel->Level() : PlayerLevel();
+    const int level = PlayerLevel();
     const UnitsManager* units = unitsManager.Get();
     return (level >= MIN_LEVEL && level <= MAX_LEVEL) || (units && units->Boss());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/player/data/PlayerModel.h"
 #include "engine/event/Connection.h"
 #include "game/core/util/Timer.h"
 #include "game/world/spawners/UnitSpawner.h"
@@ -63,14 +62,11 @@ class RaiderSpawner : public ScorpionSpawner
 
     /// Seconds between raids after the first.
     float raiderCooldown = 180.0f;
-    /// The player's level.
-    Player::Data::PlayerModel* playerModel = nullptr;
 
     template <class V> void Fields(V& v)
     {
         ScorpionSpawner::Fields(v);
         v("raiderCooldown", raiderCooldown);
-        v("playerModel", playerModel);
     }
 
     /// `unitsCount` raiders once the game is loaded; the timer moves to `raiderCooldown` when longer.

@@ -8,8 +8,8 @@
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/components/IconNotify.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/core/INotifyCanvas.h"
 #include "game/world/spawners/UnitSpawner.h"
 #include "game/world/units/UnitsManager.h"
 #include "game/world/zones/QuestLine.h"
@@ -122,10 +122,15 @@ void Camp::Announce()
 
 // ---- NotifiedCamp
 
+IEdgeIcon* NotifiedCamp::Icon() const
+{
+    return dynamic_cast<IEdgeIcon*>(icon.Get());
+}
+
 void NotifiedCamp::Start()
 {
-    UIManager* ui = UIManager::Instance();
-    IconNotify* notify = icon.Get();
+    const INotifyCanvas* ui = engine::SingleInstances::Of(GetWorld()).Get<INotifyCanvas>();
+    engine::Component* notify = icon.Get();
     if (ui && notify && ui->NotifiesContainer())
     {
         notify->GetTransform().SetParent(ui->NotifiesContainer(), false);
@@ -140,8 +145,8 @@ void NotifiedCamp::Update()
 
 void NotifiedCamp::UpdateIcon()
 {
-    UIManager* ui = UIManager::Instance();
-    IconNotify* notify = icon.Get();
+    const INotifyCanvas* ui = engine::SingleInstances::Of(GetWorld()).Get<INotifyCanvas>();
+    IEdgeIcon* notify = Icon();
     if (!ui || !notify) return;
     const engine::Vector2 position = ui->WorldToCanvasPosition(GetTransform().Position());
     if (ui->IsPointOffScreen(position) && !isDead)
@@ -151,8 +156,7 @@ void NotifiedCamp::UpdateIcon()
             notify->ShowIcon();
             _isIconVisible = true;
         }
-        const engine::RectTransform* canvas = ui->Canvas();
-        notify->UpdatePosition(canvas ? canvas->Size() : engine::Vector2(), position);
+        notify->UpdatePosition(ui->CanvasSize(), position);
     }
     else
         HideIcon();
@@ -162,7 +166,7 @@ void NotifiedCamp::HideIcon()
 {
     if (!_isIconVisible) return;
     _isIconVisible = false;
-    if (IconNotify* notify = icon.Get()) notify->HideIcon();
+    if (IEdgeIcon* notify = Icon()) notify->HideIcon();
 }
 
 void NotifiedCamp::Death()

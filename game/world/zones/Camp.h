@@ -15,7 +15,7 @@
 
 #include <vector>
 
-class IconNotify;
+class IEdgeIcon;
 
 namespace Spawners
 {
@@ -115,8 +115,8 @@ class NotifiedCamp : public Camp
 {
     SILK_TYPE(NotifiedCamp)
 
-    /// The edge icon.
-    engine::Handle<IconNotify> icon;
+    /// The edge icon (a component that is an IEdgeIcon).
+    engine::Handle<engine::Component> icon;
 
     template <class V> void Fields(V& v)
     {
@@ -137,6 +137,7 @@ class NotifiedCamp : public Camp
     void Update() override;
 
 private:
+    IEdgeIcon* Icon() const;
     void HideIcon();
     bool _isIconVisible = false;
 };

@@ -9,7 +9,7 @@
 #include "game/core/IPlayerLevelSource.h"
 #include "game/core/saves/SaveDates.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/player/data/PlayerModel.h"
+#include "game/world/zones/QuestLine.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/world/zones/Camp.h"
 #include "game/world/zones/Zone.h"
@@ -32,13 +32,11 @@ void ZonesManager::Awake()
 
 void ZonesManager::Start()
 {
-    if (playerModel) levelUpConnection = playerModel->OnLevelUp.Add(this, &ZonesManager::Unlock);
     deathConnection = Camp::OnDeath.Add(this, &ZonesManager::OnCampDeath);
 }
 
 void ZonesManager::OnDestroy()
 {
-    levelUpConnection.Disconnect();
     deathConnection.Disconnect();
 }
 
@@ -51,6 +49,16 @@ int ZonesManager::PlayerLevel() const
 {
     const auto* level = engine::SingleInstances::Of(GetWorld()).Get<IPlayerLevelSource>();
     return level ? level->PlayerLevel() : 0;
+}
+
+void ZonesManager::Update()
+{
+    // The level read once the game is restored (the quest line then serves its position) is where the
+    // player stands; each rise after it is a level-up, the restore's own level none.
+    if (!QuestLine(GetWorld())) return;
+    const int level = PlayerLevel();
+    if (heardLevel >= 0 && level > heardLevel) Unlock();
+    heardLevel = level;
 }
 
 void ZonesManager::Unlock()

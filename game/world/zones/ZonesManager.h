@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/player/data/PlayerModel.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "engine/event/Connection.h"
 #include "engine/object/Handle.h"
@@ -38,8 +37,6 @@ class ZonesManager : public engine::Component
 
     /// Every zone; index 0 is the start zone.
     std::vector<engine::Handle<Zone>> zones;
-    /// The player's level and its level-up.
-    Player::Data::PlayerModel* playerModel = nullptr;
     /// Milestones.
     Analytics::AnalyticsWrapper* analyticsWrapper = nullptr;
     /// The message line.
@@ -50,13 +47,13 @@ class ZonesManager : public engine::Component
     template <class V> void Fields(V& v)
     {
         v("zones", zones);
-        v("playerModel", playerModel);
         v("analyticsWrapper", analyticsWrapper);
         v("popupText", popupText);
         v("popupTextVisibleTime", popupTextVisibleTime);
     }
 
-    /// Opens every locked zone (past the start zone) whose level the player has reached.
+    /// Opens every locked zone (past the start zone) whose level the player has reached; it runs on each
+    /// level-up once the game is restored.
     void Unlock();
     /// Restores the saved zones; zones never saved whose level is reached get their fence sunk.
     void Load(const Saves::SaveData& data);
@@ -77,6 +74,8 @@ class ZonesManager : public engine::Component
 
     void Awake() override;
     void Start() override;
+    /// Hears the player's level-ups.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -87,7 +86,7 @@ private:
 
     std::vector<engine::Handle<Camps::Camp>> _camps;
     std::vector<engine::Handle<Camps::Camp>> _labs;
-    engine::ScopedConnection levelUpConnection;
+    int heardLevel = -1;
     engine::ScopedConnection deathConnection;
     engine::RoutineHandle popupRoutine;
 };

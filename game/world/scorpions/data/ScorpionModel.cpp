@@ -1,5 +1,7 @@
 #include "game/world/scorpions/data/ScorpionModel.h"
 
+#include "engine/assets/AssetRegistry.h"
+
 namespace Scorpions::Data
 {
 SILK_REGISTER_ASSET(ScorpionModel);

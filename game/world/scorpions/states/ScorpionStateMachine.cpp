@@ -34,13 +34,13 @@ void ScorpionStateMachine::ToIdleState(const engine::Vector3& startPoint)
     HandleStateBeginExit(nullptr, ::StateMachine::StateBeginExitEventArgs::To<IdleState>(startPoint));
 }
 
-ScorpionRaiderStateMachine::ScorpionRaiderStateMachine(ScorpionRaider& raider, Nest::Barn* barn)
+ScorpionRaiderStateMachine::ScorpionRaiderStateMachine(ScorpionRaider& raider)
 {
     AddState<InitState, RaiderInitState>(raider);
-    AddState<IdleState, RaiderIdleState>(raider, barn);
+    AddState<IdleState, RaiderIdleState>(raider);
     AddState<MovementState, RaiderMovementState>(raider);
     AddState<AttackState>(raider);
-    AddState<CocoonTheftState>(raider, barn);
+    AddState<CocoonTheftState>(raider);
     AddState<DeathState>(raider);
 }
 

@@ -3,11 +3,6 @@
 #include "engine/math/Vector3.h"
 #include "game/core/statemachine/StateMachine.h"
 
-namespace Nest
-{
-class Barn;
-}
-
 namespace Scorpions
 {
 class Scorpion;
@@ -40,7 +35,7 @@ protected:
 class ScorpionRaiderStateMachine : public ScorpionStateMachine
 {
 public:
-    ScorpionRaiderStateMachine(ScorpionRaider& raider, Nest::Barn* barn);
+    explicit ScorpionRaiderStateMachine(ScorpionRaider& raider);
     const char* TypeName() const override { return "ScorpionRaiderStateMachine"; }
 };
 

@@ -6,8 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/nest/Barn.h"
-#include "game/nest/BarnPoint.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/world/units/IBarn.h"
 #include "game/world/scorpions/Scorpion.h"
 #include "game/world/scorpions/data/ScorpionModel.h"
 #include "game/world/units/Fraction.h"
@@ -74,6 +74,11 @@ bool ScorpionState::FarFromDestination() const
 float ScorpionState::DeltaTime() const
 {
     return static_cast<float>(scorpion.GetWorld().GetTime().DeltaTime());
+}
+
+Units::IBarn* ScorpionState::Barn() const
+{
+    return engine::SingleInstances::Of(scorpion.GetWorld()).Get<Units::IBarn>();
 }
 
 // ---- init
@@ -151,17 +156,16 @@ engine::Vector3 IdleState::GetDestinationPoint()
 
 // ---- raider idle
 
-RaiderIdleState::RaiderIdleState(ScorpionRaider& owner, Nest::Barn* nestBarn)
-    : IdleState(owner), raider(owner), barn(nestBarn)
+RaiderIdleState::RaiderIdleState(ScorpionRaider& owner) : IdleState(owner), raider(owner)
 {
 }
 
 bool RaiderIdleState::IsInWaiting()
 {
     Stack* stack = raider.stack.Get();
-    Nest::Barn* nestBarn = barn.Get();
-    if (stack && !stack->IsFull()) _point = nestBarn ? nestBarn->GetCocoonWithoutBooking() : nullptr;
-    return IdleState::IsInWaiting() && !_point;
+    Units::IBarn* barn = Barn();
+    if (stack && !stack->IsFull()) _point = barn ? barn->StealableCocoon() : -1;
+    return IdleState::IsInWaiting() && _point < 0;
 }
 
 void RaiderIdleState::ExitState()
@@ -169,7 +173,7 @@ void RaiderIdleState::ExitState()
     IHealth* target = Search();
     if (!raider.Params().withCocoon || target)
     {
-        if (!_point || target)
+        if (_point < 0 || target)
             IdleState::ExitState();
         else
             RequestExit<CocoonTheftState>(_point);
@@ -188,7 +192,7 @@ engine::Vector3 RaiderIdleState::GetDestinationPoint()
 
 void RaiderIdleState::EndExit()
 {
-    _point = nullptr;
+    _point = -1;
 }
 
 // ---- movement
@@ -366,26 +370,20 @@ void AttackState::EndExit()
 
 // ---- cocoon theft
 
-CocoonTheftState::CocoonTheftState(ScorpionRaider& owner, Nest::Barn* nestBarn)
-    : ScorpionState(owner), raider(owner), barn(nestBarn)
+CocoonTheftState::CocoonTheftState(ScorpionRaider& owner) : ScorpionState(owner), raider(owner)
 {
 }
 
 void CocoonTheftState::SetArgs(const std::vector<std::any>& args)
 {
     if (args.size() != 1) return;
-    if (const auto* point = std::any_cast<Nest::BarnPoint*>(&args[0]); point && *point)
+    if (const auto* point = std::any_cast<int>(&args[0]); point && *point >= 0)
     {
         _barnPoint = *point;
-        const engine::Transform* cocoon = _barnPoint->CocoonTransform();
+        Units::IBarn* barn = Barn();
+        const engine::Transform* cocoon = barn ? barn->CocoonAt(_barnPoint) : nullptr;
         _pointPosition = Flat(cocoon ? cocoon->Position() : Position());
     }
-}
-
-Nest::BarnPoint* CocoonTheftState::Point() const
-{
-    // The places belong to the barn: none is left once the barn is gone.
-    return barn.Get() ? _barnPoint : nullptr;
 }
 
 engine::Routine CocoonTheftState::Execute()
@@ -394,11 +392,11 @@ engine::Routine CocoonTheftState::Execute()
     const float reachSqr = model.AttackRadius * model.AttackRadius;
     while (!_reachTheftDistance)
     {
-        Nest::BarnPoint* point = Point();
+        Units::IBarn* barn = Barn();
         if (engine::NavMeshAgent* agent = scorpion.agent.Get()) agent->SetDestination(_pointPosition);
         _reachTheftDistance = (Flat(Position()) - _pointPosition).SqrMagnitude() <= reachSqr;
         if (engine::Animator* animator = scorpion.animator.Get()) animator->SetBool("IsMove", !_reachTheftDistance);
-        if (!point || !point->WithCocoon || Search())
+        if (!barn || !barn->HoldsCocoon(_barnPoint) || Search())
         {
             RequestExit<IdleState>();
             co_yield engine::WaitNextFrame{};
@@ -416,11 +414,12 @@ engine::Routine CocoonTheftState::Execute()
     co_yield engine::WaitSeconds{THEFT_TIME};
     if (Dead()) co_return;
     if (animator) animator->SetBool("CocoonTheft", false);
-    if (Nest::BarnPoint* point = Point())
+    // The work does not look again: the raider takes from the place whatever became of its cocoon.
+    if (Units::IBarn* barn = Barn())
     {
         if (Stack* stack = raider.stack.Get())
-            if (engine::Transform* cocoon = point->CocoonTransform()) stack->Add(*cocoon);
-        point->RemoveWithoutAnimation();
+            if (engine::Transform* cocoon = barn->CocoonAt(_barnPoint)) stack->Add(*cocoon);
+        barn->StealCocoon(_barnPoint);
         raider.Params().withCocoon = true;
     }
     RequestExit<IdleState>();
@@ -428,7 +427,7 @@ engine::Routine CocoonTheftState::Execute()
 
 void CocoonTheftState::EndExit()
 {
-    _barnPoint = nullptr;
+    _barnPoint = -1;
     _reachTheftDistance = false;
 }
 

@@ -8,11 +8,10 @@
 
 class IHealth;
 
-namespace Nest
+namespace Units
 {
-class Barn;
-class BarnPoint;
-} // namespace Nest
+class IBarn;
+}
 
 namespace Scorpions
 {
@@ -42,6 +41,8 @@ protected:
     bool FarFromDestination() const;
     /// The frame's scaled time step.
     float DeltaTime() const;
+    /// The nest's barn, or null.
+    Units::IBarn* Barn() const;
 
     Scorpion& scorpion;
 };
@@ -97,7 +98,7 @@ class RaiderIdleState : public IdleState
 {
     SILK_TYPE(RaiderIdleState)
 public:
-    RaiderIdleState(ScorpionRaider& raider, Nest::Barn* barn);
+    explicit RaiderIdleState(ScorpionRaider& raider);
     void EndExit() override;
 
 protected:
@@ -108,8 +109,7 @@ protected:
 
 private:
     ScorpionRaider& raider;
-    engine::Handle<Nest::Barn> barn;
-    Nest::BarnPoint* _point = nullptr;
+    int _point = -1;
 };
 
 /// Walks to a point until it is reached or an enemy is seen.
@@ -178,18 +178,15 @@ public:
     /// Seconds of work at the cocoon.
     static constexpr float THEFT_TIME = 10.0f;
 
-    CocoonTheftState(ScorpionRaider& raider, Nest::Barn* barn);
-    /// One barn place argument: the cocoon to steal.
+    explicit CocoonTheftState(ScorpionRaider& raider);
+    /// One barn place argument (its index): the cocoon to steal.
     void SetArgs(const std::vector<std::any>& args) override;
     engine::Routine Execute() override;
     void EndExit() override;
 
 private:
-    Nest::BarnPoint* Point() const;
-
     ScorpionRaider& raider;
-    engine::Handle<Nest::Barn> barn;
-    Nest::BarnPoint* _barnPoint = nullptr;
+    int _barnPoint = -1;
     engine::Vector3 _pointPosition;
     bool _reachTheftDistance = false;
 };

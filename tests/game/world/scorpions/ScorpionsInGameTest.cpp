@@ -1,6 +1,7 @@
 // Scorpions in the game scene booted from the game's own content: raiders that steal from the real barn
 // and carry the cocoon home, scorpions that guard their start point and fight, the boss and its reward.
 
+#include "game/flow/GameManager.h"
 #include "game/nest/Barn.h"
 #include "game/nest/NestMediator.h"
 #include "game/world/scorpions/Scorpion.h"
@@ -181,9 +182,7 @@ TEST_F(ScorpionsInGame, RaidersComeOnlyInTheirLevelWindowOrWhileABossLives)
 {
     auto* spawner = tw->FindObjectOfType<Spawners::Scorpions::RaiderSpawner>();
     ASSERT_NE(spawner, nullptr) << "the Main scene has a raider spawner";
-    auto* model = spawner->playerModel;
-    ASSERT_NE(model, nullptr);
-    EXPECT_LT(model->Level(), 4);
+    EXPECT_LT(GameManager::Instance()->PlayerLevel(), 4);
     EXPECT_FALSE(spawner->Ticks()) << "a new player sees no raids";
     const float elapsed = spawner->RaidTimer().Elapsed();
     Seconds(5);

@@ -205,13 +205,13 @@ TEST_F(ZonesTest, AZoneUnlocksAtItsLevelWithTheFenceTheCampsAndOneMessage)
     engine::Text* popup = tw.Add<engine::Text>("Popup");
     popup->GetGameObject().SetActive(false);
     manager->popupText = engine::Handle<engine::Text>(popup);
-    auto* model = tw->Assets().Load<Player::Data::PlayerModel>("Data/Settings/PlayerModel");
-    manager->playerModel = model;
-    manager->Start();  // hears the model's level-up
     QuestAt(2, 0);
-    above->level = 3;
+    above->level = 2;
+    tw.Frames(2);
+    EXPECT_FALSE(forest->IsEnabled) << "the level the game was restored at opens nothing by itself";
     const float fenceY = forest->fence->Position().y;
-    model->RaiseLevelUp();
+    above->level = 3;  // the level-up
+    tw.Frames(1);
     EXPECT_TRUE(forest->IsEnabled);
     EXPECT_TRUE(mines->IsEnabled);
     EXPECT_FALSE(quarry->IsEnabled) << "its level is not reached";
