@@ -127,6 +127,7 @@ void GameManager::Load()
             if (IsPast(quest, 3, 0)) mutagen = data.currency.mutagen;
         }
         if (IsPast(quest, 2, 0)) healPotions = data.potions.heal;
+        if (Zones::ZonesManager* zones = zonesManager.Get()) zones->Load(data);
         if (Nest::MutagenGenerator* generator = mutagenGenerator.Get()) generator->Load(data.time);
         if (UnitsManager* units = unitsManager.Get()) units->Load(data);
         Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
@@ -207,6 +208,7 @@ void GameManager::Save(bool forceSave)
     SavePlayer(data);
     if (UnitsManager* units = unitsManager.Get()) units->Save(data);
     Spiders::Data::SpiderModel::SaveModels(spiderModels, data.spiders);
+    if (Zones::ZonesManager* zones = zonesManager.Get()) data.zones = zones->CastData();
     if (Nest::MutagenGenerator* generator = mutagenGenerator.Get()) generator->Save(data.time);
     if (const QuestSystem::QuestManager* quests = questManager.Get()) quests->Save(data.quest);
 

@@ -26,6 +26,7 @@
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
 #include "game/world/units/UnitsManager.h"
+#include "game/world/zones/ZonesManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -85,6 +86,8 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
     engine::Handle<QuestSystem::QuestManager> questManager;
     /// The HUD counters.
     engine::Handle<UI::Counters::Counters> counters;
+    /// The zones and their camps.
+    engine::Handle<Zones::ZonesManager> zonesManager;
 
     template <class V> void Fields(V& v)
     {
@@ -100,6 +103,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
         v("ArmyController", armyController);
         v("QuestManager", questManager);
         v("counters", counters);
+        v("ZonesManager", zonesManager);
         v("PlayerModel", playerModel);
         v("spidersPrices", spidersPrices);
         v("playerUpgrades", playerUpgrades);

@@ -47,7 +47,11 @@ UIManager* UIManager::Instance()
 void UIManager::Awake()
 {
     engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
-    if (instances.ClaimFirst(*this)) instances.Provide<IHealthBarCanvas>(*this);
+    if (instances.ClaimFirst(*this))
+    {
+        instances.Provide<IHealthBarCanvas>(*this);
+        instances.Provide<INotifyCanvas>(*this);
+    }
 }
 
 void UIManager::Start()
@@ -61,6 +65,13 @@ void UIManager::OnDestroy()
     engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
     instances.Release(*this);
     instances.Release<IHealthBarCanvas>(*this);
+    instances.Release<INotifyCanvas>(*this);
+}
+
+engine::Vector2 UIManager::CanvasSize() const
+{
+    const engine::RectTransform* rect = Canvas();
+    return rect ? rect->Size() : engine::Vector2();
 }
 
 engine::RectTransform* UIManager::Canvas() const

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/IHealthBarCanvas.h"
+#include "game/core/INotifyCanvas.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 /// The interface manager of the game scene: converts between world points and positions on the main
 /// canvas, gives the number text of every counter, shows the stack-full and level-up texts over the player
 /// and hands out the containers health bars, camp rewards and edge icons live in. The first instance wins.
-class UIManager : public engine::Component, public IHealthBarCanvas
+class UIManager : public engine::Component, public IHealthBarCanvas, public INotifyCanvas
 {
     SILK_TYPE(UIManager)
 
@@ -44,7 +45,9 @@ class UIManager : public engine::Component, public IHealthBarCanvas
     /// camera, in the camera's local space (where flying pickups aim for the experience bar).
     engine::Vector3 GetInverseCanvasToWorld(const engine::Vector2& worldPosition) const;
     /// Whether a canvas position lies outside the canvas on either axis.
-    bool IsPointOffScreen(const engine::Vector2& canvasPosition) const;
+    bool IsPointOffScreen(const engine::Vector2& canvasPosition) const override;
+    /// The canvas size (zero without a canvas).
+    engine::Vector2 CanvasSize() const override;
 
     /// Shows the stack-full text over a world point, unless it already shows.
     void ShowFullText(const engine::Vector3& position);
@@ -70,7 +73,7 @@ class UIManager : public engine::Component, public IHealthBarCanvas
     /// Where the camps' reward panels live.
     engine::Transform* CampsRewardsContainer() const { return campsRewardsContainer.Get(); }
     /// Where edge icons live.
-    engine::Transform* NotifiesContainer() const { return notifiesContainer.Get(); }
+    engine::Transform* NotifiesContainer() const override { return notifiesContainer.Get(); }
     /// The follow camera the level-up flight zooms.
     engine::CameraRig* FollowCamera() const { return followCamera.Get(); }
 

@@ -4,10 +4,11 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/INotifyCanvas.h"
 
 /// The edge icon of something worth a look that lies off screen: it sits on the canvas edge nearest to its
 /// target and its arrow turns toward it.
-class IconNotify : public engine::Component
+class IconNotify : public engine::Component, public IEdgeIcon
 {
     SILK_TYPE(IconNotify)
 
@@ -21,11 +22,11 @@ class IconNotify : public engine::Component
     static constexpr float EDGE = 0.44f;
 
     /// Activates the icon and pops it to its shown scale.
-    void ShowIcon();
+    void ShowIcon() override;
     /// Shrinks the icon away, then deactivates it.
-    void HideIcon();
+    void HideIcon() override;
     /// Places the icon at the target clamped inside the screen edges and turns the arrow toward the target.
-    void UpdatePosition(const engine::Vector2& screenSize, const engine::Vector2& objectPosition);
+    void UpdatePosition(const engine::Vector2& screenSize, const engine::Vector2& objectPosition) override;
 
     /// The arrow.
     engine::RectTransform* Background() const { return background.Get(); }

@@ -136,6 +136,24 @@ void UnitsManager::AddSpider(IHealth* spider)
     if (SpidersController* spiders = spidersController.Get()) spiders->Add(spider);
 }
 
+void UnitsManager::SpawnBoss(IHealth* value)
+{
+    bossDeath.Disconnect();
+    boss = value;
+    bossObject = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(value));
+    if (HealthHandler* health = value ? value->HealthHandler() : nullptr)
+        bossDeath = health->OnDeath.Add(this, &UnitsManager::OnBossDefeated);
+}
+
+void UnitsManager::OnBossDefeated(bool)
+{
+    bossDeath.Disconnect();
+    boss = nullptr;
+    bossObject = {};
+    // Until the reward is accepted, every boss killed offers it again.
+    if (!IsBossDefeated) OnBossRewardOffered.Raise();
+}
+
 void UnitsManager::AddHuman(IHealth* human)
 {
     if (HumansController* humans = humansController.Get()) humans->Add(human);
@@ -265,8 +283,7 @@ engine::Transform* UnitsManager::GetRandomWaypoint() const
 {
     // Without waypoints a civilian keeps the destination it has.
     if (civilWaypoints.empty()) return nullptr;
-    const int index = engine::Random::Shared().Range(0, static_cast<int>(civilWaypoints.size()));
-    return civilWaypoints[static_cast<size_t>(index)].Get();
+    return civilWaypoints[engine::Random::Shared().Index(civilWaypoints.size())].Get();
 }
 
 void UnitsManager::Save(Saves::SaveData& data) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/event/Connection.h"
+#include "engine/event/Event.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -88,6 +90,24 @@ class UnitsManager : public engine::Component
     /// the human side; the caller applies the configuration. Null, with a console line, when the pool has
     /// no template of that class.
     Units::Human* GetHuman(const Units::HumanConfig& config);
+    /// A scorpion of exactly class T from the pool Scorpion, added to the human side; null when the pool
+    /// gives none.
+    template <class T> T* GetScorpion()
+    {
+        PoolingSystem::PoolManager* pools = PoolingSystem::PoolManager::Instance();
+        T* scorpion = pools ? pools->GetItem<T>(PoolingSystem::PoolType::Scorpion) : nullptr;
+        if (scorpion) AddHuman(scorpion);
+        return scorpion;
+    }
+    /// The living scorpion boss: its death is heard until it dies.
+    void SpawnBoss(IHealth* boss);
+    /// The living boss, or null.
+    IHealth* Boss() const { return bossObject.Get() ? boss : nullptr; }
+    /// Raised at a boss's death while its reward has not been accepted: the reward's offer answers it
+    /// with AcceptBossReward.
+    engine::Event<> OnBossRewardOffered;
+    /// The boss's reward accepted (saved).
+    void AcceptBossReward() { IsBossDefeated = true; }
     /// Eggs; adding one counts it in the statistics.
     void AddEgg(IHealth* egg);
     void RemoveEgg(IHealth* egg);
@@ -157,6 +177,11 @@ class UnitsManager : public engine::Component
 private:
     void Keep(Spiders::Data::SpiderType kind, const Saves::SpiderData::SpiderType& record);
 
+    void OnBossDefeated(bool playerAttack);
+
+    IHealth* boss = nullptr;
+    engine::Handle<engine::Component> bossObject;
+    engine::ScopedConnection bossDeath;
     Saves::SpiderData keptArmy{{}, {0, -1, 0}, {}, {}, {}, {}, {}};
     bool isInstance = false;
 };
