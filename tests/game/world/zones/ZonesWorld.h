@@ -45,6 +45,8 @@ public:
     bool IsGameLoaded() const override { return true; }
     int32_t PlayerLevel() const override { return level; }
     IDPairValue IDPair() const override { return at; }
+    int32_t GlobalIndex() const override { return 0; }
+    bool IsQuestslineInitalized() const override { return true; }
     int32_t level = 1;
     IDPairValue at;
 };
