@@ -40,6 +40,8 @@ void BarnPoint::AddCocoon(const engine::Vector3& rotation)
 void BarnPoint::RemoveCocoon()
 {
     WithCocoon = false;
+    // A cocoon used up here is no longer available, even one delivered after the claim was made.
+    _barn->RemoveCocoon(*this);
     Cocoons::BarnCocoon* cocoon = _cocoon.Get();
     if (!cocoon)
     {

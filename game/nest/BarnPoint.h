@@ -35,7 +35,8 @@ public:
 
     /// Stores a cocoon with the world rotation of Euler angles `rotation`.
     void AddCocoon(const engine::Vector3& rotation);
-    /// The end of a child's feeding: the cocoon hides and the place is free again.
+    /// The end of a child's feeding: the cocoon hides, leaves the available list and the place is free
+    /// again.
     void RemoveCocoon();
     /// A raider's theft: the place is free at once.
     void RemoveWithoutAnimation();
