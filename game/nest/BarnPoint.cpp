@@ -51,6 +51,11 @@ void BarnPoint::RemoveCocoon()
     cocoon->Hide([this] { IsFreeForBooking = true; });
 }
 
+void BarnPoint::ShowCocoonBlood()
+{
+    if (Cocoons::BarnCocoon* cocoon = _cocoon.Get()) cocoon->ShowBlood();
+}
+
 void BarnPoint::RemoveWithoutAnimation()
 {
     IsFreeForBooking = true;

@@ -5,7 +5,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/nest/NestMediator.h"
+#include "engine/scene/SingleInstances.h"
+#include "game/world/units/IBarn.h"
 #include "game/world/army/ArmyController.h"
 #include "game/world/spiders/statemachines/states/SpiderState.h"
 
@@ -70,8 +71,8 @@ void Spider::OnSpawn()
     PoolableObject::OnSpawn();
     engine::World& world = GetWorld();
     context.units = engine::Handle<UnitsManager>(UnitsManager::Of(world));
-    Nest::NestMediator* nest = Nest::NestMediator::Of(world);
-    context.barn = nest ? nest->Barn : engine::Handle<Nest::Barn>();
+    Units::IBarn* barn = engine::SingleInstances::Of(world).Get<Units::IBarn>();
+    context.barn = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(barn));
     isBurning = false;
     if (spiderMachine)
     {

@@ -6,7 +6,7 @@
 #include "game/world/spiders/Worker.h"
 
 #include "engine/physics/Collider.h"
-#include "game/nest/Barn.h"
+#include "game/world/units/IBarn.h"
 
 namespace Spiders
 {
@@ -49,7 +49,7 @@ void Worker::OnTriggerStay(engine::Collider& other)
 {
     // A dead worker lying in the barn does nothing.
     if (!other.GetGameObject().CompareTag("Barn") || IsDead()) return;
-    Nest::Barn* barn = context.barn.Get();
+    Units::IBarn* barn = context.Barn();
     Stack* carried = stack.Get();
     if (!barn || barn->IsFull() || !carried || carried->IsInUnloading()) return;
     carried->UnloadToBarn();

@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/world/spiders/Spider.h"
 #include "game/world/units/HealthHandler.h"
+#include "game/world/units/IBarn.h"
 #include "game/world/units/UnitsManager.h"
 
 namespace Spiders::StateMachines
@@ -17,6 +18,11 @@ bool SpiderContext::IsDead() const
 {
     const ::HealthHandler* health = Health();
     return !health || health->IsDead();
+}
+
+Units::IBarn* SpiderContext::Barn() const
+{
+    return dynamic_cast<Units::IBarn*>(barn.Get());
 }
 
 engine::Transform* SpiderContext::PlayerTransform() const

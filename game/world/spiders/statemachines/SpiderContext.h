@@ -13,9 +13,9 @@ class HealthHandler;
 class Stack;
 class UnitsManager;
 
-namespace Nest
+namespace Units
 {
-class Barn;
+class IBarn;
 }
 
 namespace Spiders
@@ -60,8 +60,8 @@ struct SpiderContext
     engine::Handle<engine::GameObject> fireFX;
     /// The registry (taken at every spawn).
     engine::Handle<UnitsManager> units;
-    /// The nest's barn (taken at every spawn).
-    engine::Handle<Nest::Barn> barn;
+    /// The nest's barn (taken at every spawn), as a component that implements Units::IBarn.
+    engine::Handle<engine::Component> barn;
     /// The worker's cocoons.
     engine::Handle<Stack> stack;
     /// Where the worker holds a corpse while wrapping it.
@@ -77,6 +77,8 @@ struct SpiderContext
     ::HealthHandler* Health() const;
     /// Whether the unit is dead (also without a handler).
     bool IsDead() const;
+    /// The barn, or null.
+    Units::IBarn* Barn() const;
     /// The player's transform from the registry, or null.
     engine::Transform* PlayerTransform() const;
     /// The scaled frame time.

@@ -1,14 +1,13 @@
 #include "game/world/spiders/statemachines/states/IdleStates.h"
 
 #include "engine/random/Random.h"
-#include "game/nest/Barn.h"
-#include "game/nest/BarnPoint.h"
 #include "game/world/spiders/data/SpiderFighterModel.h"
 #include "game/world/spiders/statemachines/states/AttackStates.h"
 #include "game/world/spiders/statemachines/states/CocoonCreationState.h"
 #include "game/world/spiders/statemachines/states/MovementStates.h"
 #include "game/world/spiders/statemachines/states/TransformationState.h"
 #include "game/world/units/HealthHandler.h"
+#include "game/world/units/IBarn.h"
 #include "game/world/units/Stack.h"
 #include "game/world/units/UnitsIndex.h"
 #include "game/world/units/UnitsManager.h"
@@ -134,9 +133,9 @@ void WorkerIdleState::ExitState()
         return;
     }
     // A corpse seen while carrying cocoons is ignored.
-    Nest::Barn* barn = ctx.barn.Get();
+    Units::IBarn* barn = ctx.Barn();
     if (barn && !barn->IsFull())
-        RequestExit<MovementState>(barn->GetTransform().Position());
+        RequestExit<MovementState>(barn->BarnPosition());
     else
         IdleState::ExitState();
 }
@@ -146,13 +145,13 @@ void WorkerIdleState::ExitState()
 bool ChildIdleState::IsInWaiting()
 {
     if (!_point && !ctx.IsDead())
-        if (Nest::Barn* barn = ctx.barn.Get()) _point = barn->GetCocoon();
+        if (Units::IBarn* barn = ctx.Barn()) _point = barn->ClaimCocoon();
     return IdleState::IsInWaiting() && !_point;
 }
 
 void ChildIdleState::ExitState()
 {
-    if (Nest::BarnPoint* point = std::exchange(_point, nullptr))
+    if (Units::IBarnPlace* point = std::exchange(_point, nullptr))
     {
         RequestExit<TransformationState>(point);
         return;
@@ -163,9 +162,9 @@ void ChildIdleState::ExitState()
 void ChildIdleState::EndExit()
 {
     // A claim the growth never took (the baby went back to the pool meanwhile) is listed again.
-    Nest::BarnPoint* point = std::exchange(_point, nullptr);
-    Nest::Barn* barn = ctx.barn.Get();
-    if (point && barn && point->WithCocoon) barn->AddCocoon(*point);
+    Units::IBarnPlace* point = std::exchange(_point, nullptr);
+    Units::IBarn* barn = ctx.Barn();
+    if (barn && barn->Owns(point) && point->HoldsCocoon()) barn->ReturnClaim(*point);
 }
 
 engine::Vector3 ChildIdleState::GetDestinationPoint()

@@ -5,15 +5,11 @@
 
 class IHealth;
 
-namespace Nest
-{
-class BarnPoint;
-}
-
 namespace Units
 {
 class Human;
-}
+class IBarnPlace;
+} // namespace Units
 
 namespace Spiders::StateMachines::States
 {
@@ -90,7 +86,7 @@ protected:
     engine::Vector3 GetDestinationPoint() override;
 
 private:
-    Nest::BarnPoint* _point = nullptr;
+    Units::IBarnPlace* _point = nullptr;
 };
 
 } // namespace Spiders::StateMachines::States

@@ -1,8 +1,8 @@
 #include "game/world/spiders/statemachines/states/MovementStates.h"
 
-#include "game/nest/Barn.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/spiders/statemachines/states/IdleStates.h"
+#include "game/world/units/IBarn.h"
 #include "game/world/units/Stack.h"
 
 namespace Spiders::StateMachines::States
@@ -47,7 +47,7 @@ bool FighterMovementState::Waiting()
 bool WorkerMovementState::Waiting()
 {
     const Stack* stack = ctx.stack.Get();
-    const Nest::Barn* barn = ctx.barn.Get();
+    const Units::IBarn* barn = ctx.Barn();
     // The barn trip ignores the player.
     if (stack && stack->CocoonsCount() > 0 && barn && !barn->IsFull()) return MovementState::Waiting();
     return FollowerMovementState::Waiting();

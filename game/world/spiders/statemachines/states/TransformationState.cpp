@@ -3,9 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/nest/Barn.h"
-#include "game/nest/BarnPoint.h"
-#include "game/nest/cocoons/BarnCocoon.h"
+#include "game/world/units/IBarn.h"
 #include "game/world/spiders/Spider.h"
 
 #include <algorithm>
@@ -28,26 +26,23 @@ constexpr double FINISH_WAIT = 0.5;
 
 void TransformationState::SetArgs(const std::vector<std::any>& args)
 {
-    if (const auto* point = SingleArg<Nest::BarnPoint*>(args); point && *point)
+    if (const auto* point = SingleArg<Units::IBarnPlace*>(args); point && *point)
     {
         _point = *point;
         _barn = ctx.barn;
     }
 }
 
-Nest::BarnPoint* TransformationState::Point() const
+Units::IBarnPlace* TransformationState::Point() const
 {
-    // The points live as long as their barn; a barn gone (or a point it no longer has) is no claim.
-    Nest::Barn* barn = _barn.Get();
-    if (!barn || !_point) return nullptr;
-    const auto& points = barn->Points();
-    const bool owned = std::any_of(points.begin(), points.end(), [this](const auto& p) { return p.get() == _point; });
-    return owned ? _point : nullptr;
+    // The places live as long as their barn; a barn gone (or a place it does not have) is no claim.
+    const auto* barn = dynamic_cast<const Units::IBarn*>(_barn.Get());
+    return barn && barn->Owns(_point) ? _point : nullptr;
 }
 
 engine::Routine TransformationState::Execute()
 {
-    Nest::BarnPoint* point = Point();
+    Units::IBarnPlace* point = Point();
     const engine::Transform* cocoon = point ? point->CocoonTransform() : nullptr;
     if (!cocoon)
     {
@@ -80,8 +75,7 @@ engine::Routine TransformationState::Execute()
         timer += ctx.DeltaTime();
         if (nextBlood <= timer)
         {
-            if (Nest::BarnPoint* fed = Point())
-                if (Nest::Cocoons::BarnCocoon* model = fed->Cocoon()) model->ShowBlood();
+            if (Units::IBarnPlace* fed = Point()) fed->ShowCocoonBlood();
             nextBlood += BLOOD_STEP;
         }
         co_yield engine::WaitNextFrame{};
@@ -101,7 +95,7 @@ engine::Routine TransformationState::Execute()
 
     if (ctx.IsDead()) co_return;
     _isTransformed = true;
-    if (Nest::BarnPoint* fed = Point()) fed->RemoveCocoon();
+    if (Units::IBarnPlace* fed = Point()) fed->UseCocoon();
     if (ctx.returnToPool) ctx.returnToPool(0.0f);
 }
 
@@ -109,12 +103,12 @@ void TransformationState::EndExit()
 {
     // Only a cocoon still lying there goes back on the list: a point emptied meanwhile stays off it.
     if (!_isTransformed)
-        if (Nest::BarnPoint* point = Point(); point && point->WithCocoon)
-            if (Nest::Barn* barn = _barn.Get()) barn->AddCocoon(*point);
+        if (Units::IBarnPlace* point = Point(); point && point->HoldsCocoon())
+            if (auto* barn = dynamic_cast<Units::IBarn*>(_barn.Get())) barn->ReturnClaim(*point);
     _reachCocoonDistance = false;
     _isTransformed = false;
     _point = nullptr;
-    _barn = engine::Handle<Nest::Barn>();
+    _barn = engine::Handle<engine::Component>();
 }
 
 } // namespace Spiders::StateMachines::States

@@ -3,11 +3,10 @@
 #include "engine/object/Handle.h"
 #include "game/world/spiders/statemachines/states/SpiderState.h"
 
-namespace Nest
+namespace Units
 {
-class Barn;
-class BarnPoint;
-} // namespace Nest
+class IBarnPlace;
+}
 
 namespace Spiders::StateMachines::States
 {
@@ -23,19 +22,19 @@ public:
     static constexpr float TRANSFORMATION_TIME = 5.0f;
 
     using SpiderState::SpiderState;
-    /// One barn point argument: the claimed cocoon.
+    /// One barn place argument: the claimed cocoon.
     void SetArgs(const std::vector<std::any>& args) override;
     engine::Routine Execute() override;
     /// An unfinished growth lists the cocoon as available again, while the point still holds it.
     void EndExit() override;
-    /// The claimed point, or null (also once its barn is gone).
-    Nest::BarnPoint* Point() const;
+    /// The claimed place, or null (also once its barn is gone).
+    Units::IBarnPlace* Point() const;
     /// Whether the growth finished and used the cocoon up.
     bool IsTransformed() const { return _isTransformed; }
 
 private:
-    engine::Handle<Nest::Barn> _barn;
-    Nest::BarnPoint* _point = nullptr;
+    engine::Handle<engine::Component> _barn;
+    Units::IBarnPlace* _point = nullptr;
     bool _reachCocoonDistance = false;
     bool _isTransformed = false;
 };
