@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/random/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "game/core/pooling/IGameLoadedSource.h"

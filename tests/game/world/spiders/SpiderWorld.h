@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "game/core/pooling/IGameLoadedSource.h"
