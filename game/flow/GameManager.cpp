@@ -131,6 +131,8 @@ void GameManager::Load()
         if (Nest::MutagenGenerator* generator = mutagenGenerator.Get()) generator->Load(data.time);
         if (UnitsManager* units = unitsManager.Get()) units->Load(data);
         Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
+        // The levels came after the spiders: their marks follow now.
+        if (UnitsManager* units = unitsManager.Get()) units->RefreshArmyLevels();
         nestPending = true;
         StartRoutine(NestRoutine(quest));
     }

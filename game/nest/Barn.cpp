@@ -146,6 +146,22 @@ void Barn::RemoveCocoon(BarnPoint& point)
     Note();
 }
 
+engine::Vector3 Barn::BarnPosition() const
+{
+    return GetTransform().Position();
+}
+
+bool Barn::Owns(const Units::IBarnPlace* place) const
+{
+    return place && std::any_of(_points.begin(), _points.end(), [place](const auto& point) { return point.get() == place; });
+}
+
+void Barn::ReturnClaim(Units::IBarnPlace& place)
+{
+    for (const auto& point : _points)
+        if (point.get() == &place) AddCocoon(*point);
+}
+
 void Barn::Save(Saves::NestData& data) const
 {
     data.cocoonsCount = AvailableCount();

@@ -42,6 +42,14 @@ class Barn : public engine::Component, public Units::IBarn
     bool IsFull() const override;
     /// Books a random free place and sends a carried cocoon model there (its stack cocoon jumps in).
     void JumpToBarn(engine::GameObject& cocoon) override;
+    /// The barn's position.
+    engine::Vector3 BarnPosition() const override;
+    /// GetCocoon for the army.
+    Units::IBarnPlace* ClaimCocoon() override { return GetCocoon(); }
+    /// AddCocoon for a place of this barn; nothing for another.
+    void ReturnClaim(Units::IBarnPlace& place) override;
+    /// Whether the place is one of this barn's places.
+    bool Owns(const Units::IBarnPlace* place) const override;
     /// Books a random free place; null when there is none.
     BarnPoint* GetPoint();
     /// Puts a cocoon lying at a random turn into a random free place; false when the barn is full.

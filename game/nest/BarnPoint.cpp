@@ -40,6 +40,8 @@ void BarnPoint::AddCocoon(const engine::Vector3& rotation)
 void BarnPoint::RemoveCocoon()
 {
     WithCocoon = false;
+    // A cocoon used up here is no longer available, even one delivered after the claim was made.
+    _barn->RemoveCocoon(*this);
     Cocoons::BarnCocoon* cocoon = _cocoon.Get();
     if (!cocoon)
     {
@@ -47,6 +49,11 @@ void BarnPoint::RemoveCocoon()
         return;
     }
     cocoon->Hide([this] { IsFreeForBooking = true; });
+}
+
+void BarnPoint::ShowCocoonBlood()
+{
+    if (Cocoons::BarnCocoon* cocoon = _cocoon.Get()) cocoon->ShowBlood();
 }
 
 void BarnPoint::RemoveWithoutAnimation()

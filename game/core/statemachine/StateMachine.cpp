@@ -39,6 +39,7 @@ void StateMachine::SetState(IState* value)
     // One subscription at a time, so a state made current twice does not hear its requests twice.
     stateConnection.Disconnect();
     state = value;
+    stateLeft = false;
     if (!state) return;
     stateConnection = state->AddBeginExitHandler(
         [this](const IState* sender, const StateBeginExitEventArgs& e) { HandleStateBeginExit(sender, e); });
@@ -60,8 +61,16 @@ void StateMachine::HandleStateBeginExit(const IState* /*sender*/, const StateBeg
     if (auto* withParams = dynamic_cast<IStateWithParams*>(nextState)) withParams->SetArgs(e.Args());
 }
 
+void StateMachine::Stop()
+{
+    nextState = nullptr;
+    running = false;
+    if (state && !stateLeft) Leave();
+}
+
 void StateMachine::Leave()
 {
+    stateLeft = true;
     if (state) state->RemoveBeginExitHandler(stateConnection);
     stateConnection = engine::Connection();
     if (state) state->EndExit();

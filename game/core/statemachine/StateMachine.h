@@ -48,6 +48,11 @@ public:
     /// Sets ForceQuit.
     void SetForceQuit(bool value) { forceQuit = value; }
 
+    /// For an owner that stopped the run from outside (its object went back to a pool): the pending
+    /// request is dropped and the current state, unless the run already left it, gets its EndExit; the
+    /// state stays current, so the owner sets the state it starts from before running again.
+    void Stop();
+
     /// The begin-exit handler: the state stored under the request's key becomes the pending state, and an
     /// argument-taking state gets the request's arguments at once. Switch operations of subclasses call it.
     void HandleStateBeginExit(const IState* sender, const StateBeginExitEventArgs& e);
@@ -94,6 +99,7 @@ private:
     IState* nextState = nullptr;
     bool running = false;
     bool forceQuit = false;
+    bool stateLeft = false;
     engine::Connection stateConnection;
 };
 

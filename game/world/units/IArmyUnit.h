@@ -16,6 +16,8 @@ public:
     virtual Spiders::Data::SpiderType ConfigType() const = 0;
     /// Whether the spider came from a cage.
     virtual bool IsFromCage() const = 0;
+    /// Shows the spider's level marks as its breed's level stands now (after a restore set the levels).
+    virtual void RefreshLevel() {}
 };
 
 } // namespace Units

@@ -202,14 +202,15 @@ void UnitsIndex::Consider(int index, const engine::Vector3& origin, float radius
     // The scan's rule: a strictly smaller distance replaces the best; an equal one only when it was
     // registered earlier (the scan meets it first).
     if (!(d < bestSquared || (d == bestSquared && best >= 0 && index < best))) return;
-    if (withRadius)
-    {
-        const float reach = radius + modifiers[static_cast<size_t>(index)];
-        if (!(d <= reach * reach)) return;
-    }
+    if (withRadius && !WithinReach(d, radius, modifiers[static_cast<size_t>(index)])) return;
     if (Excluded(*units[static_cast<size_t>(index)], excludedTypes)) return;
     best = index;
     bestSquared = d;
+}
+
+bool UnitsIndex::WithinReach(const engine::Vector3& origin, const IHealth& unit, float radius)
+{
+    return WithinReach(Squared(origin, PositionOf(unit)), radius, unit.DamageRadiusModifier());
 }
 
 IHealth* UnitsIndex::GetNearest(const engine::Vector3& origin, float radius, bool withRadius,
@@ -297,7 +298,7 @@ IHealth* UnitsIndex::GetNearestLinear(const engine::Vector3& origin, float radiu
         if (Excluded(*unit, excludedTypes)) continue;
         const float d = Squared(origin, owners[i]->GetTransform().Position());
         const float m = unit->DamageRadiusModifier();
-        if (d < bestSquared && (!withRadius || d <= (radius + m) * (radius + m)))
+        if (d < bestSquared && (!withRadius || WithinReach(d, radius, m)))
         {
             best = unit;
             bestSquared = d;

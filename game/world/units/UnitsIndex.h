@@ -65,6 +65,15 @@ public:
     /// The world position of a unit: its component's transform (or its health handler's), the origin when
     /// it has neither.
     static engine::Vector3 PositionOf(const IHealth& unit);
+    /// The reach rule of every search and of the units' own range tests: a squared distance d is within
+    /// `radius` of a unit with body radius m when d <= (radius + m)^2.
+    static bool WithinReach(float squaredDistance, float radius, float modifier)
+    {
+        const float reach = radius + modifier;
+        return squaredDistance <= reach * reach;
+    }
+    /// Whether `unit` stands within `radius` of `origin` under the reach rule.
+    static bool WithinReach(const engine::Vector3& origin, const IHealth& unit, float radius);
     /// Reads the positions again at the next search even within the same frame step (tests and callers
     /// that move units and search in one step).
     void Invalidate() { dirty = true; }

@@ -8,6 +8,11 @@
 #include "engine/scene/World.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/pooling/IGameLoadedSource.h"
+#include "game/world/spiders/Child.h"
+#include "game/world/spiders/ScorpionRecruit.h"
+#include "game/world/spiders/Shooter.h"
+#include "game/world/spiders/Warrior.h"
+#include "game/world/spiders/Worker.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/units/IArmyUnit.h"
 #include "game/world/units/IHealth.h"
@@ -152,6 +157,61 @@ void UnitsManager::OnBossDefeated(bool)
     bossObject = {};
     // Until the reward is accepted, every boss killed offers it again.
     if (!IsBossDefeated) OnBossRewardOffered.Raise();
+}
+
+Spiders::Spider* UnitsManager::GetSpider(SpiderType type)
+{
+    SpidersController* spiders = spidersController.Get();
+    if (!spiders) return nullptr;
+    Spiders::Spider* spider = nullptr;
+    switch (type)
+    {
+    case SpiderType::Warrior:
+        spider = spiders->GetUnit<Spiders::Warrior>();
+        break;
+    case SpiderType::Knight:
+        spider = spiders->GetUnit<Spiders::Knight>();
+        break;
+    case SpiderType::Shooter:
+        spider = spiders->GetUnit<Spiders::Shooter>();
+        break;
+    case SpiderType::Worker:
+        spider = spiders->GetUnit<Spiders::Worker>();
+        break;
+    case SpiderType::Warlord:
+        spider = spiders->GetUnit<Spiders::Warlord>();
+        break;
+    case SpiderType::ScorpionRecruit:
+        spider = spiders->GetUnit<Spiders::Recruits::ScorpionRecruit>();
+        break;
+    case SpiderType::Child:
+    default:
+        spider = spiders->GetUnit<Spiders::Child>();
+        break;
+    }
+    if (!spider)
+    {
+        engine::Log::Warning("[UnitsManager] No pooled spider serves kind " +
+                             Spiders::Data::SpiderTypeName(type));
+        return nullptr;
+    }
+    AddSpider(spider);
+    spider->GetTransform().SetPosition(engine::Vector3(0, 0, 0));
+    return spider;
+}
+
+Spiders::Child* UnitsManager::GetChild(SpiderType adultType)
+{
+    auto* child = dynamic_cast<Spiders::Child*>(GetSpider(SpiderType::Child));
+    if (child) child->SetConfig(GetChildConfig(adultType));
+    return child;
+}
+
+void UnitsManager::RefreshArmyLevels()
+{
+    if (SpidersController* spiders = spidersController.Get())
+        for (IHealth* unit : spiders->Units())
+            if (auto* spider = dynamic_cast<Units::IArmyUnit*>(unit)) spider->RefreshLevel();
 }
 
 void UnitsManager::AddHuman(IHealth* human)
@@ -324,18 +384,32 @@ void UnitsManager::Save(Saves::SaveData& data) const
     data.isBossDefeated = IsBossDefeated;
 }
 
-void UnitsManager::Keep(SpiderType kind, const Saves::SpiderData::SpiderType& record)
+void UnitsManager::LoadSpidersByType(SpiderType kind, const Saves::SpiderData::SpiderType& record)
 {
+    const int32_t count = ValidCount(record.count, "spiders");
+    int32_t fromCage = std::clamp(record.fromCage, 0, count);
     Saves::SpiderData::SpiderType& kept = Spiders::Data::SpiderModel::RecordOf(keptArmy, kind);
-    kept.count = ValidCount(record.count, "spiders");
-    kept.fromCage = std::clamp(record.fromCage, 0, kept.count);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        Spiders::Spider* spider = GetSpider(kind);
+        if (!spider)
+        {
+            // What the pools cannot make is written back as it came.
+            kept.count += count - i;
+            kept.fromCage += fromCage;
+            return;
+        }
+        if (fromCage > 0)
+        {
+            spider->SetCageSpider();
+            --fromCage;
+        }
+    }
 }
 
 void UnitsManager::Load(const Saves::SaveData& data)
 {
     keptArmy = Saves::SpiderData{{}, {0, -1, 0}, {}, {}, {}, {}, {}};
-    // The army's spiders are made by the army's own code once it is part of the game; until then every
-    // restored spider is kept as a count, so saving never loses one.
     for (const Saves::SpiderData::Children& record : data.spiders.children)
     {
         if (!GetChildConfig(record.type))
@@ -346,14 +420,19 @@ void UnitsManager::Load(const Saves::SaveData& data)
             continue;
         }
         const int32_t count = ValidCount(record.count, "babies");
-        if (count == 0) continue;
-        if (Saves::SpiderData::Children* kept = keptArmy[record.type])
-            kept->count += count;
-        else
-            keptArmy.children.push_back({record.type, count});
+        for (int32_t i = 0; i < count; ++i)
+        {
+            if (GetChild(record.type)) continue;
+            const int32_t left = count - i;
+            if (Saves::SpiderData::Children* kept = keptArmy[record.type])
+                kept->count += left;
+            else
+                keptArmy.children.push_back({record.type, left});
+            break;
+        }
     }
     for (SpiderType kind : LOAD_ORDER)
-        Keep(kind, Spiders::Data::SpiderModel::RecordOf(data.spiders, kind));
+        LoadSpidersByType(kind, Spiders::Data::SpiderModel::RecordOf(data.spiders, kind));
     IsBossDefeated = data.isBossDefeated;
 }
 

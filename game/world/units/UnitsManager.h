@@ -22,6 +22,12 @@ class Human;
 class HumanConfig;
 } // namespace Units
 
+namespace Spiders
+{
+class Spider;
+class Child;
+} // namespace Spiders
+
 /// The scene's registry of everything that fights: the spider side, the human side, the eggs and the
 /// corpses. It answers the nearest-target, nearest-corpse and nearest-egg searches from spatial indexes
 /// that give exactly the result of a scan in registration order, and saves and restores the army.
@@ -82,8 +88,17 @@ class UnitsManager : public engine::Component
     /// Registration: the spider side.
     void AddNestStructure(IHealth* structure);
     void RemoveNestStructure(IHealth* structure);
-    /// Registration: a spider of the army (the army's own code takes it from its pool).
+    /// Registration: a spider-side unit.
     void AddSpider(IHealth* spider);
+    /// An army spider of the class that serves the kind (a baby for Child and any unknown kind), taken from
+    /// the pool Spider, added to the spider side and put at the world origin; the caller places it. Null,
+    /// with a console line, when the pool has no template of that class.
+    Spiders::Spider* GetSpider(Spiders::Data::SpiderType type);
+    /// A baby that grows into `adultType`: GetSpider with Child, then the kind's configuration.
+    Spiders::Child* GetChild(Spiders::Data::SpiderType adultType);
+    /// Shows every army spider's level marks as the breeds stand now (the restore sets the levels after it
+    /// made the spiders).
+    void RefreshArmyLevels();
     /// Registration: a human or scorpion of the human side.
     void AddHuman(IHealth* human);
     /// A human of the class that serves the configuration's kind, taken from the pool Human and added to
@@ -158,7 +173,8 @@ class UnitsManager : public engine::Component
     /// Counts the army into the document's spider records, with the spiders of kinds this game cannot make
     /// yet that were restored; then the boss flag.
     void Save(Saves::SaveData& data) const;
-    /// Restores the army from the document and the boss flag.
+    /// Restores the army from the document as pooled spiders (the first `fromCage` of a kind as cage
+    /// spiders), and the boss flag. Spiders the pools cannot make are kept as counts.
     void Load(const Saves::SaveData& data);
     /// The army restored from the document that no unit stands for yet, kept so the next save writes it
     /// back unchanged.
@@ -175,7 +191,7 @@ class UnitsManager : public engine::Component
     void OnDestroy() override;
 
 private:
-    void Keep(Spiders::Data::SpiderType kind, const Saves::SpiderData::SpiderType& record);
+    void LoadSpidersByType(Spiders::Data::SpiderType kind, const Saves::SpiderData::SpiderType& record);
 
     void OnBossDefeated(bool playerAttack);
 
