@@ -82,6 +82,7 @@ void Egg::Enable(bool occupyPlaceInArmy)
     if (engine::MeshRenderer* whole = baseMesh.Get()) whole->GetGameObject().SetActive(true);
     if (engine::MeshRenderer* shell = hatchedMesh.Get()) shell->GetGameObject().SetActive(false);
     _cooldown = _hatchingTime;
+    _shownSeconds = -2;
     if (::HealthHandler* health = healthHandler.Get()) health->ResetHealth();
 
     engine::TweenManager& tweens = engine::TweenManager::Of(GetWorld());
@@ -125,14 +126,18 @@ void Egg::Update()
 {
     if (IsDead())
     {
-        WriteTimer({});
+        if (_shownSeconds != -1) WriteTimer({});
+        _shownSeconds = -1;
         return;
     }
     if (!_isTutorial) _cooldown -= static_cast<float>(GetWorld().GetTime().DeltaTime());
-    if (_cooldown <= 0.0f || _isTutorial)
-        WriteTimer({});
-    else
-        WriteTimer(engine::Format(TIMER_FORMAT, engine::Mathf::ClampToInt(_cooldown)));
+    // The text changes once a second: the frame writes it only then.
+    const int shown = _cooldown <= 0.0f || _isTutorial ? -1 : engine::Mathf::ClampToInt(_cooldown);
+    if (shown != _shownSeconds)
+    {
+        _shownSeconds = shown;
+        WriteTimer(shown < 0 ? std::string() : engine::Format(TIMER_FORMAT, shown));
+    }
 
     if (_cooldown <= 2.0f * duration && (QuestBlock() > 0 || _isTutorial) && !_isShaking)
     {
@@ -285,7 +290,8 @@ void Egg::StopBurning()
 void Egg::Clone(Egg& other)
 {
     _cooldown = other._cooldown;
-    WriteTimer(engine::Format(TIMER_FORMAT, engine::Mathf::ClampToInt(_cooldown)));
+    _shownSeconds = engine::Mathf::ClampToInt(_cooldown);
+    WriteTimer(engine::Format(TIMER_FORMAT, _shownSeconds));
     const ::HealthHandler* from = other.healthHandler.Get();
     if (::HealthHandler* health = healthHandler.Get(); health && from)
         health->ChangeHealth(-(from->MaxHealth() - from->Health()), false);

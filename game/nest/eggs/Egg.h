@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/StatisticsDataObject.h"
+#include "game/world/army/ArmyController.h"
 #include "engine/event/Connection.h"
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
@@ -15,11 +17,6 @@
 #include "game/world/units/IBurnable.h"
 #include "game/world/units/IHealth.h"
 
-class ArmyController;
-namespace Statistics
-{
-class StatisticsDataObject;
-}
 namespace Spiders::Data
 {
 class SpiderModel;
@@ -177,6 +174,7 @@ private:
     engine::Color _baseColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Vector3 _startPosition;
     float _cooldown = 0.0f;
+    int _shownSeconds = -2;
     float _hatchingTime = 0.0f;
     bool isBurning = false;
     bool _isShaking = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/world/army/ArmyController.h"
 #include "engine/event/Connection.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
@@ -8,7 +9,6 @@
 #include "game/nest/ovipositor/Ovipositor.h"
 #include "game/nest/ovipositor/OvipositorModel.h"
 
-class ArmyController;
 
 namespace Nest::Ovipositor
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/EventsManager.h"
+#include "game/world/army/ArmyController.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
@@ -13,8 +15,6 @@
 #include <functional>
 #include <vector>
 
-class ArmyController;
-class EventsManager;
 namespace Nest::Purchaseable
 {
 class IPurchasingArea;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "game/world/army/ArmyController.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -10,11 +12,6 @@
 
 #include <optional>
 
-class ArmyController;
-namespace Player::Data::Upgrades
-{
-class PlayerUpgrades;
-}
 
 namespace UI::Dialogs
 {

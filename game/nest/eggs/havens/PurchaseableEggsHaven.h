@@ -1,14 +1,11 @@
 #pragma once
 
+#include "game/services/analytics/AnalyticsWrapper.h"
+#include "game/world/army/ArmyController.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 
-class ArmyController;
-namespace Analytics
-{
-class AnalyticsWrapper;
-}
 
 namespace Nest::Eggs::Havens
 {

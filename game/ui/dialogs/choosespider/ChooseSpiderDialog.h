@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/services/analytics/AnalyticsWrapper.h"
+#include "game/world/army/ArmyController.h"
+#include "game/world/spiders/prices/SpidersPrices.h"
+#include "game/world/spiders/data/SpiderModel.h"
 #include "engine/event/Connection.h"
 #include "engine/event/Event.h"
 #include "engine/object/Handle.h"
@@ -13,15 +17,6 @@
 
 #include <string>
 
-class ArmyController;
-namespace Analytics
-{
-class AnalyticsWrapper;
-}
-namespace Spiders::Prices
-{
-class SpidersPrices;
-}
 namespace UI::Screens
 {
 class BaseScreen;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/world/army/ArmyController.h"
+#include "game/world/spiders/prices/SpidersPrices.h"
 #include "engine/event/Connection.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
@@ -19,19 +22,10 @@
 #include <string>
 #include <vector>
 
-class ArmyController;
 class HealthHandler;
-namespace Nest::Ovipositor
-{
-class OvipositorModel;
-}
 namespace Spiders::Data
 {
 class SpiderModel;
-}
-namespace Spiders::Prices
-{
-class SpidersPrices;
 }
 
 namespace UI::Screens::Ovipositor

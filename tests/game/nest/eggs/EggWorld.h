@@ -8,6 +8,7 @@
 #include "game/nest/eggs/Egg.h"
 #include "game/nest/eggs/IChildSpawner.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/player/data/PlayerModel.h"
 #include "game/world/army/ArmyController.h"
 #include "game/world/spiders/data/SpiderModel.h"

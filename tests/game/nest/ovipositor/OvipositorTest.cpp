@@ -2,6 +2,7 @@
 // queued kinds one by one, the body's planting time, the havens that take over the egg places, and what a
 // save and restore keep.
 
+#include "game/core/EventsManager.h"
 #include "game/nest/eggs/EggPlaces.h"
 #include "game/nest/eggs/havens/OvipositorHaven.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
@@ -10,6 +11,7 @@
 #include "game/nest/ovipositor/OvipositorModel.h"
 #include "game/nest/ovipositor/components/OvipositorAnimator.h"
 #include "game/nest/purchaseable/IPurchasingArea.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
 #include "tests/game/nest/eggs/EggWorld.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,7 @@ struct OvipositorNest
         root->SetActive(false);
         animator = root->AddComponent<OvipositorAnimator>();
         animator->tiltDuration = 1.0f;
+        animator->body = engine::Handle<engine::Transform>(&tw.Create("Body", root)->GetTransform());
         ovipositor = root->AddComponent<Ovipositor>();
         ovipositor->ovipositorModel = &model;
         ovipositor->armyController = &nest.army;
@@ -204,7 +207,7 @@ TEST_F(OvipositorTest, BuyingMovesTheLivingEggsOntoTheHavensAndLeavesTheSinkingO
 
     tw.AdvanceScaled(6.5);
     EXPECT_EQ(nest.spawner->births.size(), 1u) << "the moved egg hatches, the old one does not";
-    EXPECT_EQ(ovipositor->GetHaven(), Haven(0));
+    EXPECT_EQ(ovipositor->GetHaven(), Haven(1)) << "the haven left empty takes the next egg";
 }
 
 TEST_F(OvipositorTest, QueuedKindsAreLaidOneByOneIntoTheFreeHavens)

@@ -88,7 +88,7 @@ protected:
         card->background = Element("Background", &object, {100.0f, 100.0f})->GetGameObject().AddComponent<engine::Image>();
         card->icon = Element("Icon", &object, {50.0f, 50.0f})->GetGameObject().AddComponent<engine::Image>();
         engine::RectTransform* houses = Element("Houses", &object, {100.0f, 20.0f});
-        card->housesParent = houses;
+        card->housesParent = engine::Handle<engine::Transform>(&houses->GetTransform());
         card->house = &Element("House", &houses->GetGameObject(), {10.0f, 10.0f})->GetGameObject();
         if constexpr (std::is_same_v<T, SpiderUnlockSelection>)
         {
