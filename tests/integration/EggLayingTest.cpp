@@ -57,12 +57,12 @@ protected:
 
     ~EggLayingTest() override { world->Quit(); }
 
-    void WaitForMain()
+    void WaitForMain(double settle = 12.0)
     {
         for (int i = 0; i < 60 * 60 && !MainActive(); ++i)
             world->Step(FRAME);
         ASSERT_TRUE(MainActive());
-        Run(12.0);
+        Run(settle);
     }
 
     bool MainActive() const
@@ -135,11 +135,11 @@ TEST_F(EggLayingTest, APlantedEggCountsDownKeepsItsTimeAcrossARestoreAndHatches)
     manager->Save(true);
     player->GetTransform().SetPosition(engine::Vector3(0, 0, -12));
     world->Scenes().LoadSceneNow("Main");
-    WaitForMain();
+    WaitForMain(1.0);
     place = Place(0);
     ASSERT_NE(place, nullptr);
     EXPECT_TRUE(place->IsActive) << "the egg was restored";
-    EXPECT_NEAR(place->Egg->Cooldown(), left - 12.0f, 0.5f) << "with the time it had left, counting on";
+    EXPECT_NEAR(place->Egg->Cooldown(), left - 1.0f, 0.5f) << "with the time it had left, counting on";
     army = Find<UI::Dialogs::ChooseSpider::ChooseSpiderDialog>()->armyController;
     EXPECT_EQ(army->BookedCapacity(), 1) << "its army place booked again";
 
@@ -206,7 +206,7 @@ TEST_F(EggLayingTest, TheScreenSellsSlotsAndHavensOnlyForTheirPriceAndRefusesAFu
     screen->BuyNest(row);
     EXPECT_TRUE(ovipositor->FindHaven(1)->IsLocked) << "too little meat";
     manager->ChangeMeat(50);
-    screen->Hide(nullptr);
+    screen->Close();
     Run(1.0);
     ovipositor->OpenOvipositorScreen();
     Run(1.0);

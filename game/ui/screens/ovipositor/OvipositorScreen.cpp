@@ -269,7 +269,7 @@ void OvipositorScreen::Show(Action onEnd)
         for (SpiderType type : ovipositorModel->BuildQueue)
             AddItemToBuildQueue(type, false);
 
-    const auto* owner = dynamic_cast<const Nest::Ovipositor::Ovipositor*>(ovipositor.Get());
+    const Nest::Ovipositor::Ovipositor* owner = ovipositor.Get();
     bool offered = false;
     for (const engine::Handle<NestUI>& handle : nestUIs)
     {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/saves/SpiderType.h"
 #include "game/nest/ovipositor/IOvipositorScreen.h"
+#include "game/nest/ovipositor/Ovipositor.h"
 #include "game/ui/screens/BaseScreen.h"
 #include "game/ui/screens/ovipositor/OvipositorWidgets.h"
 
@@ -75,7 +76,7 @@ class OvipositorScreen : public BaseScreen, public Nest::Ovipositor::IOvipositor
     std::vector<engine::Handle<Slot>> slots;
     std::vector<engine::Handle<NestUI>> nestUIs;
     /// The ovipositor whose havens the rows show.
-    engine::Handle<engine::Component> ovipositor;
+    engine::Handle<Nest::Ovipositor::Ovipositor> ovipositor;
 
     template <class V> void Fields(V& v)
     {
