@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/IQuestGate.h"
 #include "game/flow/GameManager.h"
 #include "game/nest/NestMediator.h"
@@ -214,6 +215,24 @@ TEST_F(EggLayingTest, TheScreenSellsSlotsAndHavensOnlyForTheirPriceAndRefusesAFu
     EXPECT_FALSE(ovipositor->FindHaven(1)->IsLocked);
     EXPECT_EQ(manager->Meat(), 20) << "charged once, however often the screen opened";
 
+    // A stored slot count may reach past the row: nothing is sold beyond the last slot.
+    model->ActiveSlotsCount = static_cast<int>(screen->slots.size());
+    manager->ChangeMutagen(20);
+    screen->BuyNewSlot();
+    EXPECT_EQ(model->ActiveSlotsCount, static_cast<int>(screen->slots.size()));
+    EXPECT_EQ(manager->Mutagen(), 21);
+    model->ActiveSlotsCount = 4;
+
+    // A kind out of the player's reach shows its lock, and the lock goes when it is within reach again.
+    UI::Screens::Ovipositor::SpiderButton* button = screen->ButtonOf(Spiders::Data::SpiderType::Warrior);
+    ASSERT_NE(button, nullptr);
+    button->Init("bg", "icon", 1, nullptr, 0, true, false, "Level 3");
+    EXPECT_TRUE(button->lockPart->ActiveSelf());
+    EXPECT_FALSE(button->icon->GetGameObject().ActiveSelf());
+    button->Init("bg", "icon", 1, nullptr, 0, true, true, "Level 3");
+    EXPECT_FALSE(button->lockPart->ActiveSelf()) << "the look follows every set-up";
+    EXPECT_TRUE(button->icon->GetGameObject().ActiveSelf());
+
     // A full queue refuses the next kind with its text.
     for (int k = 0; k < 4; ++k)
         model->BuildQueue.push_back(Spiders::Data::SpiderType::Warrior);
@@ -221,6 +240,11 @@ TEST_F(EggLayingTest, TheScreenSellsSlotsAndHavensOnlyForTheirPriceAndRefusesAFu
     EXPECT_TRUE(screen->QueueFullShown());
     EXPECT_EQ(model->BuildQueue.size(), 4u);
     model->BuildQueue.clear();
+
+    // While it hides the screen takes no tap.
+    screen->Close();
+    EXPECT_FALSE(screen->canvasGroup->Interactable());
+    EXPECT_FALSE(screen->canvasGroup->BlocksRaycasts());
 }
 
 } // namespace
