@@ -3,6 +3,7 @@
 // ovipositor lays two queued kinds one after the other into its havens.
 
 #include "engine/host/HostService.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -14,7 +15,7 @@
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/EggPlaces.h"
 #include "game/nest/ovipositor/Ovipositor.h"
-#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 #include "game/player/Player.h"
 #include "game/services/sdk/DesktopHost.h"
 #include "game/ui/dialogs/choosespider/ChooseSpiderDialog.h"

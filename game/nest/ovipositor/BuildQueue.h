@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/saves/SpiderType.h"
 #include "game/nest/ovipositor/Ovipositor.h"
-#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 
 
 namespace Nest::Ovipositor

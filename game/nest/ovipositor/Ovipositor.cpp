@@ -6,9 +6,10 @@
 #include "engine/scene/World.h"
 #include "game/core/EventsManager.h"
 #include "game/core/IGameSession.h"
-#include "game/nest/ovipositor/IOvipositorScreen.h"
+#include "game/core/ovipositor/IOvipositorScreen.h"
 #include "game/nest/purchaseable/IPurchasingArea.h"
 #include "game/world/army/ArmyController.h"
+#include "game/world/spiders/data/SpiderModel.h"
 
 #include <algorithm>
 #include <string>
@@ -29,6 +30,31 @@ void Ovipositor::Awake()
     // otherwise.
     if (ovipositorModel) ovipositorModel->Init(false);
     if (engine::GameObject* container = ovipositorHavensContainer.Get()) container->SetActive(!IsLocked);
+    engine::SingleInstances::Of(GetWorld()).Provide<IOvipositorHavens>(*this);
+}
+
+void Ovipositor::OnDestroy()
+{
+    engine::SingleInstances::Of(GetWorld()).Release<IOvipositorHavens>(*this);
+}
+
+HavenView Ovipositor::Haven(int id) const
+{
+    HavenView view;
+    const OvipositorHaven* haven = FindHaven(id);
+    if (!haven) return view;
+    view.exists = true;
+    view.locked = haven->IsLocked;
+    const HavenWrapper* wrapper = haven->HavenWrapper.Get();
+    const Nest::Eggs::Egg* egg = wrapper ? wrapper->Egg.Get() : nullptr;
+    if (wrapper && wrapper->IsActive && egg && egg->TargetSpider())
+    {
+        view.occupied = true;
+        view.kind = egg->TargetSpider()->Type;
+        view.cooldown = egg->Cooldown();
+        view.health = egg->HealthHandler();
+    }
+    return view;
 }
 
 Nest::Purchaseable::IPurchasingArea* Ovipositor::Area() const

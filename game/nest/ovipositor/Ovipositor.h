@@ -9,7 +9,8 @@
 #include "game/core/saves/SaveData.h"
 #include "game/nest/eggs/EggPlaces.h"
 #include "game/nest/eggs/havens/OvipositorHaven.h"
-#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/core/ovipositor/IOvipositorScreen.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 #include "game/nest/ovipositor/components/OvipositorAnimator.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ namespace Nest::Ovipositor
 /// The nest's egg-laying organ, bought on its own purchasing area. Once bought it takes over the egg
 /// places bought before it with its own havens, opens the egg-laying screen when the player stands in it,
 /// and plants the queued kinds into its free havens one by one.
-class Ovipositor : public engine::Component
+class Ovipositor : public engine::Component, public IOvipositorHavens
 {
     SILK_TYPE(Ovipositor)
 
@@ -106,8 +107,11 @@ class Ovipositor : public engine::Component
     /// leaves the area unpaid, mutagen included.
     static void RestorePayment(Nest::Purchaseable::IPurchasingArea& area, int32_t remainedPrice);
 
-    /// Gives each haven its index as ID.
+    HavenView Haven(int id) const override;
+
+    /// Gives each haven its index as ID and offers the havens to the egg-laying screen.
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void ChangeHavens(bool withAnimation);

@@ -6,7 +6,6 @@
 #include "engine/text/Format.h"
 #include "game/core/IGameSession.h"
 #include "game/core/IQuestGate.h"
-#include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/ResourceShortage.h"
@@ -19,7 +18,7 @@ namespace UI::Dialogs
 
 SILK_REGISTER_COMPONENT(BuyArmyPlaceDialog);
 
-using Player::Data::Upgrades::PlayerUpgrade;
+using PlayerProgress::UpgradeParameter;
 
 namespace
 {
@@ -50,7 +49,7 @@ void BuyArmyPlaceDialog::ShowDialog(Action onEnd)
 
     _currentPrice.reset();
     const auto upgrade =
-        playerUpgrades ? playerUpgrades->GetUpgrade(PlayerUpgrade::Parameter::ArmySize) : std::nullopt;
+        playerUpgrades ? playerUpgrades->GetUpgrade(UpgradeParameter::ArmySize) : std::nullopt;
     if (!upgrade) return;
     SetBoth(placeText, placeTextShadow, engine::Format("+{0}", upgrade->IncreaseValue));
     for (const Currency::CurrencyPrice& price : upgrade->Prices)
@@ -125,7 +124,7 @@ void BuyArmyPlaceDialog::GetReward()
 void BuyArmyPlaceDialog::ArmySizeLevelUp()
 {
     if (!playerUpgrades) return;
-    const auto upgrade = playerUpgrades->GetUpgrade(PlayerUpgrade::Parameter::ArmySize);
+    const auto upgrade = playerUpgrades->GetUpgrade(UpgradeParameter::ArmySize);
     if (!upgrade) return;
     if (armyController)
     {
@@ -133,7 +132,7 @@ void BuyArmyPlaceDialog::ArmySizeLevelUp()
         armyController->ArmySizeIncrease(from ? from->Position() : engine::Vector3(0, 0, 0), upgrade->IncreaseValue,
                                          false, false);
     }
-    playerUpgrades->UpgradeLevelUp(PlayerUpgrade::Parameter::ArmySize);
+    playerUpgrades->UpgradeLevelUp(UpgradeParameter::ArmySize);
 }
 
 void BuyArmyPlaceDialog::HideDialog()

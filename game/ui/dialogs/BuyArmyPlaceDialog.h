@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "game/core/IPlayerUpgrades.h"
+#include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/world/army/ArmyController.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +29,7 @@ class BuyArmyPlaceDialog : public SimpleDialog
     static constexpr int MUTAGEN_INDEX = 18;
 
     ArmyController* armyController = nullptr;
-    Player::Data::Upgrades::PlayerUpgrades* playerUpgrades = nullptr;
+    PlayerProgress::IPlayerUpgrades* playerUpgrades = nullptr;
     /// Where the new army places fly from.
     engine::Handle<engine::Transform> house;
     engine::Handle<engine::Text> maxPlaceText;

@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/player/states/IPlantingDialogs.h"
+#include "game/ui/dialogs/IPlantingDialogs.h"
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/choosespider/SpiderSelection.h"
 

@@ -10,8 +10,7 @@
 #include "game/core/IQuestGate.h"
 #include "game/core/util/Currency.h"
 #include "game/core/util/LocalizedFormat.h"
-#include "game/nest/ovipositor/Ovipositor.h"
-#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 #include "game/ui/dialogs/ResourceShortage.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/ISpiderCollectionScreen.h"
@@ -269,15 +268,15 @@ void OvipositorScreen::Show(Action onEnd)
         for (SpiderType type : ovipositorModel->BuildQueue)
             AddItemToBuildQueue(type, false);
 
-    const Nest::Ovipositor::Ovipositor* owner = ovipositor.Get();
+    const auto* havens = engine::SingleInstances::Of(GetWorld()).Get<Nest::Ovipositor::IOvipositorHavens>();
     bool offered = false;
     for (const engine::Handle<NestUI>& handle : nestUIs)
     {
         NestUI* row = handle.Get();
-        const Nest::Eggs::Havens::OvipositorHaven* haven = row && owner ? owner->FindHaven(row->ID) : nullptr;
-        if (!haven) continue;
-        row->Init(haven->IsLocked);
-        if (haven->IsLocked)
+        const Nest::Ovipositor::HavenView haven = row && havens ? havens->Haven(row->ID) : Nest::Ovipositor::HavenView{};
+        if (!haven.exists) continue;
+        row->Init(haven.locked);
+        if (haven.locked)
         {
             row->ShowBuyButton(false);
             if (!offered)
@@ -290,12 +289,11 @@ void OvipositorScreen::Show(Action onEnd)
         if (ovipositorModel && ovipositorModel->PlantingProgress > 0.0f &&
             ovipositorModel->CurrentPlantingNestID == row->ID)
             StartLayingEgg(ovipositorModel->CurrentPlantingNestID, ovipositorModel->CurrentPlantingSpider);
-        const Nest::Eggs::Havens::HavenWrapper* wrapper = haven->HavenWrapper.Get();
-        const Nest::Eggs::Egg* egg = wrapper ? wrapper->Egg.Get() : nullptr;
-        if (wrapper && wrapper->IsActive && egg && egg->TargetSpider() && armyController)
+        const SpiderModel* kind = haven.occupied && armyController ? armyController->GetModelByType(haven.kind) : nullptr;
+        if (kind)
         {
-            row->SetSpider(armyController->GetIconCircleBackground(egg->TargetSpider()), egg->TargetSpider()->Icon);
-            row->SetGrowingEgg(engine::Mathf::ClampToInt(egg->Cooldown()), egg->HealthHandler());
+            row->SetSpider(armyController->GetIconCircleBackground(kind), kind->Icon);
+            row->SetGrowingEgg(engine::Mathf::ClampToInt(haven.cooldown), haven.health);
         }
     }
     Subscribe();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 #include "game/world/army/ArmyController.h"
 #include "game/world/spiders/prices/SpidersPrices.h"
 #include "engine/event/Connection.h"
@@ -14,8 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/saves/SpiderType.h"
-#include "game/nest/ovipositor/IOvipositorScreen.h"
-#include "game/nest/ovipositor/Ovipositor.h"
+#include "game/core/ovipositor/IOvipositorScreen.h"
 #include "game/ui/screens/BaseScreen.h"
 #include "game/ui/screens/ovipositor/OvipositorWidgets.h"
 
@@ -75,8 +74,6 @@ class OvipositorScreen : public BaseScreen, public Nest::Ovipositor::IOvipositor
     /// The whole row of slots, toward the ovipositor first.
     std::vector<engine::Handle<Slot>> slots;
     std::vector<engine::Handle<NestUI>> nestUIs;
-    /// The ovipositor whose havens the rows show.
-    engine::Handle<Nest::Ovipositor::Ovipositor> ovipositor;
 
     template <class V> void Fields(V& v)
     {
@@ -104,7 +101,6 @@ class OvipositorScreen : public BaseScreen, public Nest::Ovipositor::IOvipositor
         v("slotPriceTextShadow", slotPriceTextShadow);
         v("slots", slots);
         v("nestUIs", nestUIs);
-        v("ovipositor", ovipositor);
     }
 
     /// Whether the start-up has built the groups and slots.

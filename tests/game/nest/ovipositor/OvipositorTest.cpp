@@ -8,7 +8,7 @@
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/nest/ovipositor/BuildQueue.h"
 #include "game/nest/ovipositor/Ovipositor.h"
-#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 #include "game/nest/ovipositor/components/OvipositorAnimator.h"
 #include "game/nest/purchaseable/IPurchasingArea.h"
 #include "game/services/analytics/AnalyticsWrapper.h"

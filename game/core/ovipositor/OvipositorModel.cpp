@@ -1,5 +1,6 @@
-#include "game/nest/ovipositor/OvipositorModel.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 
