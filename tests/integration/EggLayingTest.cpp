@@ -40,6 +40,8 @@ class QuestPosition : public engine::Component, public IQuestGate
     SILK_TYPE(QuestPosition)
 public:
     IDPairValue IDPair() const override { return {1, 0}; }
+    int32_t GlobalIndex() const override { return 5; }
+    bool IsQuestslineInitalized() const override { return true; }
 };
 
 class EggLayingTest : public ::testing::Test
