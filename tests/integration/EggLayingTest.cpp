@@ -135,8 +135,10 @@ TEST_F(EggLayingTest, APlantedEggCountsDownKeepsItsTimeAcrossARestoreAndHatches)
 
     // Saved past the first block and the scene loaded again: the egg comes back with its time.
     auto* manager = Find<GameManager>();
-    manager->SaveData()->quest.blockID = 1;
     manager->Save(true);
+    // The quest line writes its own position; the document the reload reads stands past the first block.
+    manager->SaveData()->quest.blockID = 1;
+    manager->SaveData()->quest.questID = 0;
     player->GetTransform().SetPosition(engine::Vector3(0, 0, -12));
     world->Scenes().LoadSceneNow("Main");
     WaitForMain(1.0);
