@@ -136,6 +136,11 @@ void GameManager::Load()
         nestPending = true;
         StartRoutine(NestRoutine(quest));
     }
+    else if (Nest::NestMediator* nest = nestMediator.Get())
+    {
+        // The first block starts the nest afresh: the egg places owned from the start, an empty queue.
+        if (Nest::Ovipositor::Ovipositor* ovipositor = nest->Ovipositor.Get()) ovipositor->NewGame();
+    }
     // Every breed's level, on a new game too: the warriors start unlocked, the rest locked.
     Spiders::Data::SpiderModel::InitModels(spiderModels, data.spiders);
     LoadUI(quest);
@@ -176,6 +181,9 @@ engine::Routine GameManager::NestRoutine(Saves::QuestData quest)
     if (saveData)
         if (Nest::NestMediator* nest = nestMediator.Get())
             if (Nest::Barn* barn = nest->Barn.Get()) barn->Load(saveData->nest);
+    if (saveData)
+        if (Nest::NestMediator* nest = nestMediator.Get())
+            if (Nest::Ovipositor::Ovipositor* ovipositor = nest->Ovipositor.Get()) ovipositor->Load(saveData->nest);
     if (IsPast(quest, 1, 1))
         if (Nest::NestMediator* nest = nestMediator.Get()) nest->ShowHole(false);
     nestPending = false;
@@ -207,6 +215,8 @@ void GameManager::Save(bool forceSave)
     data.potions.heal = healPotions;
     if (Nest::NestMediator* nest = nestMediator.Get())
         if (Nest::Barn* barn = nest->Barn.Get()) barn->Save(data.nest);
+    if (Nest::NestMediator* nest = nestMediator.Get())
+        if (Nest::Ovipositor::Ovipositor* ovipositor = nest->Ovipositor.Get()) ovipositor->Save(data.nest);
     SavePlayer(data);
     if (UnitsManager* units = unitsManager.Get()) units->Save(data);
     Spiders::Data::SpiderModel::SaveModels(spiderModels, data.spiders);

@@ -8,6 +8,7 @@
 #include "game/nest/Barn.h"
 #include "game/nest/Toilet.h"
 #include "game/nest/hole/Hole.h"
+#include "game/nest/ovipositor/Ovipositor.h"
 
 namespace engine
 {
@@ -34,6 +35,8 @@ class NestMediator : public engine::Component
     engine::Handle<Nest::Hole::Hole> Hole;
     /// The effect played while the hole is revealed.
     engine::Handle<engine::GameObject> holeParticle;
+    /// The egg-laying organ, which also saves the egg places.
+    engine::Handle<Nest::Ovipositor::Ovipositor> Ovipositor;
 
     template <class V> void Fields(V& v)
     {
@@ -41,6 +44,7 @@ class NestMediator : public engine::Component
         v("Toilet", Toilet);
         v("Hole", Hole);
         v("holeParticle", holeParticle);
+        v("Ovipositor", Ovipositor);
         v("IsHoleVisible", _isHoleVisible);
     }
 

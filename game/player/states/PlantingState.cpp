@@ -11,7 +11,7 @@
 #include "game/core/sound/VibrationController.h"
 #include "game/nest/eggs/IEggHaven.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
-#include "game/player/states/IPlantingDialogs.h"
+#include "game/ui/dialogs/IPlantingDialogs.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/world/spiders/data/SpiderModel.h"
 

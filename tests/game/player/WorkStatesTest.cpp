@@ -6,7 +6,7 @@
 #include "game/nest/eggs/IEggHaven.h"
 #include "game/nest/purchaseable/IPurchasingArea.h"
 #include "game/player/states/CocoonCreationState.h"
-#include "game/player/states/IPlantingDialogs.h"
+#include "game/ui/dialogs/IPlantingDialogs.h"
 #include "game/player/states/PurchasingState.h"
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
