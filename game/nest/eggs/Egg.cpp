@@ -11,7 +11,7 @@
 #include "game/core/IQuestGate.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/nest/eggs/IChildSpawner.h"
+#include "game/core/IChildSpawner.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/world/army/ArmyController.h"
 #include "game/world/spiders/data/SpiderModel.h"

@@ -207,6 +207,13 @@ Spiders::Child* UnitsManager::GetChild(SpiderType adultType)
     return child;
 }
 
+engine::Component* UnitsManager::SpawnChild(SpiderType adultType, const engine::Vector3& position)
+{
+    Spiders::Child* child = GetChild(adultType);
+    if (child) child->GetTransform().SetPosition(position);
+    return child;
+}
+
 void UnitsManager::RefreshArmyLevels()
 {
     if (SpidersController* spiders = spidersController.Get())
@@ -443,12 +450,17 @@ UnitsManager* UnitsManager::Of(engine::World& world)
 
 void UnitsManager::Awake()
 {
-    isInstance = engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this);
+    engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+    isInstance = instances.ClaimFirst(*this);
+    if (isInstance) instances.Provide<Nest::Eggs::IChildSpawner>(*this);
 }
 
 void UnitsManager::OnDestroy()
 {
-    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
+    if (!isInstance) return;
+    engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
+    instances.Release<Nest::Eggs::IChildSpawner>(*this);
+    instances.Release(*this);
 }
 
 void UnitsManager::Start()

@@ -5,6 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "game/core/IChildSpawner.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
 #include "game/world/spiders/data/ChildConfig.h"
@@ -31,7 +32,7 @@ class Child;
 /// The scene's registry of everything that fights: the spider side, the human side, the eggs and the
 /// corpses. It answers the nearest-target, nearest-corpse and nearest-egg searches from spatial indexes
 /// that give exactly the result of a scan in registration order, and saves and restores the army.
-class UnitsManager : public engine::Component
+class UnitsManager : public engine::Component, public Nest::Eggs::IChildSpawner
 {
     SILK_TYPE(UnitsManager)
 
@@ -96,6 +97,9 @@ class UnitsManager : public engine::Component
     Spiders::Spider* GetSpider(Spiders::Data::SpiderType type);
     /// A baby that grows into `adultType`: GetSpider with Child, then the kind's configuration.
     Spiders::Child* GetChild(Spiders::Data::SpiderType adultType);
+    /// A hatching egg's baby: a child growing into the adult kind, placed at the egg (null when the pools
+    /// cannot make one).
+    engine::Component* SpawnChild(Spiders::Data::SpiderType adultType, const engine::Vector3& position) override;
     /// Shows every army spider's level marks as the breeds stand now (the restore sets the levels after it
     /// made the spiders).
     void RefreshArmyLevels();

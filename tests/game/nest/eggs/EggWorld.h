@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/nest/eggs/Egg.h"
-#include "game/nest/eggs/IChildSpawner.h"
+#include "game/core/IChildSpawner.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/player/data/PlayerModel.h"

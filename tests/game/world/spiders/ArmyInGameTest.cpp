@@ -85,9 +85,13 @@ TEST_F(ArmyInGame, ASavedArmyFollowsThePlayerFightsGathersGrowsAndIsSavedBack)
     Seconds(6.0);
     const engine::Vector3 player = Spider()->GetTransform().Position();
     for (Spiders::Spider* spider : Army())
+    {
         if (spider->ArmyKind() != SpiderType::Worker)
+        {
             EXPECT_LT((spider->GetTransform().Position() - player).Magnitude(), 12.0f)
                 << Spiders::Data::SpiderTypeName(spider->ArmyKind());
+        }
+    }
 
     // A human near the army is killed, and the worker carries its cocoon into the barn.
     auto* config = tw->Assets().Load<Units::HumanConfig>("Data/Settings/Humans/HC_Peasant");

@@ -11,8 +11,9 @@ class Component;
 namespace Nest::Eggs
 {
 
-/// Where a hatching egg gets its baby spider: the army's registry provides it in the world's single
-/// instances and hands out a child that grows into the given adult kind.
+/// Where a hatching egg gets its baby spider, without the nest depending on the army's code: the units
+/// registry provides it in the world's single instances and hands out a child that grows into the given
+/// adult kind.
 class IChildSpawner
 {
 public:
