@@ -75,6 +75,13 @@ uint32_t DepthOf(const Transform& transform)
 PhysicsWorld::PhysicsWorld(World& world) : world(world)
 {
     layerMasks.fill(ALL_LAYERS);
+    // Room for a busy scene's touching pairs from the start, so that a crowd gathering during play does not
+    // grow the scratch (and allocate) step by step as each new high is reached.
+    contacts.reserve(SCRATCH_PAIRS);
+    pairs.reserve(SCRATCH_PAIRS);
+    nextPairs.reserve(SCRATCH_PAIRS);
+    exits.reserve(SCRATCH_PAIRS);
+    events.reserve(SCRATCH_PAIRS);
     hookId = world.AddHook(WorldHook::Simulation,
                            [this] { Step(static_cast<float>(this->world.GetTime().FixedDeltaTime())); });
 }

@@ -253,6 +253,7 @@ private:
     bool stepping = false;
 
     // Scratch reused from step to step, so a steady step allocates nothing.
+    static constexpr size_t SCRATCH_PAIRS = 1024;
     Broadphase broadphase;
     std::vector<Proxy> proxies;
     std::vector<uint32_t> proxyOfId; // broadphase id -> index in proxies, for this step's proxies

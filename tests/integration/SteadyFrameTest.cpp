@@ -3,6 +3,7 @@
 
 #include "engine/host/HostService.h"
 #include "engine/prefs/FilePrefsBackend.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,10 @@ TEST(SteadyFrame, AFrameOfTheMainSceneAllocatesNothing)
     for (int i = 0; i < 60 * 60 && activeName() != "Main"; ++i)
         world.Step(FRAME);
     ASSERT_EQ(activeName(), "Main");
+    // Hold the world's population where it is: a spawner's new arrival (a human set up, the first routines
+    // of its life) is not a steady frame.
+    for (const char* spawners : {"CivilSpawners", "RaiderSpawner"})
+        if (engine::GameObject* object = world.Find(spawners)) object->SetActive(false);
     // Let the start-up's waits, dialogs and first saves pass.
     for (int i = 0; i < 60 * 20; ++i)
         world.Step(FRAME);
