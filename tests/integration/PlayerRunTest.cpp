@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "engine/json/Json.h"
 #include "tests/support/QuietLog.h"
+#include "tests/support/StateDump.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,27 +20,8 @@
 namespace
 {
 
-const engine::Json* FindObject(const engine::Json& scenes, const std::string& name)
-{
-    std::function<const engine::Json*(const engine::Json&)> inObject = [&](const engine::Json& object)
-    {
-        if (object["name"] == name) return &object;
-        for (const engine::Json& child : object["children"])
-            if (const engine::Json* found = inObject(child)) return found;
-        return static_cast<const engine::Json*>(nullptr);
-    };
-    for (const engine::Json& scene : scenes)
-        for (const engine::Json& object : scene["objects"])
-            if (const engine::Json* found = inObject(object)) return found;
-    return nullptr;
-}
-
-const engine::Json* Component(const engine::Json& object, const std::string& type)
-{
-    for (const engine::Json& component : object["components"])
-        if (component["type"] == type) return &component;
-    return nullptr;
-}
+using silk::test::Component;
+using silk::test::FindObject;
 
 class PlayerRunTest : public ::testing::Test
 {
