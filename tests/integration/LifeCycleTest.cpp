@@ -47,21 +47,25 @@ TEST_F(LifeCycle, LevelsUpMutatesDiesRespawnsAndIsRevivedForAnAd)
     auto& health = *spider.playerHealth;
     auto& experience = *spider.experience;
 
-    // A level: the show runs, the health is rescaled to the new maximum and the skin follows.
+    // Two levels: the show runs, the health is rescaled to the new maximum and the skin of level 3 follows.
     const int maxBefore = health.MaxHealth();
-    experience.Add(experience.MaxLevelExperience() - experience.CurrentExperience());
-    ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 10));
-    ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 400));
+    for (int level = 2; level <= 3; ++level)
+    {
+        experience.Add(experience.MaxLevelExperience() - experience.CurrentExperience());
+        ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 10));
+        ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 400));
+    }
     EXPECT_EQ(health.MaxHealth(), spider.Model()->GetParameterValue(P::Health));
     EXPECT_GT(health.MaxHealth(), maxBefore);
     EXPECT_EQ(health.Health(), health.MaxHealth());
-    EXPECT_EQ(spider.skinController->CurrentSkin(), "0/2");
+    EXPECT_EQ(spider.skinController->CurrentSkin(), "0/3");
 
     // On to the end of the root branch: the choice of a child opens, paused.
     for (int guard = 0; guard < 10 && !dynamic_cast<UI::Screens::ChooseBranchScreen*>(Screens().CurrentScreen());
          ++guard)
     {
         experience.Add(experience.MaxLevelExperience() - experience.CurrentExperience());
+        Frame(); // the machine takes the request
         ASSERT_TRUE(FramesUntil(
             [this] { return Idle() || dynamic_cast<UI::Screens::ChooseBranchScreen*>(Screens().CurrentScreen()); },
             600));

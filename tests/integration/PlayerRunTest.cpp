@@ -64,9 +64,16 @@ TEST_F(PlayerRunTest, PushingTheStickWalksThePlayerThatWay)
     ASSERT_NE(spider, nullptr);
     EXPECT_EQ((*spider)["fields"]["currentState"], "IdleState") << "the stick was let go";
 
-    const float x = (*player)["position"][0].get<float>();
+    // The spider walks out of the respawn door to the door's start point before the stick moves it.
+    const engine::Json* door = FindObject(state["scenes"], "Door");
+    const engine::Json* start = FindObject(state["scenes"], "StartPoint");
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(start, nullptr);
+    const float startX = (*door)["position"][0].get<float>() + (*start)["position"][0].get<float>();
+    const float startZ = (*door)["position"][2].get<float>() + (*start)["position"][2].get<float>();
+    const float x = (*player)["position"][0].get<float>() - startX;
     const float y = (*player)["position"][1].get<float>();
-    const float z = (*player)["position"][2].get<float>() + 12.0f;
+    const float z = (*player)["position"][2].get<float>() - startZ;
     EXPECT_FLOAT_EQ(y, 0.0f) << "on the ground";
     const float distance = std::hypot(x, z);
     // Up on the stick is +z; the camera fix turns it 30 degrees about the vertical, toward +x.

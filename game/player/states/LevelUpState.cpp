@@ -14,7 +14,6 @@
 #include "game/player/data/mutations/Branch.h"
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/ScreenManager.h"
 
 #include <cmath>
@@ -70,14 +69,7 @@ void LevelUpState::RestoreView()
             if (engine::TweenManager* tweens = Tweens()) tweens->KillByTarget(rig);
             rig->SetFieldOfView(DEFAULT_FOV);
         }
-    if (UI::Screens::ScreenManager* screens = ctx.screenManager)
-    {
-        UI::Screens::BaseScreen* current = screens->CurrentScreen();
-        if (dynamic_cast<UI::Screens::GameScreen*>(current))
-            current->Show(nullptr);
-        else
-            screens->ChangeScreen<UI::Screens::GameScreen>();
-    }
+    ReturnToGameScreen();
     if (engine::GameObject* fx = ctx.levelUpFX.Get()) fx->SetActive(false);
 }
 

@@ -10,7 +10,6 @@
 #include "game/player/data/mutations/PlayerMutations.h"
 #include "game/player/states/PlayerStateMachine.h"
 #include "game/ui/screens/ChooseBranchScreen.h"
-#include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/ScreenManager.h"
 
 #include <string>
@@ -63,7 +62,7 @@ engine::Routine MutationState::Execute()
     {
         engine::Log::Error(std::string("[MutationState] No branch to choose: ") +
                            (screen ? "the current branch has no child in the tree" : "no branch-choice screen"));
-        if (screen) screens->ChangeScreen<UI::Screens::GameScreen>();
+        if (screen) ReturnToGameScreen();
         RequestExit<IdleState>();
         co_return;
     }
@@ -105,8 +104,7 @@ void MutationState::EndExit()
     _waiter = false;
     Resume();
     if (UI::Screens::ScreenManager* screens = ctx.screenManager)
-        if (dynamic_cast<UI::Screens::ChooseBranchScreen*>(screens->CurrentScreen()))
-            screens->ChangeScreen<UI::Screens::GameScreen>();
+        if (dynamic_cast<UI::Screens::ChooseBranchScreen*>(screens->CurrentScreen())) ReturnToGameScreen();
     if (::Player::Player* player = ctx.player.Get())
         if (PlayerStateMachine* machine = player->Machine()) machine->HoldMutationState();
 }

@@ -24,6 +24,8 @@
 #include "game/player/data/mutations/SpikesMutation.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/ui/hud/CustomJoystick.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/ScreenManager.h"
 #include "game/world/units/Fraction.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/IHumanUnit.h"
@@ -84,6 +86,29 @@ engine::TweenManager* PlayerState::Tweens() const
 {
     engine::Transform* root = ctx.root.Get();
     return root ? &engine::TweenManager::Of(root->GetWorld()) : nullptr;
+}
+
+namespace
+{
+
+engine::Routine ShowGameScreenWhenReady(UI::Screens::ScreenManager* screens)
+{
+    while (screens->CurrentScreen() && screens->CurrentScreen()->InTransition())
+        co_yield engine::WaitNextFrame{};
+    UI::Screens::BaseScreen* current = screens->CurrentScreen();
+    if (dynamic_cast<UI::Screens::GameScreen*>(current))
+        current->Show(nullptr);
+    else
+        screens->ChangeScreen<UI::Screens::GameScreen>();
+}
+
+} // namespace
+
+void PlayerState::ReturnToGameScreen() const
+{
+    ::Player::Player* player = ctx.player.Get();
+    if (!player || !ctx.screenManager || !player->CanHostRoutines()) return;
+    player->StartRoutine(ShowGameScreenWhenReady(ctx.screenManager));
 }
 
 void PlayerState::PlayAtRoot(Sounds::SoundDataObject::SoundFxType type) const

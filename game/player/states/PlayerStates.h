@@ -47,6 +47,10 @@ protected:
     bool Leaving() const;
     /// The world's tweens, or null without the root.
     engine::TweenManager* Tweens() const;
+    /// Brings the game screen back as the current, shown screen: shows it again when it is current, else
+    /// changes to it; a screen in its transition is waited for first (on the spider, so the wait outlives
+    /// the state).
+    void ReturnToGameScreen() const;
     /// Plays a sound at the root.
     void PlayAtRoot(Sounds::SoundDataObject::SoundFxType type) const;
 

@@ -67,7 +67,8 @@ protected:
     void CompleteBranch()
     {
         auto* branch = Mutations().CurrentBranch();
-        branch->SetData(static_cast<int>(branch->PlayerLevels.size()) - 1, branch->MaxLevelExperience());
+        const int last = static_cast<int>(branch->PlayerLevels.size()) - 1;
+        branch->SetData(last, branch->GetLevelExperience(last));
         Spider()->experience->Init();
     }
 };
@@ -120,10 +121,12 @@ TEST_F(LifeStates, ALevelUpZoomsShrinksRegrowsInTheNewSkinAndKeepsTheHealthRatio
     BootToIdle();
     Player::Player& spider = *Spider();
     auto& health = *spider.playerHealth;
+    health.SetHeal(0); // no regeneration while the ratio is measured
     const int maxBefore = health.MaxHealth();
     health.SetHealth(maxBefore * 8 / 10);
     const int before = health.Health();
     Mutations().LevelUp();
+    Mutations().LevelUp(); // level 3 has a skin of its own
     Machine().ToLevelUpState(0, false);
     Frame();
     ASSERT_EQ(StateName(), "LevelUpState");
@@ -141,7 +144,7 @@ TEST_F(LifeStates, ALevelUpZoomsShrinksRegrowsInTheNewSkinAndKeepsTheHealthRatio
     EXPECT_EQ(health.MaxHealth(), newMax);
     EXPECT_EQ(health.Health(), LevelUpState::RescaledHealth(before, maxBefore, newMax));
     EXPECT_TRUE(spider.levelUpFX->ActiveSelf());
-    EXPECT_EQ(spider.skinController->CurrentSkin(), "0/2");
+    EXPECT_EQ(spider.skinController->CurrentSkin(), "0/3");
     ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 120));
     EXPECT_FLOAT_EQ(Rig().FieldOfView(), 60.0f);
     EXPECT_TRUE(GameScreenShown());
@@ -157,13 +160,17 @@ TEST_F(LifeStates, TheExperienceOfALevelRunsTheLevelUpWithTheTextAndFullHealth)
     int raised = 0;
     engine::ScopedConnection levelUp = spider.Model()->OnLevelUp.Add([&raised] { ++raised; });
     std::vector<std::string>& states = RecordStates();
-    spider.experience->Add(spider.experience->MaxLevelExperience());
-    ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 10));
-    ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 400));
-    EXPECT_EQ(states, (std::vector<std::string>{"LevelUpState", "IdleState"}));
-    EXPECT_EQ(raised, 1);
+    for (int level = 2; level <= 3; ++level)
+    {
+        spider.experience->Add(spider.experience->MaxLevelExperience() - spider.experience->CurrentExperience());
+        ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 10));
+        ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 400));
+        EXPECT_EQ(spider.Model()->Level(), level);
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"LevelUpState", "IdleState", "LevelUpState", "IdleState"}));
+    EXPECT_EQ(raised, 2);
     EXPECT_EQ(spider.playerHealth->Health(), spider.playerHealth->MaxHealth());
-    EXPECT_EQ(spider.skinController->CurrentSkin(), "0/2");
+    EXPECT_EQ(spider.skinController->CurrentSkin(), "0/3");
 }
 
 // A death may come at any step of the level-up; whether the spider is revived or respawns, it comes back at

@@ -8,6 +8,8 @@
 #include "game/ui/screens/ScreenManager.h"
 #include "tests/game/player/PlayerFixture.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -33,10 +35,15 @@ protected:
         return Screens().CurrentScreen() == &screen && screen.GetGameObject().ActiveInHierarchy() &&
                !screen.InTransition();
     }
+    /// Waits until the game screen is shown and the evolution screen has closed.
+    void BackOnGame()
+    {
+        ASSERT_TRUE(FramesUntil([this] { return Shown(Game()) && !Evolution().GetGameObject().ActiveSelf(); }, 300));
+    }
     /// Taps the game screen's evolution button and waits for the screen.
     void OpenEvolution()
     {
-        ASSERT_TRUE(FramesUntil([this] { return Shown(Game()); }, 300));
+        BackOnGame();
         ASSERT_TRUE(Game().evolutionButton->Click());
         ASSERT_TRUE(FramesUntil([this] { return Shown(Evolution()); }, 60));
     }
@@ -87,8 +94,7 @@ TEST_F(BranchScreens, EveryWayBackResumesTheGameOnTheGameScreen)
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->Click());
         EXPECT_FALSE(Paused());
-        ASSERT_TRUE(FramesUntil([this] { return Shown(Game()); }, 60));
-        EXPECT_FALSE(screen.GetGameObject().ActiveSelf());
+        BackOnGame();
     }
 }
 
@@ -107,12 +113,12 @@ TEST_F(BranchScreens, TheSiblingSwitchChangesTheBranchOnceHoweverOftenTheScreenI
         EXPECT_FALSE(SwitchShown(2));
         MutationBranchUI& row = *Evolution().Row(1);
         EXPECT_TRUE(row.levels[1].levelProgress->GetGameObject().ActiveSelf());
-        EXPECT_FLOAT_EQ(row.levels[1].levelProgress->Value(), candidate.progress);
+        EXPECT_FLOAT_EQ(row.levels[1].levelProgress->Value(), std::clamp(candidate.progress, 0.0f, 1.0f));
         EXPECT_EQ(row.switchButton->ListenerCount(), 1u);
         if (shown == 0)
         {
             ASSERT_TRUE(Evolution().closeButton->Click());
-            ASSERT_TRUE(FramesUntil([this] { return Shown(Game()); }, 60));
+            BackOnGame();
         }
     }
     std::vector<int> changes;
@@ -126,7 +132,7 @@ TEST_F(BranchScreens, TheSiblingSwitchChangesTheBranchOnceHoweverOftenTheScreenI
     EXPECT_FALSE(Paused());
     ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 10));
     ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 400));
-    EXPECT_TRUE(Shown(Game())) << "the level-up ends on the game screen";
+    EXPECT_TRUE(FramesUntil([this] { return Shown(Game()); }, 30)) << "the level-up ends on the game screen";
     EXPECT_FALSE(Evolution().GetGameObject().ActiveSelf());
 }
 
@@ -143,7 +149,7 @@ TEST_F(BranchScreens, TheCurrentLevelShowsItsProgressAndEqualThresholdsShowNone)
     EXPECT_FLOAT_EQ(row.levels[0].levelProgress->Value(),
                     static_cast<float>(branch->Experience - min) / static_cast<float>(max - min));
     ASSERT_TRUE(Evolution().closeButton->Click());
-    ASSERT_TRUE(FramesUntil([this] { return Shown(Game()); }, 60));
+    BackOnGame();
 
     branch->PlayerLevels[0].Experience = min;
     OpenEvolution();
