@@ -333,6 +333,37 @@ TEST_F(LifeStates, ADeathDuringTheChoiceResumesTheGameAndTheChoiceComesBackInIdl
     EXPECT_TRUE(Paused());
 }
 
+// A reset of the game scene in the middle of the level-up or of the paused choice starts the new game running,
+// with the camera at rest and the HUD shown.
+TEST_F(LifeStates, AResetDuringTheLevelUpOrTheChoiceStartsTheNewGameRunning)
+{
+    for (const bool choice : {false, true})
+    {
+        SCOPED_TRACE(choice ? "during the choice" : "during the level-up");
+        BootToIdle();
+        if (choice)
+        {
+            CompleteBranch();
+            Spider()->experience->Add(1);
+            ASSERT_TRUE(FramesUntil([this] { return ChoiceScreen() != nullptr; }, 60));
+            ASSERT_TRUE(Paused());
+        }
+        else
+        {
+            Machine().ToLevelUpState();
+            Seconds(1.2);
+            ASSERT_EQ(StateName(), "LevelUpState");
+            ASSERT_LT(Rig().FieldOfView(), 60.0f);
+        }
+        engine::Handle<::Player::Player> old(Spider());
+        GlobalManager::Instance()->Reload();
+        ASSERT_TRUE(FramesUntil([&] { return !old && Spider() && Idle(); }, 2000));
+        EXPECT_FALSE(Paused());
+        EXPECT_FLOAT_EQ(Rig().FieldOfView(), 60.0f);
+        EXPECT_TRUE(FramesUntil([this] { return GameScreenShown(); }, 60));
+    }
+}
+
 TEST_F(LifeStates, ARestoredCompleteBranchOpensTheChoiceAfterTheResurrection)
 {
     StoreSaves(R"({"version": "0.1.0", "quest": {"blockID": 2, "questID": 1, "progress": 0},
