@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "game/player/states/PlayerStates.h"
 
 #include <any>

@@ -22,9 +22,10 @@ void GateScreen::GateStart()
 
 void GateScreen::ToGameScreen()
 {
+    // A change refused while a transition runs leaves the screen open, so the game stays paused behind it.
+    if (screenManager && !screenManager->ChangeScreen<GameScreen>()) return;
     if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
         session->PauseGame(false);
-    if (screenManager) screenManager->ChangeScreen<GameScreen>();
 }
 
 void GateScreen::OnDestroy()

@@ -36,7 +36,7 @@ public:
         v("backButton", backButton);
     }
 
-    /// Resumes the game and changes to the game screen.
+    /// Changes to the game screen and resumes the game.
     void ToGameScreen();
 
     void Start() override { GateStart(); }
