@@ -16,6 +16,7 @@
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/player/states/MutationState.h"
 #include "game/player/states/ResurrectState.h"
+#include "game/world/army/BalanceSettings.h"
 
 #include <typeindex>
 
@@ -57,7 +58,12 @@ engine::Routine InitState::Execute()
         stack->SetStackCount(ctx.model->GetParameterValue(Parameter::Capacity));
     if (Components::IKLegsAnimator* legs = ctx.ikLegsAnimator.Get(); legs && branch && branch->Id > 0)
         legs->SetStartOffset(branch->IKMultiplier);
-    if (engine::Transform* root = ctx.root.Get()) root->SetLocalScale(engine::Vector3(0, 0, 0));
+    if (engine::Transform* root = ctx.root.Get())
+    {
+        root->SetLocalScale(engine::Vector3(0, 0, 0));
+        if (BalanceSettings* balance = BalanceSettings::Instance(root->GetWorld()); balance && ctx.model)
+            balance->ChangeColonyPower(ctx.model->Strength);
+    }
 
     // The door opens once the game has loaded; a scene without a door has nothing to wait for.
     for (;;)

@@ -9,8 +9,6 @@
 #include "engine/text/Format.h"
 #include "game/core/IGameSession.h"
 #include "game/core/util/UIExtension.h"
-#include "game/player/data/PlayerModel.h"
-#include "game/player/data/mutations/PlayerMutations.h"
 #include "game/ui/screens/ScreenManager.h"
 
 namespace UI::Screens::EvolutionScreen
@@ -170,8 +168,7 @@ void EvolutionScreen::Show(Action onEnd)
         t->SetText(engine::Format(pattern, std::to_string(playerModel->Level())));
     }
     if (!mutations) return;
-    const Player::Data::Mutations::Branch* current = mutations->CurrentBranch();
-    const std::string currentName = current ? current->LocalizedBranchName() : std::string();
+    const std::string currentName = mutations->CurrentBranchName();
     if (engine::Text* t = mutationName.Get()) t->SetText(currentName);
     if (engine::Text* t = mutationNameShadow.Get()) t->SetText(currentName);
     for (MutationBranchUI& row : mutationBranches)
@@ -181,16 +178,15 @@ void EvolutionScreen::Show(Action onEnd)
     }
     for (const MutationContext& context : mutations->GetAllSavedBranchesData())
         if (MutationBranchUI* row = Row(context.Id)) row->Init(context);
-    if (current)
-        if (MutationBranchUI* row = Row(current->Id))
-        {
-            if (engine::Text* t = mutationDescription.Get()) t->SetText(current->LocalizedBranchDescription());
-            const float progress = Player::Data::Mutations::PlayerMutations::LevelProgress(
-                current->Experience, mutations->MinLevelExperience(), current->MaxLevelExperience());
-            engine::RectTransform* level = row->Select(current->Level, progress);
-            engine::ScrollRect* scroll = scrollRect.Get();
-            if (level && scroll) Utils::UIExtension::ScrollToCenterHorizontal(*scroll, *level);
-        }
+    if (MutationBranchUI* row = Row(mutations->CurrentBranchId()); row && mutations->CurrentBranchId() >= 0)
+    {
+        if (engine::Text* t = mutationDescription.Get()) t->SetText(mutations->CurrentBranchDescription());
+        const float progress = Saves::IMutationTree::LevelProgress(
+            mutations->CurrentExperience(), mutations->MinLevelExperience(), mutations->MaxLevelExperience());
+        engine::RectTransform* level = row->Select(mutations->CurrentBranchLevel(), progress);
+        engine::ScrollRect* scroll = scrollRect.Get();
+        if (level && scroll) Utils::UIExtension::ScrollToCenterHorizontal(*scroll, *level);
+    }
     PrepareForSwitchBranch();
 }
 

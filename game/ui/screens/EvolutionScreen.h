@@ -9,22 +9,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/player/data/mutations/MutationContext.h"
+#include "game/core/IPlayerUpgrades.h"
+#include "game/core/saves/IMutationTree.h"
+#include "game/core/saves/MutationContext.h"
 #include "game/ui/screens/GateScreen.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace Player::Data
-{
-class PlayerModel;
-namespace Mutations
-{
-class PlayerMutations;
-}
-} // namespace Player::Data
 
 namespace UI::Screens::EvolutionScreen
 {
@@ -110,8 +103,8 @@ class EvolutionScreen : public GateScreen
     static constexpr const char* LOCALIZATION_TABLE_NAME = "LocalizationTable";
     static constexpr const char* LOCALIZATION_FIELD_NAME = "Player_Level";
 
-    Player::Data::PlayerModel* playerModel = nullptr;
-    Player::Data::Mutations::PlayerMutations* mutations = nullptr;
+    PlayerProgress::IPlayerParameters* playerModel = nullptr;
+    Saves::IMutationTree* mutations = nullptr;
     engine::Handle<engine::Text> levelText;
     engine::Handle<engine::Text> mutationName;
     engine::Handle<engine::Text> mutationNameShadow;
