@@ -63,7 +63,7 @@ public:
     /// The localised second name and the icon of a branch; both empty when there is none.
     virtual BranchDefaultData GetBranchDefaultData(int32_t id) const = 0;
     /// One context per saved branch record, in record order.
-    virtual std::vector<UI::Screens::EvolutionScreen::MutationContext> GetAllSavedBranchesData() const = 0;
+    virtual std::vector<Saves::MutationContext> GetAllSavedBranchesData() const = 0;
     /// The first saved sibling of the current branch, or {-1, -1, 0}.
     virtual SwitchCandidate GetAvailableBranchForSwitch() const = 0;
     /// Mutates into a child or switches to another branch; an id the tree does not hold does nothing.

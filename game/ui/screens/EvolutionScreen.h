@@ -22,6 +22,10 @@
 namespace UI::Screens::EvolutionScreen
 {
 
+/// What the screen shows of the branches reached (the tree builds it).
+using Saves::LevelContext;
+using Saves::MutationContext;
+
 /// One branch's row on the evolution screen: its name and icon, its levels, and the switch button the
 /// screen puts on the sibling branch the tree offers. A plain record inside the screen.
 struct MutationBranchUI

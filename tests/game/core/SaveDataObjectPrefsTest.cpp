@@ -47,7 +47,7 @@ public:
     std::string CurrentBranchName() const override { return {}; }
     std::string CurrentBranchDescription() const override { return {}; }
     BranchDefaultData GetBranchDefaultData(int32_t) const override { return {}; }
-    std::vector<UI::Screens::EvolutionScreen::MutationContext> GetAllSavedBranchesData() const override { return {}; }
+    std::vector<Saves::MutationContext> GetAllSavedBranchesData() const override { return {}; }
     SwitchCandidate GetAvailableBranchForSwitch() const override { return {}; }
     void ChangeBranch(int32_t, bool) override {}
     bool HasChildBranches(int32_t id) const override

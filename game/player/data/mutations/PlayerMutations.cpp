@@ -169,9 +169,9 @@ PlayerMutations::SwitchCandidate PlayerMutations::GetAvailableBranchForSwitch() 
     return {};
 }
 
-std::vector<UI::Screens::EvolutionScreen::MutationContext> PlayerMutations::GetAllSavedBranchesData() const
+std::vector<Saves::MutationContext> PlayerMutations::GetAllSavedBranchesData() const
 {
-    std::vector<UI::Screens::EvolutionScreen::MutationContext> contexts;
+    std::vector<Saves::MutationContext> contexts;
     const Saves::PlayerData* saved = SavedPlayer();
     if (!saved) return contexts;
     contexts.reserve(saved->mutationBranches.size());
@@ -179,7 +179,7 @@ std::vector<UI::Screens::EvolutionScreen::MutationContext> PlayerMutations::GetA
     {
         const Branch* branch = GetBranch(record.id);
         if (!branch) continue;
-        UI::Screens::EvolutionScreen::MutationContext context;
+        Saves::MutationContext context;
         context.Id = record.id;
         context.CurrentLevel = branch == currentBranch ? branch->Level : record.level;
         for (size_t i = 0; i < branch->PlayerLevels.size() && i <= INT32_MAX; ++i)

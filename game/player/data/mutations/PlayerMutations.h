@@ -82,7 +82,7 @@ class PlayerMutations : public Saves::IMutationTree
     SwitchCandidate GetAvailableBranchForSwitch() const override;
     /// One context per saved branch record, in record order (records of branches the tree does not hold
     /// are left out).
-    std::vector<UI::Screens::EvolutionScreen::MutationContext> GetAllSavedBranchesData() const override;
+    std::vector<Saves::MutationContext> GetAllSavedBranchesData() const override;
     /// The localised second name and the icon of a branch; both empty when there is none.
     BranchDefaultData GetBranchDefaultData(int32_t id) const override;
     /// The current branch's id, level, shown name and description.
