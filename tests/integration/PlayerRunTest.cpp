@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "engine/json/Json.h"
 #include "tests/support/QuietLog.h"
+#include "tests/support/StateDump.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,27 +20,8 @@
 namespace
 {
 
-const engine::Json* FindObject(const engine::Json& scenes, const std::string& name)
-{
-    std::function<const engine::Json*(const engine::Json&)> inObject = [&](const engine::Json& object)
-    {
-        if (object["name"] == name) return &object;
-        for (const engine::Json& child : object["children"])
-            if (const engine::Json* found = inObject(child)) return found;
-        return static_cast<const engine::Json*>(nullptr);
-    };
-    for (const engine::Json& scene : scenes)
-        for (const engine::Json& object : scene["objects"])
-            if (const engine::Json* found = inObject(object)) return found;
-    return nullptr;
-}
-
-const engine::Json* Component(const engine::Json& object, const std::string& type)
-{
-    for (const engine::Json& component : object["components"])
-        if (component["type"] == type) return &component;
-    return nullptr;
-}
+using silk::test::Component;
+using silk::test::FindObject;
 
 class PlayerRunTest : public ::testing::Test
 {
@@ -82,9 +64,16 @@ TEST_F(PlayerRunTest, PushingTheStickWalksThePlayerThatWay)
     ASSERT_NE(spider, nullptr);
     EXPECT_EQ((*spider)["fields"]["currentState"], "IdleState") << "the stick was let go";
 
-    const float x = (*player)["position"][0].get<float>();
+    // The spider walks out of the respawn door to the door's start point before the stick moves it.
+    const engine::Json* door = FindObject(state["scenes"], "Door");
+    const engine::Json* start = FindObject(state["scenes"], "StartPoint");
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(start, nullptr);
+    const float startX = (*door)["position"][0].get<float>() + (*start)["position"][0].get<float>();
+    const float startZ = (*door)["position"][2].get<float>() + (*start)["position"][2].get<float>();
+    const float x = (*player)["position"][0].get<float>() - startX;
     const float y = (*player)["position"][1].get<float>();
-    const float z = (*player)["position"][2].get<float>() + 12.0f;
+    const float z = (*player)["position"][2].get<float>() - startZ;
     EXPECT_FLOAT_EQ(y, 0.0f) << "on the ground";
     const float distance = std::hypot(x, z);
     // Up on the stick is +z; the camera fix turns it 30 degrees about the vertical, toward +x.

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "engine/json/Json.h"
 #include "tests/support/RunMain.h"
+#include "tests/support/StateDump.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
@@ -38,22 +39,7 @@ std::vector<std::string> Keys(const engine::Json& object)
     return keys;
 }
 
-// The first component of that type anywhere in a dumped scene list, or null.
-const engine::Json* FindComponent(const engine::Json& scenes, const std::string& type)
-{
-    std::function<const engine::Json*(const engine::Json&)> inObject = [&](const engine::Json& object)
-    {
-        for (const engine::Json& component : object["components"])
-            if (component["type"] == type) return &component;
-        for (const engine::Json& child : object["children"])
-            if (const engine::Json* found = inObject(child)) return found;
-        return static_cast<const engine::Json*>(nullptr);
-    };
-    for (const engine::Json& scene : scenes)
-        for (const engine::Json& object : scene["objects"])
-            if (const engine::Json* found = inObject(object)) return found;
-    return nullptr;
-}
+using silk::test::FindComponent;
 
 class StartupTest : public ::testing::Test
 {

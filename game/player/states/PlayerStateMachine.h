@@ -4,10 +4,15 @@
 #include "game/core/statemachine/StateMachine.h"
 #include "game/player/states/BuildingWebState.h"
 #include "game/player/states/CocoonCreationState.h"
+#include "game/player/states/DeathState.h"
+#include "game/player/states/InitState.h"
+#include "game/player/states/LevelUpState.h"
+#include "game/player/states/MutationState.h"
 #include "game/player/states/PlantingState.h"
 #include "game/player/states/PlayerContext.h"
 #include "game/player/states/PlayerStates.h"
 #include "game/player/states/PurchasingState.h"
+#include "game/player/states/ResurrectState.h"
 
 #include <functional>
 #include <map>
@@ -57,6 +62,8 @@ public:
         if (auto* found = dynamic_cast<T*>(init.get())) return found;
         return nullptr;
     }
+    /// Holds a branch choice for the next idle (a choice cut off by a death).
+    void HoldMutationState() { held = ::StateMachine::StateBeginExitEventArgs::To<States::MutationState>(); }
     /// Whether a level-up, mutation or branch change is being held.
     bool HasHeldRequest() const { return held.has_value(); }
 

@@ -24,6 +24,8 @@
 #include "game/player/data/mutations/SpikesMutation.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/ui/hud/CustomJoystick.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/ScreenManager.h"
 #include "game/world/units/Fraction.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/IHumanUnit.h"
@@ -72,6 +74,46 @@ IHealth* PlayerState::FindTarget() const
     engine::Transform* root = ctx.root.Get();
     if (!units || !root || !ctx.model) return nullptr;
     return units->GetNearestTarget(*root, Units::Fraction::Human, ctx.model->DetectionRadius(), true);
+}
+
+bool PlayerState::Leaving() const
+{
+    const ::Player::Player* player = ctx.player.Get();
+    return player && player->Machine() && player->Machine()->PendingState();
+}
+
+engine::TweenManager* PlayerState::Tweens() const
+{
+    engine::Transform* root = ctx.root.Get();
+    return root ? &engine::TweenManager::Of(root->GetWorld()) : nullptr;
+}
+
+namespace
+{
+
+engine::Routine ShowGameScreenWhenReady(UI::Screens::ScreenManager* screens)
+{
+    while (screens->CurrentScreen() && screens->CurrentScreen()->InTransition())
+        co_yield engine::WaitNextFrame{};
+    UI::Screens::BaseScreen* current = screens->CurrentScreen();
+    if (dynamic_cast<UI::Screens::GameScreen*>(current))
+        current->Show(nullptr);
+    else
+        screens->ChangeScreen<UI::Screens::GameScreen>();
+}
+
+} // namespace
+
+void PlayerState::ReturnToGameScreen() const
+{
+    ::Player::Player* player = ctx.player.Get();
+    if (!player || !ctx.screenManager || !player->CanHostRoutines()) return;
+    player->StartRoutine(ShowGameScreenWhenReady(ctx.screenManager));
+}
+
+void PlayerState::PlayAtRoot(Sounds::SoundDataObject::SoundFxType type) const
+{
+    if (engine::Transform* root = ctx.root.Get()) PlayFx(type, root->Position());
 }
 
 double PlayerState::DeltaTime() const
@@ -306,98 +348,6 @@ void SpikesAttackState::SpreadSpikes()
     }
     // The ring's count is the branch's; the spike projectiles themselves come with the projectiles.
     lastSpikes = spikes->SpikesCount();
-}
-
-// ---- life states ----
-
-engine::Routine InitState::Execute()
-{
-    // The respawn door comes with the nest: there is no door to wait for yet.
-    for (;;)
-    {
-        engine::Transform* root = ctx.root.Get();
-        const IGameSession* game =
-            root ? engine::SingleInstances::Of(root->GetWorld()).Get<IGameSession>() : nullptr;
-        if (game && game->Initialized()) break;
-        co_yield engine::WaitNextFrame{};
-    }
-    Data::Mutations::Branch* branch = ctx.mutations ? ctx.mutations->CurrentBranch() : nullptr;
-    if (Components::PlayerExperience* exp = ctx.experience.Get()) exp->Init();
-    if (Components::SkinController* skins = ctx.skinController.Get(); skins && ctx.model)
-        skins->SetSkin(branch ? branch->Id : 0, ctx.model->Level());
-    if (Components::PlayerHealth* health = ctx.health.Get(); health && ctx.model)
-    {
-        health->SetMaxHealth(ctx.model->GetParameterValue(Parameter::Health));
-        health->ResetHealth();
-        // Bought regeneration comes back with the upgrades: the heal amount grows by its value once.
-        if (ctx.playerUpgrades)
-            health->UpgradeHeal(ctx.playerUpgrades->GetUpgradeValue(Parameter::Regeneration));
-    }
-    if (Components::PlayerStack* stack = ctx.stack.Get(); stack && ctx.model)
-        stack->SetStackCount(ctx.model->GetParameterValue(Parameter::Capacity));
-    if (Components::IKLegsAnimator* legs = ctx.ikLegsAnimator.Get(); legs && branch && branch->Id > 0)
-        legs->SetStartOffset(branch->IKMultiplier);
-
-    const bool complete = branch && branch->Level >= static_cast<int>(branch->PlayerLevels.size()) - 1 &&
-                          branch->Experience >= branch->MaxLevelExperience() && !branch->ChildrenIds.empty();
-    if (complete)
-        RequestExit<ResurrectState>(std::type_index(typeid(MutationState)));
-    else
-        RequestExit<ResurrectState>();
-}
-
-void ResurrectState::SetArgs(const std::vector<std::any>& args)
-{
-    if (args.size() == 1 && args[0].type() == typeid(std::type_index)) nextState = args[0];
-}
-
-void ResurrectState::EndExit()
-{
-    nextState.reset();
-}
-
-engine::Routine ResurrectState::Execute()
-{
-    // The walk out of the respawn door comes with the nest; the spider comes back where it stands.
-    if (engine::Transform* body = ctx.body.Get()) body->SetLocalPosition(ctx.bodyLocalPosition);
-    double elapsed = 0.0;
-    while (elapsed <= 2.0)
-    {
-        co_yield engine::WaitNextFrame{};
-        elapsed += DeltaTime();
-    }
-    if (Components::PlayerHealth* health = ctx.health.Get()) health->ResetHealth();
-    if (const auto* next = std::any_cast<std::type_index>(&nextState))
-        RequestExit(::StateMachine::StateBeginExitEventArgs(*next));
-    else
-        RequestExit<IdleState>();
-}
-
-engine::Routine DeathState::Execute()
-{
-    // Nothing leaves the death until the death dialog is part of the game.
-    for (;;)
-        co_yield engine::WaitNextFrame{};
-}
-
-void LevelUpState::SetArgs(const std::vector<std::any>& args)
-{
-    if (args.size() == 1)
-        if (const bool* show = std::any_cast<bool>(&args[0])) showLevelUpText = *show;
-}
-
-engine::Routine LevelUpState::Execute()
-{
-    // The level-up's show is not part of the game yet: the spider goes straight back to idle.
-    RequestExit<IdleState>();
-    co_return;
-}
-
-engine::Routine MutationState::Execute()
-{
-    // The branch choice is not part of the game yet; the branch change requests the next state.
-    for (;;)
-        co_yield engine::WaitNextFrame{};
 }
 
 } // namespace Player::StateMachine::States

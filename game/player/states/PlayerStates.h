@@ -3,6 +3,7 @@
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/core/sound/SoundDataObject.h"
 #include "game/core/statemachine/StateBase.h"
 #include "game/player/states/PlayerContext.h"
 
@@ -11,6 +12,10 @@
 #include <vector>
 
 class IHealth;
+namespace engine
+{
+class TweenManager;
+}
 
 /// The player spider's states. Idle, movement and the three attacks are the everyday states; the life
 /// states (start, resurrection, death, level-up, mutation) and the work states (wrapping, planting,
@@ -37,6 +42,17 @@ protected:
     void HideSlider() const;
     /// Sets the player's radial slider (0 to 1).
     void SetSlider(float value) const;
+    /// Whether the machine has a switch pending, so this state is being left (a death may come at any
+    /// time): a state that sees it asks for nothing more and ends.
+    bool Leaving() const;
+    /// The world's tweens, or null without the root.
+    engine::TweenManager* Tweens() const;
+    /// Brings the game screen back as the current, shown screen: shows it again when it is current, else
+    /// changes to it; a screen in its transition is waited for first (on the spider, so the wait outlives
+    /// the state).
+    void ReturnToGameScreen() const;
+    /// Plays a sound at the root.
+    void PlayAtRoot(Sounds::SoundDataObject::SoundFxType type) const;
 
     PlayerContext& ctx;
 };
@@ -127,65 +143,6 @@ private:
     void SpreadSpikes();
     int _hitCount = 0;
     int lastSpikes = 0;
-};
-
-/// The first state: waits for the restore, sets the spider up and hands over to the resurrection.
-class InitState : public PlayerState
-{
-    SILK_TYPE(InitState)
-public:
-    using PlayerState::PlayerState;
-    engine::Routine Execute() override;
-};
-
-/// The spider grows back; after 2 s the state given in the arguments, else idle.
-class ResurrectState : public PlayerState, public ::StateMachine::IStateWithParams
-{
-    SILK_TYPE(ResurrectState)
-public:
-    using PlayerState::PlayerState;
-    engine::Routine Execute() override;
-    void SetArgs(const std::vector<std::any>& args) override;
-    void EndExit() override;
-
-private:
-    std::any nextState;
-};
-
-/// The death. The death's show and the dialog that revives or respawns come with the life states; until
-/// then a dead spider stays in this state.
-class DeathState : public PlayerState
-{
-    SILK_TYPE(DeathState)
-public:
-    using PlayerState::PlayerState;
-    engine::Routine Execute() override;
-};
-
-/// The level-up. Its show (camera, shrink and regrow, new skin, rescaled health) comes with the life
-/// states; until then the state only hands back to idle.
-class LevelUpState : public PlayerState, public ::StateMachine::IStateWithParams
-{
-    SILK_TYPE(LevelUpState)
-public:
-    using PlayerState::PlayerState;
-    engine::Routine Execute() override;
-    void SetArgs(const std::vector<std::any>& args) override;
-    void EndExit() override { showLevelUpText = false; }
-    bool ShowLevelUpText() const { return showLevelUpText; }
-
-private:
-    bool showLevelUpText = false;
-};
-
-/// The choice of a child branch. The branch-choice screen comes with the life states; until then the
-/// state waits, and the branch change requests its successor.
-class MutationState : public PlayerState
-{
-    SILK_TYPE(MutationState)
-public:
-    using PlayerState::PlayerState;
-    engine::Routine Execute() override;
 };
 
 } // namespace Player::StateMachine::States

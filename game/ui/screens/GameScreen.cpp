@@ -9,6 +9,7 @@
 #include "game/core/IGameSession.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/UpgradesDialog.h"
+#include "game/ui/screens/EvolutionScreen.h"
 #include "game/ui/hud/UpgradeButton.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "game/ui/transitions/FadeTransition.h"
@@ -26,6 +27,15 @@ void GameScreen::Start()
     if (screenManager) screenManager->RegisterScreen(this, true);
     if (Components::HUD::UpgradeButton* b = MeatUpgradesButton())
         b->AddListener([this] { OpenUpgradesDialog(); });
+    if (engine::Button* b = evolutionButton.Get()) b->AddListener(this, [this] { ToEvolutionScreen(); });
+}
+
+void GameScreen::ToEvolutionScreen()
+{
+    // The game pauses only when the screen opens (a change refused during a transition leaves it running).
+    if (!screenManager || !screenManager->ChangeScreen<EvolutionScreen::EvolutionScreen>()) return;
+    if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
+        session->PauseGame(true);
 }
 
 void GameScreen::OnEnable()

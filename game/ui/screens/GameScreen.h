@@ -25,7 +25,7 @@ class GameScreen : public BaseScreen
     float safeAreaOffset = 25.0f;
     /// The settings button (its dialog wires it).
     engine::Handle<engine::Button> settingsButton;
-    /// The evolution button (its screen wires it).
+    /// The evolution button.
     engine::Handle<engine::Button> evolutionButton;
     /// The button that opens the upgrades dialog.
     engine::Handle<Components::HUD::UpgradeButton> meatUpgradesButton;
@@ -57,7 +57,7 @@ class GameScreen : public BaseScreen
     /// The collection button, or null.
     Components::HUD::UpgradeButton* MutagenButtonHandler() const { return mutagenButtonHandler.Get(); }
 
-    /// Builds its fade, registers as the current screen and wires the upgrades button.
+    /// Builds its fade, registers as the current screen and wires the upgrades and evolution buttons.
     void Start() override;
     /// Follows the meat and mutagen counts.
     void OnEnable() override;
@@ -75,6 +75,8 @@ class GameScreen : public BaseScreen
     void MutagenCountChanged();
     /// Stops the upgrades arrow after its cycle and opens the upgrades dialog.
     void OpenUpgradesDialog();
+    /// Pauses the game and changes to the evolution screen.
+    void ToEvolutionScreen();
 
 private:
     bool IsCurrent() const;

@@ -41,6 +41,15 @@ public:
     int32_t CurrentExperience() const override { return 0; }
     int32_t MinLevelExperience() const override { return 0; }
     int32_t MaxLevelExperience() const override { return 0; }
+    // Nor anything the evolution screen shows.
+    int32_t CurrentBranchId() const override { return -1; }
+    int32_t CurrentBranchLevel() const override { return 0; }
+    std::string CurrentBranchName() const override { return {}; }
+    std::string CurrentBranchDescription() const override { return {}; }
+    BranchDefaultData GetBranchDefaultData(int32_t) const override { return {}; }
+    std::vector<Saves::MutationContext> GetAllSavedBranchesData() const override { return {}; }
+    SwitchCandidate GetAvailableBranchForSwitch() const override { return {}; }
+    void ChangeBranch(int32_t, bool) override {}
     bool HasChildBranches(int32_t id) const override
     {
         auto it = branches.find(id);

@@ -97,18 +97,27 @@ protected:
     }
 };
 
-TEST_F(NestScene, ANewGameHasTheNestWithTheHoleHiddenAndTheDoorOpen)
+TEST_F(NestScene, ANewGameHasTheNestWithTheHoleHiddenAndTheDoorThatLetsTheSpiderOut)
 {
     int opened = 0;
-    engine::ScopedConnection door = Nest::Toilet::OnDoorOpened.Add([&] { ++opened; });
+    bool openWhenOut = false;
+    engine::ScopedConnection door = Nest::Toilet::OnDoorOpened.Add(
+        [&]
+        {
+            ++opened;
+            openWhenOut = Nest().Toilet->IsOpen();
+        });
     BootToIdle();
     EXPECT_FALSE(Nest().IsHoleVisible());
     EXPECT_FALSE(HoleDisplay().ActiveSelf()) << "the hole waits for its quest";
     EXPECT_EQ(Barn().AvailableCount(), 0);
-    ASSERT_TRUE(FramesUntil([&] { return Nest().Toilet->IsOpen(); }, 60));
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(openWhenOut);
+    // The spider has walked out: the door swings shut behind it.
+    EXPECT_FALSE(Nest().Toilet->IsOpen());
+    Frames(30);
     EXPECT_LT(engine::Quaternion::Angle(Nest().Toilet->door->LocalRotation(),
-                                        engine::Quaternion::Euler(-90, 0, 110)),
+                                        engine::Quaternion::Euler(-90, 0, 0)),
               0.5f);
 }
 

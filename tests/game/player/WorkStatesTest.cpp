@@ -345,7 +345,8 @@ TEST_F(WorkStates, AChoiceLeftByALevelUpIsClosedAndALaterPickDoesNotReachTheNext
     auto* warrior = tw->Assets().Load<Spiders::Data::SpiderModel>("Data/Settings/Spiders/Warrior");
     ASSERT_NE(warrior, nullptr);
     dialogs->Pick(warrior);
-    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 30));
+    // The level-up's show takes 3.3 s.
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 400));
     Machine().ToPlantingState(static_cast<Nest::Eggs::Havens::IEggHaven*>(second));
     Frames(3);
     EXPECT_EQ(StateName(), "PlantingState");

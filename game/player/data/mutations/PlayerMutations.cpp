@@ -139,13 +139,14 @@ void PlayerMutations::ChangeBranch(int32_t newBranchId, bool showLevelUpText)
     OnChangeBranch.Raise(currentBranch->Id, showLevelUpText);
 }
 
-float PlayerMutations::LevelProgress(int32_t experience, int32_t min, int32_t max)
+std::string PlayerMutations::CurrentBranchName() const
 {
-    // A level whose end is not above its start has no inside to be partway through.
-    if (max <= min) return 0.0f;
-    const int64_t done = static_cast<int64_t>(experience) - min;
-    const int64_t span = static_cast<int64_t>(max) - min;
-    return static_cast<float>(done) / static_cast<float>(span);
+    return currentBranch ? currentBranch->LocalizedBranchName() : std::string();
+}
+
+std::string PlayerMutations::CurrentBranchDescription() const
+{
+    return currentBranch ? currentBranch->LocalizedBranchDescription() : std::string();
 }
 
 PlayerMutations::SwitchCandidate PlayerMutations::GetAvailableBranchForSwitch() const
@@ -168,9 +169,9 @@ PlayerMutations::SwitchCandidate PlayerMutations::GetAvailableBranchForSwitch() 
     return {};
 }
 
-std::vector<UI::Screens::EvolutionScreen::MutationContext> PlayerMutations::GetAllSavedBranchesData() const
+std::vector<Saves::MutationContext> PlayerMutations::GetAllSavedBranchesData() const
 {
-    std::vector<UI::Screens::EvolutionScreen::MutationContext> contexts;
+    std::vector<Saves::MutationContext> contexts;
     const Saves::PlayerData* saved = SavedPlayer();
     if (!saved) return contexts;
     contexts.reserve(saved->mutationBranches.size());
@@ -178,7 +179,7 @@ std::vector<UI::Screens::EvolutionScreen::MutationContext> PlayerMutations::GetA
     {
         const Branch* branch = GetBranch(record.id);
         if (!branch) continue;
-        UI::Screens::EvolutionScreen::MutationContext context;
+        Saves::MutationContext context;
         context.Id = record.id;
         context.CurrentLevel = branch == currentBranch ? branch->Level : record.level;
         for (size_t i = 0; i < branch->PlayerLevels.size() && i <= INT32_MAX; ++i)

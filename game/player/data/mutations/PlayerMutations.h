@@ -6,7 +6,7 @@
 #include "game/core/saves/SavesDataObject.h"
 #include "game/player/data/mutations/Branch.h"
 #include "game/player/data/mutations/BranchData.h"
-#include "game/player/data/mutations/MutationContext.h"
+#include "game/core/saves/MutationContext.h"
 
 #include <cstdint>
 #include <string>
@@ -25,25 +25,8 @@ class PlayerMutations : public Saves::IMutationTree
 {
     SILK_TYPE(PlayerMutations)
 
-    /// A sibling the spider can switch to.
-    struct SwitchCandidate
-    {
-        /// The sibling's id; -1 when there is none.
-        int32_t id = -1;
-        /// Its saved level; -1 when there is none.
-        int32_t level = -1;
-        /// How far through its level it is, 0..1 for experience within the level.
-        float progress = 0.0f;
-    };
-
-    /// A branch's shown name and icon.
-    struct BranchDefaultData
-    {
-        /// The localised second name; empty when there is no such branch.
-        std::string name;
-        /// The icon; empty when there is no such branch.
-        std::string icon;
-    };
+    using SwitchCandidate = Saves::IMutationTree::SwitchCandidate;
+    using BranchDefaultData = Saves::IMutationTree::BranchDefaultData;
 
     /// The stored-data writer with the cached document.
     Saves::SavesDataObject* savesDataScriptableObject = nullptr;
@@ -94,18 +77,19 @@ class PlayerMutations : public Saves::IMutationTree
 
     /// Mutates into a child of the current branch or switches to another branch, writes the records into
     /// the cached document and raises OnChangeBranch; an id the tree does not hold does nothing.
-    void ChangeBranch(int32_t newBranchId, bool showLevelUpText);
-    /// How far experience is between a level's start (min) and end (max) experience, in single precision:
-    /// (experience - min) / (max - min), and 0 when max <= min. The switch offer and the evolution
-    /// screen's current level both read it.
-    static float LevelProgress(int32_t experience, int32_t min, int32_t max);
+    void ChangeBranch(int32_t newBranchId, bool showLevelUpText) override;
     /// The first saved sibling of the current branch, or {-1, -1, 0} at the root or without one.
-    SwitchCandidate GetAvailableBranchForSwitch() const;
+    SwitchCandidate GetAvailableBranchForSwitch() const override;
     /// One context per saved branch record, in record order (records of branches the tree does not hold
     /// are left out).
-    std::vector<UI::Screens::EvolutionScreen::MutationContext> GetAllSavedBranchesData() const;
+    std::vector<Saves::MutationContext> GetAllSavedBranchesData() const override;
     /// The localised second name and the icon of a branch; both empty when there is none.
-    BranchDefaultData GetBranchDefaultData(int32_t id) const;
+    BranchDefaultData GetBranchDefaultData(int32_t id) const override;
+    /// The current branch's id, level, shown name and description.
+    int32_t CurrentBranchId() const override { return currentBranch ? currentBranch->Id : -1; }
+    int32_t CurrentBranchLevel() const override { return currentBranch ? currentBranch->Level : 0; }
+    std::string CurrentBranchName() const override;
+    std::string CurrentBranchDescription() const override;
 
     /// The writer in use: the reference, else the loaded writer that names this tree (null when none).
     Saves::SavesDataObject* Writer() const;

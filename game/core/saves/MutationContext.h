@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace UI::Screens::EvolutionScreen
+namespace Saves
 {
 
 /// One unlocked level of a branch row on the evolution screen.
@@ -27,4 +27,4 @@ struct MutationContext
     std::vector<LevelContext> LevelContexts;
 };
 
-} // namespace UI::Screens::EvolutionScreen
+} // namespace Saves
