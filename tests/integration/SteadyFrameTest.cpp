@@ -3,11 +3,11 @@
 
 #include "engine/host/HostService.h"
 #include "engine/prefs/FilePrefsBackend.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/services/sdk/DesktopHost.h"
+#include "tests/support/HeldSpawners.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
@@ -46,8 +46,7 @@ TEST(SteadyFrame, AFrameOfTheMainSceneAllocatesNothing)
     ASSERT_EQ(activeName(), "Main");
     // Hold the world's population where it is: a spawner's new arrival (a human set up, the first routines
     // of its life) is not a steady frame.
-    for (const char* spawners : {"CivilSpawners", "RaiderSpawner"})
-        if (engine::GameObject* object = world.Find(spawners)) object->SetActive(false);
+    silk::test::HoldTheWorldsSpawners(world);
     // Let the start-up's waits, dialogs and first saves pass.
     for (int i = 0; i < 60 * 20; ++i)
         world.Step(FRAME);

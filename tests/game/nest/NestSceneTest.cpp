@@ -17,6 +17,7 @@
 #include "game/world/units/humans/Human.h"
 #include "game/world/units/humans/HumanConfig.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/HeldSpawners.h"
 
 #include <gtest/gtest.h>
 
@@ -230,9 +231,7 @@ TEST_F(NestScene, ACocoonThrownIntoTheRevealedHoleBecomesMeatThatReachesTheSpide
 TEST_F(NestScene, AKilledHumanIsWrappedCarriedStoredInTheBarnOrTurnedIntoMeatAndSurvivesARestart)
 {
     RestoreWith(RestoredNest(0, 100.0f, Saves::SaveDates::Format(tw.Dates().UtcNow())));
-    // Only the test's own humans: the world's spawners would send others for the spider to wrap.
-    for (const char* spawners : {"CivilSpawners", "RaiderSpawner"})
-        if (engine::GameObject* object = tw->Find(spawners)) object->SetActive(false);
+    silk::test::HoldTheWorldsSpawners(tw.World());
     ::Player::Components::PlayerStack& stack = *Spider()->stack.Get();
     ASSERT_GE(stack.Capacity(), 1);
     engine::GameObject& model = *stack._cocoons[0].Get();

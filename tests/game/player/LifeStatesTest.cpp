@@ -13,6 +13,7 @@
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/HeldSpawners.h"
 
 #include <cmath>
 
@@ -178,6 +179,8 @@ TEST_F(LifeStates, TheExperienceOfALevelRunsTheLevelUpWithTheTextAndFullHealth)
 TEST_F(LifeStates, ADeathAtAnyStepOfTheLevelUpLeavesTheViewAndTheSizeAsAfterIt)
 {
     BootToIdle();
+    // Nobody comes near: the spider must find itself idle again, not hunting a passer-by.
+    silk::test::HoldTheWorldsSpawners(tw.World());
     struct Case
     {
         double at;
