@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 
 namespace
@@ -125,6 +126,11 @@ constexpr const char* GAME_SCREEN_TEXTS[] = {
 
 TEST_F(MainSceneWindowTest, TheCameraLooksAtThePlayersSpiderOverTheGround)
 {
+    // The spider comes into the game growing out of its respawn door; look once it has grown and walked out.
+    ASSERT_NE(PlayerTransform(), nullptr);
+    for (int i = 0; i < 600 && PlayerTransform()->LossyScale().x < 0.79f; ++i)
+        tw.WindowFrame();
+    tw.WindowFrames(90);
     const engine::PixelImage shot = tw.Shot();
     SCOPED_TRACE("screenshot: " + silk::test::KeepShot(shot, "main-scene-player"));
     engine::Camera* camera = engine::Camera::Main(tw.World());
@@ -146,10 +152,12 @@ TEST_F(MainSceneWindowTest, TheCameraLooksAtThePlayersSpiderOverTheGround)
     auto* legs = body->GetGameObject().GetComponent<engine::Rig>();
     ASSERT_NE(legs, nullptr);
     ASSERT_FALSE(legs->Targets().empty());
+    // The box about each foot is as large as the spider is (at level 1 it is smaller than later).
+    const float size = PlayerTransform()->LossyScale().x;
     for (const auto& foot : legs->Targets())
     {
         ASSERT_TRUE(foot);
-        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, foot->Position(), 1), colour, 0.3f))
+        EXPECT_TRUE(ColourIn(shot, silk::test::BoxAround(*camera, foot->Position(), size), colour, 0.3f))
             << foot->GetGameObject().Name();
     }
     // The rest of the lower view is ground.
