@@ -118,6 +118,10 @@ int Run(const Options& options, std::ostream& err)
         }
         engine::World world(std::move(worldOptions));
         world.GetInput().SetSource(&scripted);
+#if SILK_DEVELOPER_BUILD
+        // The developer panels are registered only in this build, so only here is their content built.
+        world.Scenes().SetDeveloperContent(true);
+#endif
         // A script's taps on named interface objects go through the same path as a touch.
         world.AddHook(engine::WorldHook::AfterInput,
                       [&world, &scripted]

@@ -6,6 +6,8 @@
 #include "engine/scene/PrefabStore.h"
 #include "engine/scene/ReferenceFields.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 
 #include <set>
 
@@ -16,7 +18,7 @@ namespace
 {
 const std::set<std::string, std::less<>> NODE_KEYS = {"name",  "active", "tag",        "layer",    "position",
                                                        "rotation", "scale", "components", "children", "prefab",
-                                                       "overrides"};
+                                                       "overrides", "developerOnly"};
 const std::set<std::string, std::less<>> COMPONENT_KEYS = {"type", "enabled", "fields"};
 const std::set<std::string, std::less<>> OVERRIDE_KEYS = {"path", "component", "enabled", "fields"};
 
@@ -82,6 +84,11 @@ std::vector<GameObject*> ContentLoader::BuildScene(const Json& document, Scene& 
 
 GameObject* ContentLoader::BuildTemplate(const Json& document)
 {
+    if (document.is_object() && document.contains("developerOnly"))
+    {
+        FieldPath::Scope scope(path, "developerOnly");
+        Fail("a prefab is left out by marking its instances, not its root");
+    }
     ++world.suspendActivation;
     GameObject* root = nullptr;
     try
@@ -194,9 +201,21 @@ void ContentLoader::BuildNodeList(const Json& list, Transform* parent, Scene* sc
         path.PushIndex(i, list[i].is_object() && list[i].contains("name") && list[i]["name"].is_string()
                               ? list[i]["name"].get<std::string>()
                               : std::string());
-        BuildNode(list[i], parent, scene, asTemplate);
+        if (!LeftOut(list[i]))
+            BuildNode(list[i], parent, scene, asTemplate);
         path.Pop();
     }
+}
+
+// An object marked "developerOnly" is checked in every build, and built only where developer content is.
+bool ContentLoader::LeftOut(const Json& node)
+{
+    if (!node.is_object() || !node.contains("developerOnly"))
+        return false;
+    FieldPath::Scope scope(path, "developerOnly");
+    if (!node["developerOnly"].is_boolean())
+        Fail("expected true or false");
+    return node["developerOnly"].get<bool>() && !world.Scenes().DeveloperContent();
 }
 
 GameObject* ContentLoader::BuildNode(const Json& node, Transform* parent, Scene* scene, bool asTemplate)

@@ -21,6 +21,9 @@ class World;
 /// or a prefab instance
 ///   {"prefab": "Name", "name", "active", "position", "rotation", "scale",
 ///    "overrides": [{"path": "Child/Sub", "component": "Type", "enabled", "fields": {...}}], "children": [...]}.
+/// Any object or instance in a list may carry "developerOnly": true: it and its subtree are built only in
+/// worlds whose scene manager builds developer content (the developer build), and are left out elsewhere, so
+/// references to it from outside the subtree fail there as any missing object does.
 /// Objects are made first and fields read second, so references may point forward. No handler runs here:
 /// the caller activates the roots as one batch. Any fault throws a ContentError naming the file and the
 /// path inside it, and nothing built so far is left behind.
@@ -46,6 +49,7 @@ private:
         FieldPath path;
     };
 
+    bool LeftOut(const Json& node);
     GameObject* BuildNode(const Json& node, Transform* parent, Scene* scene, bool asTemplate);
     GameObject* BuildInstance(const Json& node, Transform* parent, Scene* scene, bool asTemplate);
     void ReadPose(const Json& node, GameObject& object);

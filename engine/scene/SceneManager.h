@@ -50,6 +50,11 @@ public:
     void SetBuildList(std::vector<std::string> names) { buildList = std::move(names); }
     /// The index of a name in the build list, or -1.
     int BuildIndexOf(std::string_view name) const;
+    /// Whether content objects marked "developerOnly" are built (scenes and prefabs alike). Off at first:
+    /// they are left out with their subtrees; the developer build turns it on at start-up.
+    bool DeveloperContent() const { return developerContent; }
+    /// Turns building the developer-only content on or off, for the files read from then on.
+    void SetDeveloperContent(bool value) { developerContent = value; }
     /// Supplies a scene's text directly instead of content/scenes/<name>.json (tests and tools).
     void RegisterSceneText(std::string name, std::string text);
 
@@ -115,6 +120,7 @@ private:
 
     World& world;
     std::vector<std::string> buildList;
+    bool developerContent = false;
     std::map<std::string, std::string, std::less<>> sceneTexts;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> kept;

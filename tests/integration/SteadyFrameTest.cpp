@@ -32,6 +32,9 @@ TEST(SteadyFrame, AFrameOfTheMainSceneAllocatesNothing)
     options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dir / "data");
     options.prefsWrites = engine::PrefsWrites::Background;
     engine::World world(std::move(options));
+#if SILK_DEVELOPER_BUILD
+    world.Scenes().SetDeveloperContent(true);
+#endif
     Oru::InstallDesktopHost(engine::HostService::Of(world), world.ContentDir() / "host" / "desktop.json");
     world.Scenes().LoadSceneNow(world.Scenes().BuildList().front());
 

@@ -4,12 +4,19 @@
 
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/flow/GameManager.h"
 #include "game/nest/Barn.h"
 #include "game/player/components/PlayerExperience.h"
+#include "game/ui/dialogs/DeathDialog.h"
+#include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/dialogs/QuestDialog.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace CheatMenu
 {
@@ -52,10 +59,34 @@ void CheatMenuManager::Start()
 {
     if (!statistics)
         if (GameManager* game = GameManager::Instance()) statistics = game->statistics;
+    const std::pair<engine::Handle<engine::Button>*, void (CheatMenuManager::*)()> wiring[] = {
+        {&buttonOpen, &CheatMenuManager::Open},
+        {&buttonClose, &CheatMenuManager::CloseMenu},
+        {&buttonNextPage, &CheatMenuManager::ChangePanel},
+        {&buttonMeat, &CheatMenuManager::BtnMeat},
+        {&buttonMutagen, &CheatMenuManager::BtnMutagen},
+        {&buttonAddExp, &CheatMenuManager::BtnAddExp},
+        {&buttonAddCocoonBarn, &CheatMenuManager::BtnAddCocoonBarn},
+        {&buttonChangeLanguage, &CheatMenuManager::BtnChangeLanguage},
+        {&buttonShowDeathDialog, &CheatMenuManager::ShowDeathDialog},
+        {&buttonShowQuestDialog, &CheatMenuManager::ShowQuestDialog},
+        {&buttonHideQuestDialog, &CheatMenuManager::HideQuestDialog},
+        {&buttonNextStepInQuestDialog, &CheatMenuManager::NextStepInQuestDialog},
+        {&buttonCompleteInQuestDialog, &CheatMenuManager::CompleteInQuestDialog},
+        {&buttonCloudSaves, &CheatMenuManager::ShowCloudSavesDialog},
+    };
+    for (const auto& [button, cheat] : wiring)
+        if (engine::Button* b = button->Get())
+            buttonConnections.emplace_back(b->AddListener(this, [this, cheat = cheat] { (this->*cheat)(); }));
     SetActive(controlButtons, true);
     EnableCheatMenu(false);
     ShowCurrentPage();
     StatisticsUpdate();
+}
+
+void CheatMenuManager::OnDestroy()
+{
+    buttonConnections.clear();
 }
 
 void CheatMenuManager::EnableCheatMenu(bool value)
@@ -125,6 +156,44 @@ engine::Routine CheatMenuManager::ChangeLanguage()
     localization.SelectLocale(next);
     GetWorld().Prefs().SetInt(LocaleIndex, next);
     GetWorld().Prefs().Flush();
+}
+
+void CheatMenuManager::ShowDeathDialog()
+{
+    if (dialogsManager) dialogsManager->OpenDialog<UI::Dialogs::DeathDialog>();
+}
+
+UI::Dialogs::QuestDialog* CheatMenuManager::OpenQuestDialog() const
+{
+    UI::Dialogs::QuestDialog* dialog = dialogsManager ? dialogsManager->GetDialog<UI::Dialogs::QuestDialog>() : nullptr;
+    return dialog && dialog->GetGameObject().ActiveSelf() ? dialog : nullptr;
+}
+
+void CheatMenuManager::ShowQuestDialog()
+{
+    if (UI::Dialogs::QuestDialog* dialog =
+            dialogsManager ? dialogsManager->GetDialog<UI::Dialogs::QuestDialog>() : nullptr)
+        dialog->ShowDialog(nullptr);
+}
+
+void CheatMenuManager::HideQuestDialog()
+{
+    if (UI::Dialogs::QuestDialog* dialog = OpenQuestDialog()) dialog->HideDialog();
+}
+
+void CheatMenuManager::NextStepInQuestDialog()
+{
+    UI::Dialogs::QuestDialog* dialog = OpenQuestDialog();
+    if (!dialog) return;
+    engine::Random& random = engine::Random::Shared();
+    const int total = random.Range(0, 99);
+    const int step = random.Range(0, std::max(total - 1, 0));
+    dialog->NextStep(step, step + 1, total, nullptr);
+}
+
+void CheatMenuManager::CompleteInQuestDialog()
+{
+    if (UI::Dialogs::QuestDialog* dialog = OpenQuestDialog()) dialog->Complete(nullptr);
 }
 
 void CheatMenuManager::ShowCloudSavesDialog()

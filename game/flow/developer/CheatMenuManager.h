@@ -2,9 +2,11 @@
 
 #if SILK_DEVELOPER_BUILD
 
+#include "engine/event/Connection.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SpiderType.h"
@@ -15,12 +17,19 @@
 #include <string>
 #include <vector>
 
+namespace UI::Dialogs
+{
+class DialogsManager;
+class QuestDialog;
+} // namespace UI::Dialogs
+
 namespace CheatMenu
 {
 
 /// The developer menu of the game scene, in developer builds only: a button opens it; its pages of buttons
-/// add meat, mutagen and experience, put a cocoon into the barn, switch the language, show running totals
-/// and open the cloud-save panel. Every cheat goes through the game's own operations, so events, statistics
+/// add meat, mutagen and experience, put a cocoon into the barn, open and drive the death and quest dialogs,
+/// switch the language, show running totals and open the cloud-save panel. Each button of the menu is
+/// named by a field and wired to its cheat at start. Every cheat goes through the game's own operations, so events, statistics
 /// and saves follow.
 class CheatMenuManager : public engine::Component
 {
@@ -49,8 +58,15 @@ public:
     engine::Handle<Nest::Barn> barn;
     /// The running totals (the game manager's when left empty).
     Statistics::StatisticsDataObject* statistics = nullptr;
+    /// The dialog registry, where the death and quest dialogs are found.
+    UI::Dialogs::DialogsManager* dialogsManager = nullptr;
     /// The cloud-save panel made by ShowCloudSavesDialog.
     engine::Handle<engine::GameObject> cloudSavesTemplate;
+
+    /// The buttons, each wired at start to the cheat it is named after (any may be left empty).
+    engine::Handle<engine::Button> buttonOpen, buttonClose, buttonNextPage, buttonMeat, buttonMutagen, buttonAddExp,
+        buttonAddCocoonBarn, buttonChangeLanguage, buttonShowDeathDialog, buttonShowQuestDialog,
+        buttonHideQuestDialog, buttonNextStepInQuestDialog, buttonCompleteInQuestDialog, buttonCloudSaves;
 
     template <class V> void Fields(V& v)
     {
@@ -66,7 +82,22 @@ public:
         v("playerExperienceController", playerExperienceController);
         v("barn", barn);
         v("statistics", statistics);
+        v("dialogsManager", dialogsManager);
         v("cloudSavesTemplate", cloudSavesTemplate);
+        v("buttonOpen", buttonOpen);
+        v("buttonClose", buttonClose);
+        v("buttonNextPage", buttonNextPage);
+        v("buttonMeat", buttonMeat);
+        v("buttonMutagen", buttonMutagen);
+        v("buttonAddExp", buttonAddExp);
+        v("buttonAddCocoonBarn", buttonAddCocoonBarn);
+        v("buttonChangeLanguage", buttonChangeLanguage);
+        v("buttonShowDeathDialog", buttonShowDeathDialog);
+        v("buttonShowQuestDialog", buttonShowQuestDialog);
+        v("buttonHideQuestDialog", buttonHideQuestDialog);
+        v("buttonNextStepInQuestDialog", buttonNextStepInQuestDialog);
+        v("buttonCompleteInQuestDialog", buttonCompleteInQuestDialog);
+        v("buttonCloudSaves", buttonCloudSaves);
     }
 
     /// The current page.
@@ -76,8 +107,10 @@ public:
     /// nothing for any other index.
     static std::optional<Spiders::Data::SpiderType> SpiderTypeOfSpawnIndex(int spawnIndex);
 
-    /// Shows the button bar, closes the menu, shows only the current page and the totals.
+    /// Wires the buttons; shows the button bar, closes the menu, shows only the current page and the totals.
     void Start() override;
+    /// Removes the button listeners.
+    void OnDestroy() override;
 
     /// True shows the menu and hides the open button; false the reverse.
     void EnableCheatMenu(bool value);
@@ -99,12 +132,29 @@ public:
     void BtnAddCocoonBarn();
     /// Selects the next language once the languages are loaded and stores its index at once.
     void BtnChangeLanguage();
+    /// Opens the death dialog through the dialog registry.
+    void ShowDeathDialog();
+    /// Shows the quest banner directly, as the quest line does (never on the dialog stack).
+    void ShowQuestDialog();
+    /// Hides the quest banner.
+    void HideQuestDialog();
+    /// While the quest banner shows: a random total from 0 to 99, a random step below it, and the banner's
+    /// step animation from that step to the next.
+    void NextStepInQuestDialog();
+    /// While the quest banner shows: its completion display.
+    void CompleteInQuestDialog();
     /// Closes the menu and makes the cloud-save panel.
     void ShowCloudSavesDialog();
 
 private:
     engine::Routine ChangeLanguage();
     void ShowCurrentPage();
+    void Open() { EnableCheatMenu(true); }
+    void CloseMenu() { EnableCheatMenu(false); }
+    // The quest banner while its object is active, else null.
+    UI::Dialogs::QuestDialog* OpenQuestDialog() const;
+
+    std::vector<engine::ScopedConnection> buttonConnections;
 
     int curIndex = 0;
 };

@@ -251,6 +251,8 @@ struct BadContentCase
     const char* name;
     const char* scene;
     const char* expectedMessage;
+    // Whether the world builds developer-only content.
+    bool developerContent = true;
 };
 
 void PrintTo(const BadContentCase& c, std::ostream* os)
@@ -267,7 +269,9 @@ TEST_P(BadContent, LoadFailsNamingTheFileAndFieldAndLeavesNothingBehind)
     const BadContentCase& c = GetParam();
     ContentFixture content;
     content.Write("scenes/Main.json", c.scene);
+    content.Write("prefabs/Marked.json", R"({"name": "Marked", "developerOnly": true})");
     TestWorld tw({content.dir.Path()});
+    tw->Scenes().SetDeveloperContent(c.developerContent);
     const size_t before = tw->ObjectCount();
     try
     {
@@ -301,6 +305,85 @@ INSTANTIATE_TEST_SUITE_P(
                        "scenes/Main.json: objects[0](A).components[0](Linker).fields.tuning: no asset 'Data/Nope'"},
         BadContentCase{"unknown node key", R"({"objects": [{"name": "A", "colour": 1}]})",
                        "scenes/Main.json: objects[0](A).colour: unknown key"},
-        BadContentCase{"malformed json", R"({"objects": [)", nullptr}));
+        BadContentCase{"malformed json", R"({"objects": [)", nullptr},
+        // A mistyped developer flag fails in every build, not only in the one that would have left it out.
+        BadContentCase{"developer flag not a boolean", R"({"objects": [{"name": "A", "developerOnly": "yes"}]})",
+                       "scenes/Main.json: objects[0](A).developerOnly: expected true or false"},
+        BadContentCase{"developer flag not a boolean, player world",
+                       R"({"objects": [{"name": "A", "children": [{"name": "B", "developerOnly": 1}]}]})",
+                       "scenes/Main.json: objects[0](A).children[0](B).developerOnly: expected true or false", false},
+        // Content every build has may not lean on a part only developers get.
+        BadContentCase{"reference into a left-out developer part",
+                       R"({"objects": [{"name": "Dev", "developerOnly": true},
+                           {"name": "A", "components": [{"type": "Linker", "fields": {"target": "/Dev"}}]}]})",
+                       "scenes/Main.json: objects[1](A).components[0](Linker).fields.target: no object '/Dev' in this file",
+                       false},
+        BadContentCase{"developer flag on a prefab's root", R"({"objects": [{"prefab": "Marked"}]})",
+                       "prefabs/Marked.json: developerOnly: a prefab is left out by marking its instances, not its root"}));
+
+} // namespace
+
+namespace
+{
+
+// A game object tree with developer-only parts: a page under a menu, a whole root, a prefab instance, and a
+// place for a component type no build registers, which only a developer world ever looks for. The menu's
+// peer lives outside its subtree, in the part every build has.
+const char* SCENE_WITH_DEVELOPER_PARTS = R"({"objects": [
+    {"name": "Canvas", "children": [
+        {"name": "Hud", "children": [{"name": "Probe", "components": [{"type": "Linker"}]}]},
+        {"name": "Cheats", "developerOnly": true,
+         "components": [{"type": "Linker", "fields": {"target": "/Canvas/Cheats/Page", "peer": {"path": "/Canvas/Hud/Probe", "component": "Linker"}}}],
+         "children": [{"name": "Page", "components": [%EXTRA%]}]},
+        {"name": "Plain", "developerOnly": false}]},
+    {"name": "DeveloperRoot", "developerOnly": true, "children": [{"name": "Inside"}]},
+    {"prefab": "Spiderling", "name": "DeveloperSpider", "developerOnly": true}
+]})";
+
+std::string SceneWithDeveloperParts(const std::string& extraComponents)
+{
+    std::string text = SCENE_WITH_DEVELOPER_PARTS;
+    text.replace(text.find("%EXTRA%"), 7, extraComponents);
+    return text;
+}
+
+TEST(DeveloperContent, ADeveloperWorldBuildsTheMarkedObjectsWithTheirReferences)
+{
+    ContentFixture content;
+    content.Write("scenes/Main.json", SceneWithDeveloperParts(""));
+    TestWorld tw({content.dir.Path()});
+    tw->Scenes().SetDeveloperContent(true);
+    tw->Scenes().LoadSceneNow("Main");
+    GameObject* cheats = tw->Find("Cheats");
+    ASSERT_NE(cheats, nullptr);
+    auto* linker = cheats->GetComponent<Linker>();
+    ASSERT_NE(linker, nullptr);
+    EXPECT_EQ(linker->target.Get(), &tw->Find("Page")->GetTransform());
+    EXPECT_EQ(linker->peer.Get(), tw->Find("Probe")->GetComponent<Linker>());
+    for (const char* name : {"Hud", "Plain", "DeveloperRoot", "Inside", "DeveloperSpider"})
+        EXPECT_NE(tw->Find(name), nullptr) << name;
+}
+
+TEST(DeveloperContent, APlayerWorldLeavesOutTheMarkedObjectsWithTheirSubtrees)
+{
+    ContentFixture content;
+    // A type this build does not know, inside the left-out part: the player world never looks for it.
+    content.Write("scenes/Main.json", SceneWithDeveloperParts(R"({"type": "OnlyInDeveloperBuilds"})"));
+    TestWorld tw({content.dir.Path()});
+    tw->Scenes().SetDeveloperContent(false);
+    const size_t before = tw->ObjectCount();
+    tw->Scenes().LoadSceneNow("Main");
+    for (const char* name : {"Cheats", "Page", "DeveloperRoot", "Inside", "DeveloperSpider", "Leg"})
+        EXPECT_EQ(tw->Find(name), nullptr) << name;
+    for (const char* name : {"Canvas", "Hud", "Probe", "Plain"})
+        EXPECT_NE(tw->Find(name), nullptr) << name;
+    // Canvas, Hud, Probe and Plain, and no more.
+    EXPECT_EQ(tw->ObjectCount(), before + 4);
+
+    // The same file in a developer world does look for the type, which proves the part is really built there.
+    TestWorld developer({content.dir.Path()});
+    developer->Scenes().SetDeveloperContent(true);
+    EXPECT_THROW(developer->Scenes().LoadSceneNow("Main"), ContentError);
+}
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "game/flow/GameManager.h"
+#include "tests/game/flow/GlobalManagerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +10,25 @@
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/StatisticsDataObject.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/developer/CheatMenuManager.h"
+#include "game/flow/developer/CloudSaveManager.h"
 #include "game/nest/Barn.h"
 #include "game/player/components/PlayerExperience.h"
-#include "tests/game/flow/GlobalManagerFixture.h"
+#include "engine/scene/Transform.h"
+#include "game/ui/dialogs/DeathDialog.h"
+#include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/dialogs/QuestDialog.h"
 #include "tests/support/TestWorld.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 #endif
 
 namespace
 {
+
+using StartupFixtureWithoutPanels = silk::test::StartupFixture;
 
 TEST(DeveloperPanels, ExistOnlyInDeveloperBuilds)
 {
@@ -27,6 +39,17 @@ TEST(DeveloperPanels, ExistOnlyInDeveloperBuilds)
 #endif
     for (const char* type : {"CheatMenuManager", "CloudSaveManager"})
         EXPECT_EQ(engine::ComponentRegistry::Find(type) != nullptr, expected) << type;
+}
+
+// The panels' scene objects are developer-only: a world that builds no developer content (the player build's)
+// loads the game scene without them.
+TEST_F(StartupFixtureWithoutPanels, APlayerWorldLoadsTheGameSceneWithoutThePanels)
+{
+    ASSERT_FALSE(tw->Scenes().DeveloperContent());
+    BootToGame();
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_EQ(tw->Find("CheatMenu"), nullptr);
+    EXPECT_NE(tw->Find("GameScreen"), nullptr);
 }
 
 #if SILK_DEVELOPER_BUILD
@@ -208,6 +231,154 @@ TEST_F(CheatMenuInGameTest, TheCocoonCheatFillsAFreePlaceAndDoesNothingOnceTheBa
     menu->BtnAddCocoonBarn();
     EXPECT_EQ(barn->AvailableCount(), full);
     EXPECT_LE(full, places);
+}
+
+/// The menu as the game scene holds it in a developer build: wired to its pages, totals, the game's objects
+/// and the dialogs, and driven by its own buttons.
+class CheatMenuContentTest : public silk::test::StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        tw->Scenes().SetDeveloperContent(true);
+        BootToGame();
+        menu = tw->FindObjectOfType<CheatMenuManager>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->dialogsManager, nullptr);
+        questDialog = menu->dialogsManager->GetDialog<UI::Dialogs::QuestDialog>();
+        ASSERT_NE(questDialog, nullptr);
+    }
+
+    // Presses a button of the menu as a tap would.
+    void Press(const engine::Handle<engine::Button>& button)
+    {
+        ASSERT_NE(button.Get(), nullptr);
+        EXPECT_TRUE(button->Click()) << button->GetGameObject().Name();
+        Frame();
+    }
+
+    // The quest banner's counter as (step, total).
+    std::pair<int, int> Steps() const
+    {
+        int step = -1, total = -1;
+        EXPECT_EQ(std::sscanf(questDialog->StepsText().c_str(), "%d/%d", &step, &total), 2)
+            << questDialog->StepsText();
+        return {step, total};
+    }
+
+    CheatMenuManager* menu = nullptr;
+    UI::Dialogs::QuestDialog* questDialog = nullptr;
+};
+
+TEST_F(CheatMenuContentTest, TheSceneMenuIsWiredAndOpensClosesAndPagesByItsButtons)
+{
+    EXPECT_EQ(menu->menuPanels.size(), 3u);
+    EXPECT_TRUE(menu->playerExperienceController.Get() && menu->barn.Get() && menu->statistics);
+    for (const auto* text : {&menu->meatCountText, &menu->mutagenCountText, &menu->playerExpCountText,
+                             &menu->campCountText, &menu->eggsCountText})
+        EXPECT_NE(text->Get(), nullptr);
+    EXPECT_EQ(menu->meatCountText->GetText().rfind("MeatCount :", 0), 0u);
+    EXPECT_FALSE(menu->mainPanel->ActiveSelf());
+    EXPECT_TRUE(menu->controlButtons->ActiveSelf());
+    EXPECT_TRUE(menu->activateBtn->ActiveSelf());
+
+    Press(menu->buttonOpen);
+    EXPECT_TRUE(menu->mainPanel->ActiveSelf());
+    EXPECT_FALSE(menu->activateBtn->ActiveSelf());
+    Press(menu->buttonNextPage);
+    EXPECT_EQ(menu->CurrentIndex(), 1);
+    EXPECT_TRUE(menu->menuPanels[1]->ActiveSelf());
+    EXPECT_FALSE(menu->menuPanels[0]->ActiveSelf());
+
+    const int meat = GameManager::Instance()->Meat();
+    Press(menu->buttonNextPage);
+    Press(menu->buttonNextPage);
+    Press(menu->buttonMeat);
+    EXPECT_EQ(GameManager::Instance()->Meat(), meat + 100);
+
+    Press(menu->buttonClose);
+    EXPECT_FALSE(menu->mainPanel->ActiveSelf());
+    EXPECT_TRUE(menu->activateBtn->ActiveSelf());
+}
+
+TEST_F(CheatMenuContentTest, TheDeathDialogOpensThroughTheDialogStackAndPausesTheGame)
+{
+    auto* death = menu->dialogsManager->GetDialog<UI::Dialogs::DeathDialog>();
+    ASSERT_NE(death, nullptr);
+    ASSERT_FALSE(death->GetGameObject().ActiveSelf());
+    menu->EnableCheatMenu(true);
+    menu->ChangePanel();
+    Press(menu->buttonShowDeathDialog);
+    EXPECT_TRUE(death->GetGameObject().ActiveSelf());
+    const std::vector<UI::Dialogs::BaseDialog*> stack = menu->dialogsManager->Stack();
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack.front(), death);
+    EXPECT_EQ(tw->GetTime().TimeScale(), 0.0f);
+}
+
+TEST_F(CheatMenuContentTest, TheQuestBannerShowsStepsCompletesAndHidesOnlyWhileItShows)
+{
+    menu->EnableCheatMenu(true);
+    menu->ChangePanel();
+    const double transition = 1.0;
+    // The quest line shows its first quest a little after the start; from then on only progress moves it.
+    ASSERT_TRUE(FramesUntil([&] { return questDialog->GetGameObject().ActiveSelf(); }, 1200));
+    Seconds(transition);
+
+    // Hidden: the step and completion cheats leave it as it is.
+    questDialog->GetGameObject().SetActive(false);
+    const std::string shown = questDialog->StepsText();
+    Press(menu->buttonNextStepInQuestDialog);
+    Press(menu->buttonCompleteInQuestDialog);
+    Press(menu->buttonHideQuestDialog);
+    EXPECT_FALSE(questDialog->GetGameObject().ActiveSelf());
+    EXPECT_EQ(questDialog->StepsText(), shown);
+
+    Press(menu->buttonShowQuestDialog);
+    EXPECT_TRUE(questDialog->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(menu->dialogsManager->Stack().empty()) << "the banner is never on the dialog stack";
+    Seconds(transition);
+
+    for (int i = 0; i < 20; ++i)
+    {
+        Press(menu->buttonNextStepInQuestDialog);
+        const auto [from, total] = Steps();
+        EXPECT_GE(total, 0);
+        EXPECT_LE(total, 99);
+        EXPECT_GE(from, 0);
+        if (total > 0) EXPECT_LT(from, total);
+        Seconds(transition);
+        EXPECT_EQ(Steps(), std::make_pair(std::min(from + 1, total), total));
+    }
+
+    Press(menu->buttonCompleteInQuestDialog);
+    EXPECT_TRUE(FramesUntil([&] { return !questDialog->GetGameObject().ActiveSelf(); }, 600));
+
+    Press(menu->buttonShowQuestDialog);
+    Seconds(transition);
+    Press(menu->buttonHideQuestDialog);
+    EXPECT_TRUE(FramesUntil([&] { return !questDialog->GetGameObject().ActiveSelf(); }, 600));
+}
+
+TEST_F(CheatMenuContentTest, TheCloudSavesButtonClosesTheMenuAndOpensThePanelUntilItsClose)
+{
+    menu->EnableCheatMenu(true);
+    Press(menu->buttonNextPage);
+    Press(menu->buttonNextPage);
+    Press(menu->buttonCloudSaves);
+    EXPECT_FALSE(menu->mainPanel->ActiveSelf());
+    auto* panel = tw->FindObjectOfType<Tessarin::Cloud::CloudSaveManager>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->buttonClose.Get(), nullptr);
+    ASSERT_NE(panel->savesListElementTemplate.Get(), nullptr);
+    EXPECT_FALSE(panel->RefreshEnabled()) << "no connection in tests";
+    engine::Transform* canvas = panel->GetGameObject().GetTransform().Parent();
+    ASSERT_NE(canvas, nullptr);
+    const std::string canvasName = canvas->GetGameObject().Name();
+    EXPECT_TRUE(panel->buttonClose->Click());
+    Frame();
+    EXPECT_EQ(tw->FindObjectOfType<Tessarin::Cloud::CloudSaveManager>(), nullptr);
+    EXPECT_EQ(tw->Find(canvasName), nullptr) << "the whole panel's canvas goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CheatMenuLanguageTest,
