@@ -346,7 +346,10 @@ TEST_F(CheatMenuContentTest, TheQuestBannerShowsStepsCompletesAndHidesOnlyWhileI
         EXPECT_GE(total, 0);
         EXPECT_LE(total, 99);
         EXPECT_GE(from, 0);
-        if (total > 0) EXPECT_LT(from, total);
+        if (total > 0)
+        {
+            EXPECT_LT(from, total);
+        }
         Seconds(transition);
         EXPECT_EQ(Steps(), std::make_pair(std::min(from + 1, total), total));
     }
