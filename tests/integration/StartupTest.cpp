@@ -146,10 +146,11 @@ TEST_F(StartupTest, ASecondRunRestoresTheStoredDocument)
 }
 
 // A timed run plays its seconds faster than the clock on the wall; the interstitial's pacing follows the
-// game's own clock, so the periodic ad comes every minute of play there too, not once and then never.
+// game's own clock, so the periodic ad comes every minute of play there too, not once and then never. The run
+// is seeded so that the world's humans come the same way each time (a kill's own interstitial moves the pace).
 TEST_F(StartupTest, ATimedRunShowsThePeriodicInterstitialEveryMinuteOfPlay)
 {
-    RunGame({"--headless", "--seconds", "135", "--data-dir", (dir / "data").string(), "--host-log",
+    RunGame({"--headless", "--seconds", "135", "--seed", "7", "--data-dir", (dir / "data").string(), "--host-log",
              (dir / "paced.log").string()});
     EXPECT_EQ(HostCalls("paced", "openAd", "active_plaqueA"), 2);
 }
