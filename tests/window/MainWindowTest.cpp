@@ -93,6 +93,25 @@ protected:
         engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
         return found ? &found->GetGameObject() : nullptr;
     }
+    // A text of the canvas at that path is drawn in its rectangle, in its own colour, over something else.
+    void ExpectLegible(const char* path, const engine::PixelImage& shot, const engine::PixelImage& under)
+    {
+        SCOPED_TRACE(path);
+        engine::GameObject* object = InCanvas(path);
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->ActiveInHierarchy());
+        auto* text = object->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(text->GetText().empty());
+        const silk::test::ScreenBox box = silk::test::BoxOf(*object->GetComponent<engine::RectTransform>());
+        ASSERT_GT(box.width, 4.0f);
+        // Drawn there, in its own colour, and over something else (a text the colour of what lies under it
+        // cannot be read).
+        EXPECT_GE(silk::test::FractionDiffering(shot, under, box), 0.01f);
+        const float inColour = silk::test::FractionLike(shot, box, text->EffectiveColor(), 0.08f);
+        EXPECT_GE(inColour, 0.01f);
+        EXPECT_LE(inColour, 0.8f);
+    }
     // The player's spider and its drawn body.
     engine::Transform* PlayerTransform()
     {
@@ -117,8 +136,8 @@ protected:
     WindowTestWorld tw;
 };
 
-// The interface texts of the game screen that show while the spider plays, by path under the canvas. The
-// head-up counters and the quest banner join this list as the game screen gets them.
+// The interface texts of the game screen that show while the spider plays, by path under the canvas (a new
+// game's counters stay hidden until the quest line reaches them; the quest banner has a test of its own).
 constexpr const char* GAME_SCREEN_TEXTS[] = {
     "GameScreen/ExperienceBar/Level",
     "GameScreen/ExperienceBar/Counter",
@@ -173,23 +192,22 @@ TEST_F(MainSceneWindowTest, TheGameScreensTextsAreDrawnLegiblyInTheirRectangles)
     const engine::PixelImage under = tw.ShotWithoutInterface();
     SCOPED_TRACE("screenshot: " + silk::test::KeepShot(shot, "main-scene-texts"));
     for (const char* path : GAME_SCREEN_TEXTS)
-    {
-        SCOPED_TRACE(path);
-        engine::GameObject* object = InCanvas(path);
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->ActiveInHierarchy());
-        auto* text = object->GetComponent<engine::Text>();
-        ASSERT_NE(text, nullptr);
-        ASSERT_FALSE(text->GetText().empty());
-        const silk::test::ScreenBox box = silk::test::BoxOf(*object->GetComponent<engine::RectTransform>());
-        ASSERT_GT(box.width, 4.0f);
-        // Drawn there, in its own colour, and over something else (a text the colour of what lies under it
-        // cannot be read).
-        EXPECT_GE(silk::test::FractionDiffering(shot, under, box), 0.01f);
-        const float inColour = silk::test::FractionLike(shot, box, text->EffectiveColor(), 0.08f);
-        EXPECT_GE(inColour, 0.01f);
-        EXPECT_LE(inColour, 0.8f);
-    }
+        ExpectLegible(path, shot, under);
+}
+
+// A new game's first quest comes up on the banner a few seconds in; its title and step counter are drawn there.
+TEST_F(MainSceneWindowTest, TheQuestBannerIsDrawnLegiblyInItsRectangles)
+{
+    engine::GameObject* title = InCanvas("Dialogs/QuestDialog/Body/Title");
+    ASSERT_NE(title, nullptr);
+    for (int i = 0; i < 60 * 10 && !title->ActiveInHierarchy(); ++i)
+        tw.WindowFrame();
+    tw.WindowFrames(90); // the banner's show has run
+    const engine::PixelImage shot = tw.Shot();
+    const engine::PixelImage under = tw.ShotWithoutInterface();
+    SCOPED_TRACE("screenshot: " + silk::test::KeepShot(shot, "main-scene-quest-banner"));
+    for (const char* path : {"Dialogs/QuestDialog/Body/Title", "Dialogs/QuestDialog/Body/ProgressFrame/Steps"})
+        ExpectLegible(path, shot, under);
 }
 
 TEST_F(MainSceneWindowTest, ADragOnTheLowerHalfMovesThePlayerTheWayOfTheDrag)
