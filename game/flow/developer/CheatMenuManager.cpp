@@ -14,6 +14,7 @@
 #include "game/ui/dialogs/DeathDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/QuestDialog.h"
+#include "game/world/units/UnitsManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -78,6 +79,12 @@ void CheatMenuManager::Start()
     for (const auto& [button, cheat] : wiring)
         if (engine::Button* b = button->Get())
             buttonConnections.emplace_back(b->AddListener(this, [this, cheat = cheat] { (this->*cheat)(); }));
+    for (size_t i = 0; i < spawnButtons.size(); ++i)
+        if (engine::Button* b = spawnButtons[i].Get())
+        {
+            const int spawnIndex = static_cast<int>(i) + 1;
+            buttonConnections.emplace_back(b->AddListener(this, [this, spawnIndex] { BtnSpawnSpider(spawnIndex); }));
+        }
     SetActive(controlButtons, true);
     EnableCheatMenu(false);
     ShowCurrentPage();
@@ -117,6 +124,13 @@ void CheatMenuManager::StatisticsUpdate()
     SetTotal(campCountText, "CampCount :", statistics->CampCount());
     SetTotal(playerExpCountText, "PlayerExpCount :", statistics->PlayerExpCount());
     SetTotal(eggsCountText, "EggsCount :", statistics->EggsCount());
+}
+
+void CheatMenuManager::BtnSpawnSpider(int spawnIndex)
+{
+    const std::optional<Spiders::Data::SpiderType> kind = SpiderTypeOfSpawnIndex(spawnIndex);
+    if (!kind) return;
+    if (UnitsManager* units = UnitsManager::Of(GetWorld())) units->GetSpider(*kind);
 }
 
 void CheatMenuManager::BtnMeat()

@@ -67,6 +67,8 @@ public:
     engine::Handle<engine::Button> buttonOpen, buttonClose, buttonNextPage, buttonMeat, buttonMutagen, buttonAddExp,
         buttonAddCocoonBarn, buttonChangeLanguage, buttonShowDeathDialog, buttonShowQuestDialog,
         buttonHideQuestDialog, buttonNextStepInQuestDialog, buttonCompleteInQuestDialog, buttonCloudSaves;
+    /// The spawn buttons in spawn-index order: the first spawns index 1 (a warrior), the second 2, and so on.
+    std::vector<engine::Handle<engine::Button>> spawnButtons;
 
     template <class V> void Fields(V& v)
     {
@@ -98,6 +100,7 @@ public:
         v("buttonNextStepInQuestDialog", buttonNextStepInQuestDialog);
         v("buttonCompleteInQuestDialog", buttonCompleteInQuestDialog);
         v("buttonCloudSaves", buttonCloudSaves);
+        v("spawnButtons", spawnButtons);
     }
 
     /// The current page.
@@ -124,6 +127,9 @@ public:
     void BtnMutagen();
     /// The player's experience gain at the cheat rate.
     void BtnAddExp();
+    /// A spider of the kind the index stands for, taken through the units registry; any other index does
+    /// nothing.
+    void BtnSpawnSpider(int spawnIndex);
     /// Does nothing.
     void BtnSpawnCamp() {}
     /// Does nothing.

@@ -18,6 +18,8 @@
 #include "game/ui/dialogs/DeathDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/QuestDialog.h"
+#include "game/world/spiders/Spider.h"
+#include "game/world/units/UnitsManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <algorithm>
@@ -299,6 +301,32 @@ TEST_F(CheatMenuContentTest, TheSceneMenuIsWiredAndOpensClosesAndPagesByItsButto
     Press(menu->buttonClose);
     EXPECT_FALSE(menu->mainPanel->ActiveSelf());
     EXPECT_TRUE(menu->activateBtn->ActiveSelf());
+}
+
+// The first page's spawn buttons each bring one army spider of their kind through the units registry.
+TEST_F(CheatMenuContentTest, TheSpawnButtonsEachBringASpiderOfTheirKindIntoTheArmy)
+{
+    UnitsManager* units = UnitsManager::Of(tw.World());
+    ASSERT_NE(units, nullptr);
+    const SpiderType kinds[] = {SpiderType::Warrior, SpiderType::Worker, SpiderType::Knight, SpiderType::Shooter};
+    ASSERT_EQ(menu->spawnButtons.size(), std::size(kinds));
+    auto count = [units](SpiderType kind)
+    {
+        int n = 0;
+        for (IHealth* unit : units->Spiders())
+            if (auto* spider = dynamic_cast<Spiders::Spider*>(unit); spider && spider->ArmyKind() == kind) ++n;
+        return n;
+    };
+    Press(menu->buttonOpen);
+    for (size_t i = 0; i < std::size(kinds); ++i)
+    {
+        SCOPED_TRACE(Spiders::Data::SpiderTypeName(kinds[i]));
+        const int before = count(kinds[i]);
+        const int all = units->SpidersCount();
+        Press(menu->spawnButtons[i]);
+        EXPECT_EQ(count(kinds[i]), before + 1);
+        EXPECT_EQ(units->SpidersCount(), all + 1);
+    }
 }
 
 TEST_F(CheatMenuContentTest, TheDeathDialogOpensThroughTheDialogStackAndPausesTheGame)
