@@ -107,31 +107,6 @@ BarnPoint* Barn::GetCocoonWithoutBooking()
     return _availableCocoons[engine::Random::Shared().Index(_availableCocoons.size())];
 }
 
-int Barn::StealableCocoon()
-{
-    BarnPoint* point = GetCocoonWithoutBooking();
-    for (size_t i = 0; point && i < _points.size(); ++i)
-        if (_points[i].get() == point) return static_cast<int>(i);
-    return -1;
-}
-
-bool Barn::HoldsCocoon(int place) const
-{
-    return place >= 0 && static_cast<size_t>(place) < _points.size() && _points[static_cast<size_t>(place)]->WithCocoon;
-}
-
-engine::Transform* Barn::CocoonAt(int place) const
-{
-    if (place < 0 || static_cast<size_t>(place) >= _points.size()) return nullptr;
-    return _points[static_cast<size_t>(place)]->CocoonTransform();
-}
-
-void Barn::StealCocoon(int place)
-{
-    if (place >= 0 && static_cast<size_t>(place) < _points.size())
-        _points[static_cast<size_t>(place)]->RemoveWithoutAnimation();
-}
-
 void Barn::AddCocoon(BarnPoint& point)
 {
     if (std::find(_availableCocoons.begin(), _availableCocoons.end(), &point) == _availableCocoons.end())

@@ -58,14 +58,8 @@ class Barn : public engine::Component, public Units::IBarn
     BarnPoint* GetCocoon();
     /// A random stored cocoon, not claimed; null when none is available.
     BarnPoint* GetCocoonWithoutBooking();
-    /// The same as the index of its place, for thieves; -1 when none is available.
-    int StealableCocoon() override;
-    /// Whether a place holds a stored cocoon (false for an index out of range).
-    bool HoldsCocoon(int place) const override;
-    /// A place's cocoon model, or null.
-    engine::Transform* CocoonAt(int place) const override;
-    /// A raider's theft of a place's cocoon.
-    void StealCocoon(int place) override;
+    /// GetCocoonWithoutBooking for a thief.
+    Units::IBarnPlace* StealableCocoon() override { return GetCocoonWithoutBooking(); }
     /// Lists a place as available (once).
     void AddCocoon(BarnPoint& point);
     /// Drops a place from the available list, if listed.

@@ -43,6 +43,7 @@ public:
     bool HoldsCocoon() const override { return WithCocoon; }
     void ShowCocoonBlood() override;
     void UseCocoon() override { RemoveCocoon(); }
+    void Steal() override { RemoveWithoutAnimation(); }
 
     /// A raider's theft: the place is free at once.
     void RemoveWithoutAnimation();

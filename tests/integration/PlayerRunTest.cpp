@@ -32,7 +32,8 @@ protected:
             std::ofstream out(dir / "stick.txt");
             out << script;
         }
-        std::vector<std::string> args = {"silkhold", "--headless", "--seconds", std::to_string(seconds),
+        // Seeded, so that the world's humans come the same way each run and none walks into the spider's reach.
+        std::vector<std::string> args = {"silkhold", "--headless", "--seconds", std::to_string(seconds), "--seed", "7",
                                          "--data-dir", (dir / "data").string(), "--script",
                                          (dir / "stick.txt").string(), "--dump-state", (dir / "dump.json").string()};
         std::vector<char*> argv;

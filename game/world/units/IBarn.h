@@ -24,6 +24,8 @@ public:
     virtual void ShowCocoonBlood() = 0;
     /// The end of a baby's feeding: the cocoon is used up and the place is free again.
     virtual void UseCocoon() = 0;
+    /// A theft: the place's cocoon is hidden at once and the place is free.
+    virtual void Steal() = 0;
 };
 
 /// The nest's barn as carriers and babies see it: whether it has a free place, a cocoon sent into one, and
@@ -38,17 +40,8 @@ public:
     /// Books a free place and sends a cocoon model taken off a stack to it; it is stored on landing.
     virtual void JumpToBarn(engine::GameObject& cocoon) = 0;
 
-    // What a thief sees: places by index, so a place is never held past its barn.
-    /// A random stored cocoon that nobody claimed, as its place's index; -1 when there is none.
-    virtual int StealableCocoon() { return -1; }
-    /// Whether a place holds a stored cocoon.
-    virtual bool HoldsCocoon(int /*place*/) const { return false; }
-    /// A place's cocoon model, or null.
-    virtual engine::Transform* CocoonAt(int /*place*/) const { return nullptr; }
-    /// A theft: the place's cocoon is hidden at once and the place is free.
-    virtual void StealCocoon(int /*place*/) {}
-
-    // What the army sees: carriers unload at the barn, babies claim stored cocoons to grow in.
+    /// A random stored cocoon that nobody claimed, for a thief (it stays listed); null when there is none.
+    virtual IBarnPlace* StealableCocoon() { return nullptr; }
     /// Where carriers walk to unload.
     virtual engine::Vector3 BarnPosition() const { return engine::Vector3(0, 0, 0); }
     /// Claims a random stored cocoon (it leaves the available list); null when none is available.

@@ -164,8 +164,8 @@ bool RaiderIdleState::IsInWaiting()
 {
     Stack* stack = raider.stack.Get();
     Units::IBarn* barn = Barn();
-    if (stack && !stack->IsFull()) _point = barn ? barn->StealableCocoon() : -1;
-    return IdleState::IsInWaiting() && _point < 0;
+    if (stack && !stack->IsFull()) _point = barn ? barn->StealableCocoon() : nullptr;
+    return IdleState::IsInWaiting() && !_point;
 }
 
 void RaiderIdleState::ExitState()
@@ -173,7 +173,7 @@ void RaiderIdleState::ExitState()
     IHealth* target = Search();
     if (!raider.Params().withCocoon || target)
     {
-        if (_point < 0 || target)
+        if (!_point || target)
             IdleState::ExitState();
         else
             RequestExit<CocoonTheftState>(_point);
@@ -192,7 +192,7 @@ engine::Vector3 RaiderIdleState::GetDestinationPoint()
 
 void RaiderIdleState::EndExit()
 {
-    _point = -1;
+    _point = nullptr;
 }
 
 // ---- movement
@@ -377,11 +377,11 @@ CocoonTheftState::CocoonTheftState(ScorpionRaider& owner) : ScorpionState(owner)
 void CocoonTheftState::SetArgs(const std::vector<std::any>& args)
 {
     if (args.size() != 1) return;
-    if (const auto* point = std::any_cast<int>(&args[0]); point && *point >= 0)
+    if (const auto* point = std::any_cast<Units::IBarnPlace*>(&args[0]); point && *point)
     {
         _barnPoint = *point;
-        Units::IBarn* barn = Barn();
-        const engine::Transform* cocoon = barn ? barn->CocoonAt(_barnPoint) : nullptr;
+        const Units::IBarnPlace* place = Place();
+        const engine::Transform* cocoon = place ? place->CocoonTransform() : nullptr;
         _pointPosition = Flat(cocoon ? cocoon->Position() : Position());
     }
 }
@@ -392,11 +392,11 @@ engine::Routine CocoonTheftState::Execute()
     const float reachSqr = model.AttackRadius * model.AttackRadius;
     while (!_reachTheftDistance)
     {
-        Units::IBarn* barn = Barn();
         if (engine::NavMeshAgent* agent = scorpion.agent.Get()) agent->SetDestination(_pointPosition);
         _reachTheftDistance = (Flat(Position()) - _pointPosition).SqrMagnitude() <= reachSqr;
         if (engine::Animator* animator = scorpion.animator.Get()) animator->SetBool("IsMove", !_reachTheftDistance);
-        if (!barn || !barn->HoldsCocoon(_barnPoint) || Search())
+        const Units::IBarnPlace* place = Place();
+        if (!place || !place->HoldsCocoon() || Search())
         {
             RequestExit<IdleState>();
             co_yield engine::WaitNextFrame{};
@@ -415,19 +415,25 @@ engine::Routine CocoonTheftState::Execute()
     if (Dead()) co_return;
     if (animator) animator->SetBool("CocoonTheft", false);
     // The work does not look again: the raider takes from the place whatever became of its cocoon.
-    if (Units::IBarn* barn = Barn())
+    if (Units::IBarnPlace* place = Place())
     {
         if (Stack* stack = raider.stack.Get())
-            if (engine::Transform* cocoon = barn->CocoonAt(_barnPoint)) stack->Add(*cocoon);
-        barn->StealCocoon(_barnPoint);
+            if (engine::Transform* cocoon = place->CocoonTransform()) stack->Add(*cocoon);
+        place->Steal();
         raider.Params().withCocoon = true;
     }
     RequestExit<IdleState>();
 }
 
+Units::IBarnPlace* CocoonTheftState::Place() const
+{
+    Units::IBarn* barn = Barn();
+    return barn && barn->Owns(_barnPoint) ? _barnPoint : nullptr;
+}
+
 void CocoonTheftState::EndExit()
 {
-    _barnPoint = -1;
+    _barnPoint = nullptr;
     _reachTheftDistance = false;
 }
 

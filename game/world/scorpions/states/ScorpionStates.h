@@ -11,6 +11,7 @@ class IHealth;
 namespace Units
 {
 class IBarn;
+class IBarnPlace;
 }
 
 namespace Scorpions
@@ -109,7 +110,8 @@ protected:
 
 private:
     ScorpionRaider& raider;
-    int _point = -1;
+    /// The stored cocoon in sight, a place of the barn (checked against it before each use).
+    Units::IBarnPlace* _point = nullptr;
 };
 
 /// Walks to a point until it is reached or an enemy is seen.
@@ -179,14 +181,18 @@ public:
     static constexpr float THEFT_TIME = 10.0f;
 
     explicit CocoonTheftState(ScorpionRaider& raider);
-    /// One barn place argument (its index): the cocoon to steal.
+    /// One barn place argument: the cocoon to steal.
     void SetArgs(const std::vector<std::any>& args) override;
     engine::Routine Execute() override;
     void EndExit() override;
 
 private:
+    /// The place robbed, while the barn still owns it.
+    Units::IBarnPlace* Place() const;
+
     ScorpionRaider& raider;
-    int _barnPoint = -1;
+    /// The place robbed (read through Place()).
+    Units::IBarnPlace* _barnPoint = nullptr;
     engine::Vector3 _pointPosition;
     bool _reachTheftDistance = false;
 };
