@@ -26,6 +26,10 @@ public:
     virtual void PayMutagen(int32_t amount) = 0;
     /// Where paid items fly to.
     virtual engine::Vector3 PayPosition() const = 0;
+    /// Buys the area's object at once (with its reveal animation or without); nothing when it is bought.
+    virtual void Purchase(bool withAnimation) = 0;
+    /// Switches the area on or off in the scene (a hidden area takes no payment).
+    virtual void SetAreaActive(bool active) = 0;
 };
 
 } // namespace Nest::Purchaseable

@@ -46,6 +46,8 @@ public:
     }
     void PayMutagen(int32_t amount) override { mutagen -= amount; }
     engine::Vector3 PayPosition() const override { return GetTransform().Position(); }
+    void Purchase(bool) override {}
+    void SetAreaActive(bool) override {}
     int32_t mutagenPrice = 0;
 };
 

@@ -80,6 +80,8 @@ public:
     void PayMeat(int32_t amount) override { meat -= amount; }
     void PayMutagen(int32_t amount) override { mutagen -= amount; }
     engine::Vector3 PayPosition() const override { return {}; }
+    void Purchase(bool) override {}
+    void SetAreaActive(bool) override {}
 };
 
 TEST(OvipositorPaymentTest, OnlyAPartlyPaidRecordPaysOnRestore)
