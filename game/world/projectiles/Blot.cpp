@@ -29,8 +29,8 @@ void Blot::Show(const engine::Vector3& point)
     if (engine::Material* material = _material.Get())
     {
         if (!sprites.empty())
-            material->SetMainTexture(
-                sprites[static_cast<size_t>(random.Range(0, static_cast<int>(sprites.size())))]);
+            // The random source's integer range includes its upper end: Index draws one of the entries.
+            material->SetMainTexture(sprites[random.Index(sprites.size())]);
         material->SetMainColor(_initColor);
     }
     engine::Transform& placement = GetTransform();

@@ -1,5 +1,6 @@
 #include "game/world/units/UnitsManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,9 +22,11 @@
 #include "game/world/units/humans/FireHuman.h"
 #include "game/world/units/humans/MeleeHuman.h"
 #include "game/world/units/humans/RangeHuman.h"
+#include "game/world/scorpions/Scorpion.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 SILK_REGISTER_COMPONENT(UnitsManager);
 
@@ -466,4 +469,29 @@ void UnitsManager::OnDestroy()
 void UnitsManager::Start()
 {
     if (IHealth* unit = Player()) AddSpider(unit);
+}
+
+void UnitsManager::Update()
+{
+#if SILK_DEVELOPER_BUILD
+    DeveloperKeys();
+#endif
+}
+
+void UnitsManager::DeveloperKeys()
+{
+    const engine::Input& input = GetWorld().GetInput();
+    if (!input.KeyboardPresent()) return;
+    if (input.GetKeyDown(engine::KeyCode::A) && !Configs.empty())
+        if (const Spiders::Data::ChildConfig* config = Configs[engine::Random::Shared().Index(Configs.size())])
+            GetChild(config->Type);
+    constexpr std::pair<engine::KeyCode, SpiderType> SPIDER_KEYS[] = {
+        {engine::KeyCode::S, SpiderType::Warrior}, {engine::KeyCode::D, SpiderType::Worker},
+        {engine::KeyCode::F, SpiderType::Knight},  {engine::KeyCode::G, SpiderType::Shooter},
+        {engine::KeyCode::H, SpiderType::Warlord}};
+    for (const auto& [key, kind] : SPIDER_KEYS)
+        if (input.GetKeyDown(key)) GetSpider(kind);
+    if (input.GetKeyDown(engine::KeyCode::L))
+        if (Scorpions::Scorpion* scorpion = GetScorpion<Scorpions::Scorpion>())
+            scorpion->SetStartPoint(engine::Vector3(0, 0, 0));
 }

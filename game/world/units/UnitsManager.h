@@ -191,10 +191,14 @@ class UnitsManager : public engine::Component, public Nest::Eggs::IChildSpawner
     void Awake() override;
     /// Registers the player on the spider side.
     void Start() override;
+    /// Developer builds, with a keyboard: A a baby of a random configured kind, S a warrior, D a worker, F a
+    /// knight, G a shooter, H a warlord, L an ordinary scorpion, each at the world origin.
+    void Update() override;
     /// Leaves the slot.
     void OnDestroy() override;
 
 private:
+    void DeveloperKeys();
     void LoadSpidersByType(Spiders::Data::SpiderType kind, const Saves::SpiderData::SpiderType& record);
 
     void OnBossDefeated(bool playerAttack);

@@ -33,6 +33,17 @@ void Camp::OnDestroy()
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+IRewardPanel* Camp::RewardPanel() const
+{
+    return dynamic_cast<IRewardPanel*>(rewardPanel.Get());
+}
+
+void Camp::OnDespawn()
+{
+    PoolableObject::OnDespawn();
+    if (IRewardPanel* panel = RewardPanel()) panel->DisablePanel();
+}
+
 void Camp::Spawn(const engine::Transform& point)
 {
     _destroyedStructures.clear();
@@ -56,6 +67,13 @@ engine::Routine Camp::SetUpRoutine()
     if ((at.block != 2 || at.quest != 0) && Variant != CampVariant::Bonus)
         for (const engine::Handle<CampStructure>& handle : structures)
             if (CampStructure* building = handle.Get()) building->RemovePotionReward();
+    // A camp that fell while it waited shows nothing.
+    IRewardPanel* panel = isDead ? nullptr : RewardPanel();
+    if (panel)
+    {
+        panel->ShowPanel();
+        panel->SetData(coreStructures);
+    }
 }
 
 void Camp::SpawnStructures()
@@ -92,6 +110,7 @@ void Camp::Death()
     if (isDead) return;
     isDead = true;
     if (eventsManager) eventsManager->RaiseActionWithParam(this);
+    if (IRewardPanel* panel = RewardPanel()) panel->DisablePanel();
     for (const engine::Handle<CampStructure>& handle : structures)
         if (CampStructure* building = handle.Get(); building && !building->IsDead()) building->Kill();
     if (analyticsWrapper) analyticsWrapper->DestroyCamp(Variant == CampVariant::Lab);
@@ -111,12 +130,21 @@ void Camp::Announce()
 {
     OnDeath.Raise(this);
     // Potions stay a rare reward: once a camp falls, every other ordinary camp made so far gives its
-    // potion up (those waiting in the pool too, so none brings one back).
+    // potion up (those waiting in the pool too, so none brings one back). A standing camp's panel loses
+    // the potion of each core building that gave one up, so it keeps showing what the camp pays.
     for (Camp* other : std::vector<Camp*>(all))
     {
         if (other == this || other->Variant == CampVariant::Bonus) continue;
+        IRewardPanel* panel = other->IsInPool() ? nullptr : other->RewardPanel();
         for (const engine::Handle<CampStructure>& handle : other->structures)
-            if (CampStructure* building = handle.Get()) building->RemovePotionReward();
+        {
+            CampStructure* building = handle.Get();
+            if (!building || !building->RemovePotionReward() || !panel) continue;
+            const bool core = std::any_of(other->coreStructures.begin(), other->coreStructures.end(),
+                                          [building](const engine::Handle<CampStructure>& c)
+                                          { return c.Get() == building; });
+            if (core) panel->RemovePotionReward();
+        }
     }
 }
 

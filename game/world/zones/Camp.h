@@ -12,6 +12,7 @@
 #include "game/core/pooling/PoolableObject.h"
 #include "game/world/zones/CampStructure.h"
 #include "game/world/zones/CampTypes.h"
+#include "game/world/zones/IRewardPanel.h"
 
 #include <vector>
 
@@ -56,6 +57,8 @@ class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPo
     Analytics::AnalyticsWrapper* analyticsWrapper = nullptr;
     /// The event hub (the quests count destroyed camps).
     EventsManager* eventsManager = nullptr;
+    /// The panel of its core buildings' rewards (a component that is an IRewardPanel).
+    engine::Handle<engine::Component> rewardPanel;
 
     template <class V> void Fields(V& v)
     {
@@ -67,6 +70,7 @@ class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPo
         v("_statistics", _statistics);
         v("analyticsWrapper", analyticsWrapper);
         v("eventsManager", eventsManager);
+        v("rewardPanel", rewardPanel);
         v("isDead", isDead);
     }
 
@@ -75,6 +79,8 @@ class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPo
     int CampVariantValue() const override { return static_cast<int>(Variant); }
     bool IsNotifiedCamp() const override { return false; }
 
+    /// The reward panel, or null.
+    IRewardPanel* RewardPanel() const;
     /// Whether the camp has died in this life.
     bool IsDead() const { return isDead; }
     /// The buildings fallen since it appeared.
@@ -90,6 +96,8 @@ class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPo
     /// Every camp made so far in this process, spawned or pooled.
     static const std::vector<Camp*>& All() { return all; }
 
+    /// Given back to the pool: its panel empties and hides with it.
+    void OnDespawn() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
+#include "game/core/IEventPopUpText.h"
 #include "game/core/IPlayerLevelSource.h"
 #include "game/core/saves/SaveDates.h"
 #include "game/core/sound/AudioManager.h"
@@ -90,19 +91,8 @@ engine::Routine ZonesManager::UnlockRoutine(std::vector<engine::Handle<Zone>> op
             audio->PlayFxSound(Sounds::SoundDataObject::SoundFxType::DestroyWall, zone->GetTransform().Position());
     }
     engine::Log::Info(std::string("[ZonesManager] ") + UNLOCK_MESSAGE);
-    if (engine::Text* text = popupText.Get())
-    {
-        text->SetText(UNLOCK_MESSAGE);
-        text->GetGameObject().SetActive(true);
-        if (popupRoutine.IsRunning()) StopRoutine(popupRoutine);
-        popupRoutine = StartRoutine(HidePopup());
-    }
-}
-
-engine::Routine ZonesManager::HidePopup()
-{
-    co_yield engine::WaitSeconds{static_cast<double>(popupTextVisibleTime)};
-    if (engine::Text* text = popupText.Get()) text->GetGameObject().SetActive(false);
+    if (auto* popup = dynamic_cast<IEventPopUpText*>(popupText.Get()))
+        popup->ShowText(UNLOCK_MESSAGE, popupTextVisibleTime);
 }
 
 void ZonesManager::Load(const Saves::SaveData& data)

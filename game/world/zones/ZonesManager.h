@@ -5,7 +5,6 @@
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Text.h"
 #include "game/core/saves/SaveData.h"
 #include "game/world/zones/CampTypes.h"
 
@@ -39,8 +38,8 @@ class ZonesManager : public engine::Component
     std::vector<engine::Handle<Zone>> zones;
     /// Milestones.
     Analytics::AnalyticsWrapper* analyticsWrapper = nullptr;
-    /// The message line.
-    engine::Handle<engine::Text> popupText;
+    /// The message line (a component that is an IEventPopUpText).
+    engine::Handle<engine::Component> popupText;
     /// Seconds the unlock message shows.
     float popupTextVisibleTime = 3.0f;
 
@@ -80,7 +79,6 @@ class ZonesManager : public engine::Component
 
 private:
     engine::Routine UnlockRoutine(std::vector<engine::Handle<Zone>> opened);
-    engine::Routine HidePopup();
     void OnCampDeath(Camps::Camp* camp);
     int PlayerLevel() const;
 
@@ -88,7 +86,6 @@ private:
     std::vector<engine::Handle<Camps::Camp>> _labs;
     int heardLevel = -1;
     engine::ScopedConnection deathConnection;
-    engine::RoutineHandle popupRoutine;
 };
 
 } // namespace Zones

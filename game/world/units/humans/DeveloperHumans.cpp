@@ -51,7 +51,7 @@ void DeveloperHumans::Update()
         }
     }
     const engine::Input& input = GetWorld().GetInput();
-    if (input.KeyboardPresent() && input.GetKeyDown(engine::KeyCode::H)) PlaceNext();
+    if (input.KeyboardPresent() && input.GetKeyDown(engine::KeyCode::K)) PlaceNext();
 #endif
 }
 

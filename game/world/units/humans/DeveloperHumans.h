@@ -10,7 +10,7 @@ namespace Units
 
 class Human;
 
-/// A developer's way to people the world before the spawners do: in developer builds the key H takes the
+/// A developer's way to people the world before the spawners do: in developer builds the key K takes the
 /// next configuration's human from the registry and sets it down free on a ring around the player, and
 /// `placeAtStart` humans are set down the same way once the game has loaded.
 class DeveloperHumans : public engine::Component

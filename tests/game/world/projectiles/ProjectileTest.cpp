@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
+#include <string>
 
 namespace
 {
@@ -173,6 +175,26 @@ TEST(Blot, FadesAfterFiveSecondsAndGoesBack)
     auto* again = w.pools->GetItem<Blot>(PoolingSystem::PoolType::Other);
     again->Show(Vector3(0, 0.01f, 0));
     EXPECT_NEAR(again->BlotMaterial()->MainColor().a, alpha, 1e-4f) << "a reused blot starts opaque again";
+}
+
+// The random source's integer range includes its upper end, so a draw over the sprite count once read one
+// past the list (a crash in an optimised build as soon as a shooter's spit landed).
+TEST(Blot, EveryShowTakesOneOfItsOwnTextures)
+{
+    ShotWorld w;
+    auto* blot = w.pools->GetItem<Blot>(PoolingSystem::PoolType::Other);
+    ASSERT_NE(blot, nullptr);
+    ASSERT_NE(blot->BlotMaterial(), nullptr);
+    ASSERT_FALSE(blot->sprites.empty());
+    std::vector<std::string> seen;
+    for (int i = 0; i < 200; ++i)
+    {
+        blot->Show(Vector3(0, 0.01f, 0));
+        const std::string& texture = blot->BlotMaterial()->MainTexture();
+        ASSERT_NE(std::find(blot->sprites.begin(), blot->sprites.end(), texture), blot->sprites.end()) << texture;
+        if (std::find(seen.begin(), seen.end(), texture) == seen.end()) seen.push_back(texture);
+    }
+    EXPECT_EQ(seen.size(), blot->sprites.size()) << "every texture comes up";
 }
 
 } // namespace

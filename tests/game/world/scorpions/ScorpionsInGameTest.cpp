@@ -1,8 +1,11 @@
 // Scorpions in the game scene booted from the game's own content: raiders that steal from the real barn
-// and carry the cocoon home, scorpions that guard their start point and fight, the boss and its reward.
+// and carry the cocoon home, scorpions that guard their start point and fight, the boss and its reward
+// with the dialog that offers it.
 
 #include "game/flow/GameManager.h"
 #include "game/nest/Barn.h"
+#include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/dialogs/RewardDialog.h"
 #include "game/nest/NestMediator.h"
 #include "game/world/scorpions/Scorpion.h"
 #include "game/world/scorpions/data/ScorpionModel.h"
@@ -13,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -196,3 +201,54 @@ TEST_F(ScorpionsInGame, RaidersComeOnlyInTheirLevelWindowOrWhileABossLives)
 }
 
 } // namespace
+
+// The reward dialog of the real scene answers the registry's offer: closing it any other way accepts
+// nothing, so the next boss offers the recruit again; its OK accepts it for good.
+TEST_F(ScorpionsInGame, TheBossRewardDialogAcceptsTheRecruitOnlyThroughItsOk)
+{
+    UI::Dialogs::DialogsManager* dialogs = GameManager::Instance()->dialogsManager;
+    ASSERT_NE(dialogs, nullptr);
+    auto* dialog = dialogs->GetDialog<UI::Dialogs::RewardDialog>();
+    ASSERT_NE(dialog, nullptr) << "the game scene has the reward dialog";
+    auto kill = [this]
+    {
+        auto* boss = SpawnAt<Scorpions::ScorpionBoss>({25, 0, 0});
+        ASSERT_NE(boss, nullptr);
+        Units().SpawnBoss(boss);
+        boss->GetDamage(100000, true);
+    };
+    auto onStack = [dialogs, dialog]
+    {
+        std::vector<UI::Dialogs::BaseDialog*> stack = dialogs->Stack();
+        return std::find(stack.begin(), stack.end(), dialog) != stack.end();
+    };
+
+    // Shows and hides take their transition's time on the real clock (the open dialog pauses the game).
+    auto settled = [&] { return FramesUntil([dialog] { return !dialog->InTransition(); }, 600); };
+    kill();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(onStack()) << "the first boss's death opens the reward";
+    EXPECT_EQ(dialog->title->GetText(), "New recruit!");
+    EXPECT_EQ(dialog->count->GetText(), "Scorpion recruit");
+    EXPECT_FALSE(Units().IsBossDefeated) << "nothing is accepted before the player confirms";
+    dialogs->CloseDialog(dialog);
+    Frames(2);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(onStack());
+    EXPECT_FALSE(Units().IsBossDefeated) << "a dialog closed without its OK accepts nothing";
+
+    kill();
+    Frames(2);
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(onStack()) << "the next boss offers the recruit again";
+    dialog->OkClick();
+    EXPECT_FALSE(Units().IsBossDefeated) << "the OK's action waits for the hide";
+    Frames(2);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(onStack());
+    EXPECT_TRUE(Units().IsBossDefeated);
+
+    kill();
+    Frames(60);
+    EXPECT_FALSE(onStack()) << "once accepted, a boss's death opens nothing";
+}

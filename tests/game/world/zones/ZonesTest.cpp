@@ -4,6 +4,7 @@
 
 #include "engine/text/DateTime.h"
 #include "game/core/saves/SaveDates.h"
+#include "game/ui/components/EventPopUpText.h"
 #include "game/world/spawners/HumanSpawner.h"
 #include "tests/game/world/zones/ZonesWorld.h"
 
@@ -202,9 +203,11 @@ TEST_F(ZonesTest, AZoneUnlocksAtItsLevelWithTheFenceTheCampsAndOneMessage)
                             {CampVariant::Bonus, 1, 300.0f, {{20, 0, 105}}}});
     Zone* mines = AddZone(*manager, CampType::Mine, false, 3, {{CampVariant::Small, 1, 60.0f, {{80, 0, 0}}}});
     Zone* quarry = AddZone(*manager, CampType::Shaft, false, 7, {{CampVariant::Small, 1, 60.0f, {{0, 0, -80}}}});
-    engine::Text* popup = tw.Add<engine::Text>("Popup");
+    auto* line = tw.Add<UI::EventPopUpText>("Popup");
+    engine::Text* popup = line->GetGameObject().AddComponent<engine::Text>();
+    line->text = engine::Handle<engine::Text>(popup);
     popup->GetGameObject().SetActive(false);
-    manager->popupText = engine::Handle<engine::Text>(popup);
+    manager->popupText = engine::Handle<engine::Component>(line);
     QuestAt(2, 0);
     above->level = 2;
     tw.Frames(2);
@@ -228,8 +231,9 @@ TEST_F(ZonesTest, AZoneUnlocksAtItsLevelWithTheFenceTheCampsAndOneMessage)
     EXPECT_FALSE(mines->fence->GetGameObject().ActiveSelf());
     EXPECT_TRUE(popup->GetGameObject().ActiveSelf()) << "one message after both";
     EXPECT_EQ(popup->GetText(), "New zone is unlocked");
-    tw.AdvanceScaled(manager->popupTextVisibleTime + 0.1);
-    EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
+    tw.AdvanceScaled(manager->popupTextVisibleTime + UI::EventPopUpText::GLOW_DELAY +
+                     UI::EventPopUpText::FADE_DURATION + 0.1);
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf()) << "the message fades out after its time";
 }
 
 TEST_F(ZonesTest, ZonesSaveTheirCampsAndTimersAndCatchUpFromTheSavedMoment)
