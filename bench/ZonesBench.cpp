@@ -1,7 +1,8 @@
 // The busiest moment of the world around the nest: the game scene booted from its own content with every
 // zone open and every camp block full, their defenders standing, bonus camps sending waves, raiders
 // coming for the barn and civilians walking, played on until the waves are out. One benchmark iteration is
-// one frame of the whole game (1/60 s). Counters: the units on each side while it was measured.
+// one frame of the whole game (1/60 s). Counters: the units on each side when the measured span began
+// and their average over it, the zones open and the camps standing at its end.
 //
 // Run from the repository root (the content folder is read from there):
 //   build/bench/bench/bench_ZonesBench
@@ -86,6 +87,8 @@ void BM_EveryZoneOpenFrame(benchmark::State& state)
     int64_t humanSide = 0;
     int64_t spiderSide = 0;
     int64_t frames = 0;
+    const double humanSideAtStart = game.Units()->HumansCount();
+    const double spiderSideAtStart = static_cast<double>(game.Units()->spidersController->Units().size());
     for (auto _ : state)
     {
         game.Frame();
@@ -105,6 +108,8 @@ void BM_EveryZoneOpenFrame(benchmark::State& state)
                     camps += block.CampsCount;
             }
     const double n = frames ? static_cast<double>(frames) : 1.0;
+    state.counters["human_side_at_start"] = humanSideAtStart;
+    state.counters["spider_side_at_start"] = spiderSideAtStart;
     state.counters["human_side"] = static_cast<double>(humanSide) / n;
     state.counters["spider_side"] = static_cast<double>(spiderSide) / n;
     state.counters["zones_open"] = zonesOpen;
