@@ -1,0 +1,123 @@
+// The quest line played from a new save by the playthrough driver: the stick and taps on the interface, from
+// what the game shows, with a fixed seed. The test CI runs checks the part of the line the game can be played
+// to today and prints the game time at which each quest was reached; the line's own goal (the fourth block
+// within 40 minutes of game time) is a test of its own, switched off until the nest's purchasing areas and the
+// tutorial are in the game (run it with --gtest_also_run_disabled_tests).
+//
+// The soak (scripts/soak) runs the driver for hours of game time through the Soak test, which is skipped
+// unless SILK_SOAK_HOURS is set.
+
+#include "tests/support/PlaythroughDriver.h"
+#include "tests/support/QuietLog.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace
+{
+
+using silk::test::PlaythroughDriver;
+
+constexpr uint64_t SEED = 20261231;
+
+std::string Report(const PlaythroughDriver& driver)
+{
+    std::ostringstream out;
+    for (const silk::test::QuestMilestone& m : driver.Milestones())
+        out << "  block " << m.block << " quest " << m.quest << " " << m.id << " at " << std::fixed
+            << std::setprecision(1) << m.gameSeconds << " s\n";
+    out << "  stopped at " << driver.GameSeconds() << " s: "
+        << (driver.StopReason().empty() ? "the time ran out" : driver.StopReason()) << "\n";
+    return out.str();
+}
+
+// The resident memory of this process in kilobytes, or -1.
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// From a new save, the driver plays the first block as far as the game goes today: it hunts, wraps, fills the
+// barn and plants the first egg, and stops at the first quest the game cannot yet be played through (the egg's
+// peasant comes with the tutorial), naming it.
+TEST(Playthrough, PlaysTheFirstBlockAsFarAsTheGameGoesToday)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    PlaythroughDriver driver(dir / "data", SEED);
+    ASSERT_TRUE(driver.Booted());
+    driver.Play(std::getenv("SILK_DRIVER_SECONDS") ? std::atof(std::getenv("SILK_DRIVER_SECONDS")) : 20 * 60);
+    std::cout << "Playthrough:\n" << Report(driver);
+    ASSERT_TRUE(driver.ReachedAt("Q00_HuntHumans"));
+    EXPECT_TRUE(driver.ReachedAt("Q01_WrapBodies")) << Report(driver);
+    EXPECT_TRUE(driver.ReachedAt("Q02_FillBarn")) << Report(driver);
+    EXPECT_TRUE(driver.ReachedAt("Q03_PlantEgg")) << Report(driver);
+    ASSERT_TRUE(driver.ReachedAt("Q04_ProtectEgg")) << Report(driver);
+    EXPECT_LT(*driver.ReachedAt("Q04_ProtectEgg"), 5 * 60.0) << Report(driver);
+    // Where the game ends for the driver today, it says which quest and why.
+    EXPECT_NE(driver.StopReason().find("Q04_ProtectEgg"), std::string::npos) << Report(driver);
+}
+
+// The quest line's pace: the fourth block within 40 minutes of game time, the last quest within three hours.
+TEST(Playthrough, DISABLED_ReachesTheFourthBlockWithinFortyMinutes)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    PlaythroughDriver driver(dir / "data", SEED);
+    ASSERT_TRUE(driver.Booted());
+    driver.Play(40 * 60, [&] { return driver.BlockReachedAt(3).has_value(); });
+    std::cout << "Playthrough:\n" << Report(driver);
+    ASSERT_TRUE(driver.BlockReachedAt(3)) << Report(driver);
+    EXPECT_LE(*driver.BlockReachedAt(3), 40 * 60.0);
+}
+
+TEST(Playthrough, DISABLED_CompletesTheLastQuestWithinThreeHours)
+{
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    PlaythroughDriver driver(dir / "data", SEED);
+    ASSERT_TRUE(driver.Booted());
+    driver.Play(3 * 60 * 60);
+    std::cout << "Playthrough:\n" << Report(driver);
+    EXPECT_EQ(driver.StopReason(), "the quest line is complete") << Report(driver);
+}
+
+// Hours of game time with the driver and the saves it makes: the game is left and started again from its save
+// every game hour, and the resident memory is printed then. Set SILK_SOAK_HOURS (scripts/soak does).
+TEST(Playthrough, Soak)
+{
+    const char* hoursText = std::getenv("SILK_SOAK_HOURS");
+    if (hoursText == nullptr || *hoursText == '\0') GTEST_SKIP() << "SILK_SOAK_HOURS is not set";
+    const double hours = std::atof(hoursText);
+    const char* keep = std::getenv("SILK_SOAK_DATA");
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    const std::filesystem::path data = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : dir / "data";
+    std::printf("soak: %.2f game hours, data in %s\n", hours, data.string().c_str());
+    std::printf("soak: game hour 0: rss %ld kB\n", ResidentKilobytes());
+    std::fflush(stdout);
+    const int whole = static_cast<int>(std::ceil(hours));
+    for (int hour = 0; hour < whole; ++hour)
+    {
+        const double length = std::min(1.0, hours - hour) * 60 * 60;
+        PlaythroughDriver driver(data, SEED + static_cast<uint64_t>(hour));
+        ASSERT_TRUE(driver.Booted());
+        driver.Play(length);
+        // A quest the driver cannot play leaves the spider hunting for the rest of the hour, so the game runs on.
+        if (!driver.StopReason().empty()) driver.Play(length, nullptr, true);
+        std::printf("soak: game hour %.2f: rss %ld kB; %s\n", hour + length / 3600.0, ResidentKilobytes(),
+                    driver.Milestones().empty() ? "no quest" : driver.Milestones().back().id.c_str());
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
