@@ -28,9 +28,8 @@ void Blot::Show(const engine::Vector3& point)
     engine::Random& random = engine::Random::Shared();
     if (engine::Material* material = _material.Get())
     {
-        if (!sprites.empty())
-            material->SetMainTexture(
-                sprites[static_cast<size_t>(random.Range(0, static_cast<int>(sprites.size())))]);
+        // Range's ends are both inclusive: an index is drawn with Index, never one past the last sprite.
+        if (!sprites.empty()) material->SetMainTexture(sprites[random.Index(sprites.size())]);
         material->SetMainColor(_initColor);
     }
     engine::Transform& placement = GetTransform();

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 namespace
@@ -173,6 +175,24 @@ TEST(Blot, FadesAfterFiveSecondsAndGoesBack)
     auto* again = w.pools->GetItem<Blot>(PoolingSystem::PoolType::Other);
     again->Show(Vector3(0, 0.01f, 0));
     EXPECT_NEAR(again->BlotMaterial()->MainColor().a, alpha, 1e-4f) << "a reused blot starts opaque again";
+}
+
+// The blot's picture is drawn from its sprites: every one of them shows, and never one past the last (which
+// once read beyond the list).
+TEST(Blot, ShowsOnlyItsOwnSprites)
+{
+    ShotWorld w;
+    auto* blot = w.pools->GetItem<Blot>(PoolingSystem::PoolType::Other);
+    ASSERT_NE(blot, nullptr);
+    ASSERT_NE(blot->BlotMaterial(), nullptr);
+    blot->sprites = {"blot_a", "blot_b"};
+    std::set<std::string> shown;
+    for (int i = 0; i < 200; ++i)
+    {
+        blot->Show(Vector3(0, 0.01f, 0));
+        shown.insert(blot->BlotMaterial()->MainTexture());
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"blot_a", "blot_b"}));
 }
 
 } // namespace
