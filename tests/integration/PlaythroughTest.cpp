@@ -7,6 +7,8 @@
 // The soak (scripts/soak) runs the driver for hours of game time through the Soak test, which is skipped
 // unless SILK_SOAK_HOURS is set.
 
+#include "engine/json/Json.h"
+#include "engine/scene/StateDump.h"
 #include "tests/support/PlaythroughDriver.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
@@ -67,6 +69,26 @@ TEST(Playthrough, PlaysTheFirstBlockAsFarAsTheGameGoesToday)
     EXPECT_NE(driver.StopReason().find("Q04_ProtectEgg"), std::string::npos) << Report(driver);
 }
 
+// The driver's run is a replay too: the same seed from a new save reaches each quest at the same frame and
+// ends in the same state.
+TEST(Playthrough, TheSameSeedPlaysTheSameRun)
+{
+    silk::test::QuietLog log;
+    std::vector<std::string> dumps;
+    std::vector<std::string> reports;
+    for (int run = 0; run < 2; ++run)
+    {
+        silk::test::TempDir dir;
+        PlaythroughDriver driver(dir / "data", SEED);
+        ASSERT_TRUE(driver.Booted());
+        driver.Play(5 * 60);
+        reports.push_back(Report(driver));
+        dumps.push_back(engine::DumpPretty(engine::DumpState(driver.World())));
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_TRUE(dumps[0] == dumps[1]) << "the two runs' state dumps differ";
+}
+
 // The quest line's pace: the fourth block within 40 minutes of game time, the last quest within three hours.
 TEST(Playthrough, DISABLED_ReachesTheFourthBlockWithinFortyMinutes)
 {
@@ -111,12 +133,17 @@ TEST(Playthrough, Soak)
         const double length = std::min(1.0, hours - hour) * 60 * 60;
         PlaythroughDriver driver(data, SEED + static_cast<uint64_t>(hour));
         ASSERT_TRUE(driver.Booted());
-        driver.Play(length);
-        // A quest the driver cannot play leaves the spider hunting for the rest of the hour, so the game runs on.
-        if (!driver.StopReason().empty()) driver.Play(length, nullptr, true);
-        std::printf("soak: game hour %.2f: rss %ld kB; %s\n", hour + length / 3600.0, ResidentKilobytes(),
-                    driver.Milestones().empty() ? "no quest" : driver.Milestones().back().id.c_str());
-        std::fflush(stdout);
+        // A quest the driver cannot play leaves the spider hunting for the rest of the hour, so the game runs
+        // on; each quarter hour shows the memory in between.
+        for (double until = std::min(15 * 60.0, length);; until = std::min(until + 15 * 60, length))
+        {
+            driver.Play(until, nullptr, true);
+            std::printf("soak: game hour %.2f: rss %ld kB; %s\n", hour + driver.GameSeconds() / 3600.0,
+                        ResidentKilobytes(),
+                        driver.Milestones().empty() ? "no quest" : driver.Milestones().back().id.c_str());
+            std::fflush(stdout);
+            if (until >= length) break;
+        }
     }
 }
 

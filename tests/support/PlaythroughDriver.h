@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/time/DateClock.h"
 #include "engine/ui/EventSystem.h"
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/EggPlaces.h"
@@ -81,6 +82,8 @@ public:
         options.contentDir = content != nullptr && *content != '\0' ? content : SILK_CONTENT_DIR;
         options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dataDir);
         options.prefsWrites = engine::PrefsWrites::Background;
+        // A seeded run's calendar, as the app keeps it: a fixed start that runs on with the frames.
+        options.dateClock = &dates;
         world = std::make_unique<engine::World>(std::move(options));
         world->GetInput().SetSource(&input);
         Oru::InstallDesktopHost(engine::HostService::Of(*world), world->ContentDir() / "host" / "desktop.json");
@@ -149,6 +152,7 @@ private:
     {
         world->Step(FRAME);
         ++frames;
+        dates.Advance(FRAME);
     }
 
     double Now() const { return world->GetTime().UnscaledTime(); }
@@ -428,6 +432,7 @@ private:
     }
 
     engine::ScriptedInputSource input;
+    engine::ManualDateClock dates;
     std::unique_ptr<engine::World> world;
     int64_t frames = 0;
     float stickX = 0;
