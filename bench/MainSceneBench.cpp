@@ -2,8 +2,9 @@
 // the game's own map, a third each of humans of every kind, army spiders of every fighting kind and workers,
 // and scorpions, all from their pooled templates with their agents, machines, health bars and searches, next
 // to the player, the nest and the interface the game runs. The world's own spawners are held, so the count
-// is the benchmark's. Every unit is made too tough to die in the timed frames, so the count stays put while
-// they walk, look for targets and fight.
+// is the benchmark's. Every unit is given health enough not to be worn down in the timed frames while they
+// walk, look for targets and fight; some spiders still leave the army on the way, so the counters at the end
+// say what the timed frames held.
 //
 // ns_per_unit is one frame's cost divided by the units; the complexity line fits the growth over the sizes
 // (a frame whose cost grows as the units, not faster, fits O(N) with a flat ns_per_unit).
