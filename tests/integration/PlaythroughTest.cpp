@@ -69,6 +69,38 @@ TEST(Playthrough, PlaysTheFirstBlockAsFarAsTheGameGoesToday)
     EXPECT_NE(driver.StopReason().find("Q04_ProtectEgg"), std::string::npos) << Report(driver);
 }
 
+// From saves inside the second block (the first block ends at the egg's protection, the tutorial's to play),
+// the driver plays on as far as the game goes today: from the block's start to the hole, which the tutorial
+// reveals; from past the hole through the upgrades, the meat and the hunt to the egg place to build.
+TEST(Playthrough, PlaysTheSecondBlockFromSavesInsideIt)
+{
+    struct Case
+    {
+        int quest;
+        std::vector<std::string> reached;
+        std::string stopsAt;
+    };
+    for (const Case& c : {Case{0, {"Q06_WrapMore", "Q07_FeedHole"}, "Q07_FeedHole"},
+                          Case{2, {"Q08_OpenUpgrades", "Q09_CollectMeat", "Q10_HuntMore", "Q11_BuildEggPlace"},
+                               "Q11_BuildEggPlace"}})
+    {
+        silk::test::QuietLog log;
+        silk::test::TempDir dir;
+        std::filesystem::create_directories(dir / "data");
+        engine::Json prefs = engine::Json::object();
+        prefs["PrefsSaves"] =
+            R"({"quest":{"blockID":1,"questID":)" + std::to_string(c.quest) + R"(,"progress":0}})";
+        std::ofstream(dir / "data" / "prefs.json") << engine::DumpPretty(prefs);
+        PlaythroughDriver driver(dir / "data", SEED);
+        ASSERT_TRUE(driver.Booted());
+        driver.Play(20 * 60);
+        std::cout << "Playthrough from block 1 quest " << c.quest << ":\n" << Report(driver);
+        for (const std::string& id : c.reached)
+            EXPECT_TRUE(driver.ReachedAt(id)) << id << "\n" << Report(driver);
+        EXPECT_NE(driver.StopReason().find(c.stopsAt), std::string::npos) << Report(driver);
+    }
+}
+
 // The driver's run is a replay too: the same seed from a new save reaches each quest at the same frame and
 // ends in the same state.
 TEST(Playthrough, TheSameSeedPlaysTheSameRun)

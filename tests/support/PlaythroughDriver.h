@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/DateClock.h"
 #include "engine/ui/EventSystem.h"
+#include "game/nest/MutagenGenerator.h"
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/EggPlaces.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
@@ -37,6 +38,7 @@
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/UnitsManager.h"
+#include "game/world/zones/Camp.h"
 
 #include <cmath>
 #include <cstdio>
@@ -326,6 +328,56 @@ private:
         CannotPlay(quest, "every bought egg place holds an egg and the nest has no purchasing area for another");
     }
 
+    // Opens the upgrades with the game screen's meat button once the quest is under way; the dialog is closed
+    // again by the dialog step. Feeds the hole for meat while the quest waits for some, and hunts while the
+    // button is not there.
+    void OpenUpgrades(const QuestSystem::Data::QuestData& quest)
+    {
+        // The quest waits for some meat first: the hole turns cocoons into meat.
+        QuestSystem::Quest* current = QuestSystem::QuestManager::Instance()->CurrentQuest();
+        if (current && current->State() == QuestSystem::QuestState::Pending) return Hole() ? Deliver(Hole()) : Hunt();
+        Stick(0, 0);
+        engine::GameObject* button = world->Find("MeatUpgradesButton");
+        if (button && button->ActiveInHierarchy() && engine::EventSystem::Of(*world).TapObject(*button)) return;
+        if (!upgradesWaitSince) upgradesWaitSince = GameSeconds();
+        if (GameSeconds() - *upgradesWaitSince > 10 * 60.0)
+            return CannotPlay(quest, "the meat upgrades button did not show in ten minutes of hunting");
+        Hunt();
+    }
+
+    // Walks to the nest's mutagen generator and waits by it for its piece, which is collected by touch.
+    void Generator()
+    {
+        engine::GameObject* object = world->Find("Generator");
+        auto* generator = object ? object->GetComponent<Nest::MutagenGenerator>() : nullptr;
+        if (!generator) return Hunt();
+        const engine::Transform* drop = generator->dropPoint.Get();
+        WalkTo(drop ? drop->Position() : object->GetTransform().Position(), 0.5f);
+    }
+
+    // Walks to the nearest standing camp of the variant and lets the spider's states fight its buildings and
+    // defenders; hunts while no such camp stands.
+    void AttackCamp(Zones::Camps::CampVariant variant)
+    {
+        Player::Player* player = ThePlayer();
+        if (!player) return;
+        const engine::Vector3 at = player->GetTransform().Position();
+        const Zones::Camps::Camp* nearest = nullptr;
+        float best = 0;
+        // The driver may look at every camp: a handful stand in the world, and this is the player's eye.
+        for (Zones::Camps::Camp* camp : world->FindObjectsOfType<Zones::Camps::Camp>())
+        {
+            if (camp->IsDead() || camp->Variant != variant) continue;
+            const engine::Vector3 p = camp->GetTransform().Position();
+            const float d = std::hypot(p.x - at.x, p.z - at.z);
+            if (!nearest || d < best) nearest = camp, best = d;
+        }
+        if (!nearest) return Hunt();
+        // Close enough, the nearest human-side unit is the camp's own: fight it.
+        if (best < 2.0f * DetectionRadius()) return Hunt();
+        WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
+    }
+
     void CannotPlay(const QuestSystem::Data::QuestData& quest, const std::string& why)
     {
         Stick(0, 0);
@@ -359,7 +411,11 @@ private:
             return Deliver(Barn());
         case QuestType::FillHole:
         case QuestType::CollectMeat:
-            return Hole() ? Deliver(Hole()) : Hunt();
+            if (Hole()) return Deliver(Hole());
+            // The hole's first reveal is the tutorial's; a later game restores it shown.
+            if (!QuestSystem::QuestManager::Instance()->Tutorial())
+                return CannotPlay(quest, "the tutorial, which reveals the hole, is not in the game");
+            return Hunt();
         case QuestType::PlantEgg:
             return Plant(quest);
         case QuestType::ProtectEgg:
@@ -372,12 +428,15 @@ private:
         case QuestType::BuildOvipositor:
             return CannotPlay(quest, "the game scene has no purchasing area for the structure");
         case QuestType::UpgradeYourself:
+            return OpenUpgrades(quest);
         case QuestType::UnlockKnight:
-            return CannotPlay(quest, "the tutorial's pointer to the upgrade buttons is not in the game");
+            return CannotPlay(quest, "the spider collection screen, whose closing it counts, is not in the game");
         case QuestType::CollectMutagenFromGenerator:
+            return Generator();
         case QuestType::DestroyCamp:
+            return AttackCamp(Zones::Camps::CampVariant::Small);
         case QuestType::DestroyLaboratory:
-            return CannotPlay(quest, "no step for this kind yet");
+            return AttackCamp(Zones::Camps::CampVariant::Lab);
         }
         CannotPlay(quest, "an unknown kind");
     }
@@ -440,6 +499,7 @@ private:
     std::vector<QuestMilestone> milestones;
     std::string stopReason;
     std::optional<double> noFreePlaceSince;
+    std::optional<double> upgradesWaitSince;
 };
 
 } // namespace silk::test
