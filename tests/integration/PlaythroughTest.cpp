@@ -65,8 +65,14 @@ TEST(Playthrough, PlaysTheFirstBlockAsFarAsTheGameGoesToday)
     EXPECT_TRUE(driver.ReachedAt("Q03_PlantEgg")) << Report(driver);
     ASSERT_TRUE(driver.ReachedAt("Q04_ProtectEgg")) << Report(driver);
     EXPECT_LT(*driver.ReachedAt("Q04_ProtectEgg"), 5 * 60.0) << Report(driver);
-    // Where the game ends for the driver today, it says which quest and why.
-    EXPECT_NE(driver.StopReason().find("Q04_ProtectEgg"), std::string::npos) << Report(driver);
+    // Where the game ends for the driver today, it says which quest and why; once the tutorial sends the egg's
+    // peasant, the line goes on into the second block.
+    auto* quests = QuestSystem::QuestManager::Instance();
+    ASSERT_NE(quests, nullptr);
+    if (!quests->Tutorial())
+        EXPECT_NE(driver.StopReason().find("Q04_ProtectEgg"), std::string::npos) << Report(driver);
+    else
+        EXPECT_TRUE(driver.BlockReachedAt(1)) << Report(driver);
 }
 
 // From saves inside the second block (the first block ends at the egg's protection, the tutorial's to play),
@@ -78,11 +84,15 @@ TEST(Playthrough, PlaysTheSecondBlockFromSavesInsideIt)
     {
         int quest;
         std::vector<std::string> reached;
+        // Where the driver stops today, naming the quest; or, once the missing piece is in the game, the quest
+        // after it that it reaches instead.
         std::string stopsAt;
+        std::string next;
     };
-    for (const Case& c : {Case{0, {"Q06_WrapMore", "Q07_FeedHole"}, "Q07_FeedHole"},
-                          Case{2, {"Q08_OpenUpgrades", "Q09_CollectMeat", "Q10_HuntMore", "Q11_BuildEggPlace"},
-                               "Q11_BuildEggPlace"}})
+    for (const Case& c :
+         {Case{0, {"Q06_WrapMore", "Q07_FeedHole"}, "Q07_FeedHole", "Q08_OpenUpgrades"},
+          Case{2, {"Q08_OpenUpgrades", "Q09_CollectMeat", "Q10_HuntMore", "Q11_BuildEggPlace"}, "Q11_BuildEggPlace",
+               "Q12_PlantSecondEgg"}})
     {
         silk::test::QuietLog log;
         silk::test::TempDir dir;
@@ -97,7 +107,8 @@ TEST(Playthrough, PlaysTheSecondBlockFromSavesInsideIt)
         std::cout << "Playthrough from block 1 quest " << c.quest << ":\n" << Report(driver);
         for (const std::string& id : c.reached)
             EXPECT_TRUE(driver.ReachedAt(id)) << id << "\n" << Report(driver);
-        EXPECT_NE(driver.StopReason().find(c.stopsAt), std::string::npos) << Report(driver);
+        EXPECT_TRUE(driver.StopReason().find(c.stopsAt) != std::string::npos || driver.ReachedAt(c.next))
+            << Report(driver);
     }
 }
 
