@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StateDump.h"
 #include "engine/text/Strings.h"
+#include "engine/time/DateClock.h"
 #include "engine/ui/EventSystem.h"
 #include "game/services/sdk/DesktopHost.h"
 #if SILK_HAS_WINDOW
@@ -33,6 +34,9 @@ namespace silk::app
 namespace
 {
 std::atomic<bool> stopSignal{false};
+
+// Where a seeded run's calendar starts.
+const engine::DateTime REPLAY_START_DATE(2026, 1, 1, 12, 0, 0);
 
 extern "C" void OnStopSignal(int)
 {
@@ -111,6 +115,10 @@ int Run(const Options& options, std::ostream& err)
         worldOptions.contentDir = ContentFolder();
         worldOptions.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dataDir);
         worldOptions.prefsWrites = engine::PrefsWrites::Background;
+        // A seeded run is a replay: its calendar starts at a fixed instant and runs on with the game's own
+        // clock, so the dates it saves and the time away it reads from a save are the same on every run.
+        engine::ManualDateClock seededDates(REPLAY_START_DATE);
+        if (options.seed) worldOptions.dateClock = &seededDates;
         if (!std::filesystem::is_directory(worldOptions.contentDir))
         {
             err << "silkhold: content folder not found: " << worldOptions.contentDir.string() << "\n";
@@ -118,6 +126,11 @@ int Run(const Options& options, std::ostream& err)
         }
         engine::World world(std::move(worldOptions));
         world.GetInput().SetSource(&scripted);
+        if (options.seed)
+            world.AddHook(engine::WorldHook::Deliveries,
+                          [&world, &seededDates] {
+                              seededDates.Set(REPLAY_START_DATE.AddSeconds(world.GetTime().UnscaledTime()));
+                          });
 #if SILK_DEVELOPER_BUILD
         // The developer panels are registered only in this build, so only here is their content built.
         world.Scenes().SetDeveloperContent(true);

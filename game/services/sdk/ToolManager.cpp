@@ -1,12 +1,12 @@
 #include "game/services/sdk/ToolManager.h"
 
 #include "engine/json/Json.h"
+#include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <random>
 
 namespace Oru
 {
@@ -110,11 +110,10 @@ std::string ToolManager::GetRandomString(int length)
 {
     static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     if (length <= 0) return "";
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<size_t> pick(0, LETTERS.size() - 1);
+    // From the game's shared generator, so that a seeded run draws the same letters each time.
+    engine::Random& random = engine::Random::Shared();
     std::string text(static_cast<size_t>(length), ' ');
-    for (char& letter : text) letter = LETTERS[pick(random)];
+    for (char& letter : text) letter = LETTERS[random.Index(LETTERS.size())];
     return text;
 }
 

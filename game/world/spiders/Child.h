@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IQuestSubject.h"
 #include "engine/render/Renderer.h"
 #include "game/core/EventsManager.h"
 #include "game/world/spiders/Spider.h"
@@ -10,9 +11,12 @@ namespace Spiders
 
 /// A baby: it holds its adult kind's slots from its configuration on, grows on a stored cocoon of the
 /// barn and is replaced by that adult.
-class Child : public Spider
+class Child : public Spider, public IQuestSubject
 {
     SILK_TYPE(Child)
+    /// What the quests count of its growing up: a transformed child.
+    Kind QuestSubjectKind() const override { return Kind::Child; }
+
 
     /// The body's renderer that takes the configuration's looks.
     engine::Handle<engine::SkinnedMeshRenderer> meshRenderer;

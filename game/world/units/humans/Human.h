@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IQuestSubject.h"
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
@@ -31,9 +32,14 @@ class IItemProvider;
 /// Life: alive (walking, fighting) -> dead (a corpse on the corpse list, wrappable after 1 s) -> either
 /// wrapped (its cocoon goes onto the carrier's stack) or, after 60 s unwrapped, sunk; both end in the pool.
 /// Going back to the pool happens once per life, and ends every delayed step of that life.
-class Human : public Unit, public IPoisonable, public IHumanUnit, public Units::IWrappable
+class Human : public Unit, public IPoisonable, public IHumanUnit, public Units::IWrappable, public IQuestSubject
 {
     SILK_TYPE(Human)
+    /// What the quests count of its death: a human of its type.
+    Kind QuestSubjectKind() const override { return Kind::Human; }
+    /// Its human type.
+    int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Type); }
+
 
     /// Seconds a corpse lies unwrapped before it sinks.
     static constexpr float REMOVE_TIME = 60.0f;

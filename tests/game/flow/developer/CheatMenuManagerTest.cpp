@@ -20,6 +20,7 @@
 #include "game/ui/dialogs/QuestDialog.h"
 #include "game/world/spiders/Spider.h"
 #include "game/world/units/UnitsManager.h"
+#include "tests/support/HeldSpawners.h"
 #include "tests/support/TestWorld.h"
 
 #include <algorithm>
@@ -346,6 +347,8 @@ TEST_F(CheatMenuContentTest, TheDeathDialogOpensThroughTheDialogStackAndPausesTh
 
 TEST_F(CheatMenuContentTest, TheQuestBannerShowsStepsCompletesAndHidesOnlyWhileItShows)
 {
+    // Real kills move the banner too: the world's spawners are held so that only the cheats move it here.
+    silk::test::HoldTheWorldsSpawners(tw.World());
     menu->EnableCheatMenu(true);
     menu->ChangePanel();
     const double transition = 1.0;

@@ -1,0 +1,191 @@
+// One frame of the real Main scene as its population grows: 300, 1,000, 3,000 and 10,000 active units on
+// the game's own map, a third each of humans of every kind, army spiders of every fighting kind and workers,
+// and scorpions, all from their pooled templates with their agents, machines, health bars and searches, next
+// to the player, the nest and the interface the game runs. The world's own spawners are held, so the count
+// is the benchmark's. Every unit is given health enough not to be worn down in the timed frames while they
+// walk, look for targets and fight; some spiders still leave the army on the way, so the counters at the end
+// say what the timed frames held.
+//
+// ns_per_unit is one frame's cost divided by the units; the complexity line fits the growth over the sizes
+// (a frame whose cost grows as the units, not faster, fits O(N) with a flat ns_per_unit).
+
+#include "BenchWorld.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/host/HostService.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/services/sdk/DesktopHost.h"
+#include "game/world/scorpions/Scorpion.h"
+#include "game/world/spiders/Spider.h"
+#include "game/world/units/HealthHandler.h"
+#include "game/world/units/UnitsManager.h"
+#include "game/world/units/humans/Human.h"
+#include "game/world/units/humans/HumanConfig.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double FRAME = 1.0 / 60.0;
+// Tough enough that no unit dies in the frames timed.
+constexpr int UNDYING = 1000000000;
+
+std::filesystem::path ContentFolder()
+{
+    const char* env = std::getenv("SILK_CONTENT_DIR");
+    return env != nullptr && *env != '\0' ? std::filesystem::path(env) : std::filesystem::path("content");
+}
+
+void MakeUndying(HealthHandler* health)
+{
+    if (!health) return;
+    health->SetMaxHealth(UNDYING);
+    health->ResetHealth();
+}
+
+// A point on the open map around the nest (the nest's own square is left to it).
+engine::Vector3 FieldPoint(engine::Random& random)
+{
+    for (;;)
+    {
+        const float x = random.Range(-100.0f, 100.0f);
+        const float z = random.Range(-100.0f, 100.0f);
+        if (std::abs(x) > 20.0f || std::abs(z) > 15.0f) return {x, 0.0f, z};
+    }
+}
+
+struct MainScene
+{
+    std::unique_ptr<engine::World> world;
+    int units = 0;
+    std::string error;
+
+    explicit MainScene(int n)
+    {
+        engine::WorldOptions options;
+        options.contentDir = ContentFolder();
+        options.prefsBackend = std::make_unique<engine::MemoryPrefsBackend>();
+        world = std::make_unique<engine::World>(std::move(options));
+        Oru::InstallDesktopHost(engine::HostService::Of(*world), world->ContentDir() / "host" / "desktop.json");
+        world->Scenes().LoadSceneNow(world->Scenes().BuildList().front());
+        for (int i = 0; i < 60 * 60 && !InMain(); ++i)
+            world->Step(FRAME);
+        if (!InMain())
+        {
+            error = "the game did not reach the Main scene";
+            return;
+        }
+        for (const char* spawners : {"CivilSpawners", "RaiderSpawner"})
+            if (engine::GameObject* object = world->Find(spawners)) object->SetActive(false);
+        // Past the start-up's waits, dialogs and first saves.
+        for (int i = 0; i < 60 * 20; ++i)
+            world->Step(FRAME);
+
+        UnitsManager* manager = UnitsManager::Of(*world);
+        if (!manager)
+        {
+            error = "the Main scene has no units registry";
+            return;
+        }
+        MakeUndying(manager->Player() ? manager->Player()->HealthHandler() : nullptr);
+        engine::Random random(17);
+        std::vector<const Units::HumanConfig*> humans;
+        for (const char* kind : {"HC_Peasant", "HC_Civil", "HC_Lumberjack", "HC_Miner", "HC_Stonemason",
+                                 "HC_TorchBearer", "HC_Musketeer", "HC_HammerMan", "HC_Laborant"})
+            if (auto* config = world->Assets().Load<Units::HumanConfig>(std::string("Data/Settings/Humans/") + kind))
+                humans.push_back(config);
+        const Spiders::Data::SpiderType spiders[] = {
+            Spiders::Data::SpiderType::Warrior, Spiders::Data::SpiderType::Knight,
+            Spiders::Data::SpiderType::Shooter, Spiders::Data::SpiderType::Worker};
+        std::vector<HealthHandler*> healths;
+        for (int i = 0; i < n; ++i)
+        {
+            const engine::Vector3 at = FieldPoint(random);
+            switch (i % 3)
+            {
+            case 0:
+                if (Units::Human* human = manager->GetHuman(*humans[static_cast<size_t>(i / 3) % humans.size()]))
+                {
+                    human->SetConfig(*humans[static_cast<size_t>(i / 3) % humans.size()], true);
+                    human->SetStartPoint(at);
+                    healths.push_back(human->HealthHandler());
+                    ++units;
+                }
+                break;
+            case 1:
+                if (Spiders::Spider* spider = manager->GetSpider(spiders[static_cast<size_t>(i / 3) % 4]))
+                {
+                    spider->GetTransform().SetPosition(at);
+                    healths.push_back(spider->HealthHandler());
+                    ++units;
+                }
+                break;
+            default:
+                if (auto* scorpion = manager->GetScorpion<::Scorpions::Scorpion>())
+                {
+                    scorpion->SetStartPoint(at);
+                    healths.push_back(scorpion->HealthHandler());
+                    ++units;
+                }
+                break;
+            }
+        }
+        for (HealthHandler* health : healths)
+            MakeUndying(health);
+        // Past the first plans, the first strikes and the first wander points, and once more undying after
+        // their start-ups set their health.
+        for (int i = 0; i < 120; ++i)
+            world->Step(FRAME);
+        for (HealthHandler* health : healths)
+            MakeUndying(health);
+        for (int i = 0; i < 60; ++i)
+            world->Step(FRAME);
+    }
+
+    bool InMain() const
+    {
+        const engine::Scene* scene = world->Scenes().GetActiveScene();
+        return scene && scene->Name() == "Main";
+    }
+};
+
+void BM_MainSceneFrame(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    MainScene scene(n);
+    if (!scene.error.empty() || scene.units != n)
+    {
+        state.SkipWithError(scene.error.empty() ? "the pools did not give every unit" : scene.error.c_str());
+        return;
+    }
+    UnitsManager* manager = UnitsManager::Of(*scene.world);
+    for (auto _ : state)
+        scene.world->Step(FRAME);
+    state.SetComplexityN(n);
+    state.counters["ns_per_unit"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The population at the end: what the frames timed really held.
+    state.counters["spiders"] = manager->SpidersCount();
+    state.counters["human_side"] = manager->HumansCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_MainSceneFrame)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Complexity();

@@ -1,0 +1,505 @@
+#pragma once
+
+// A player for tests: it boots the real content from a data folder as the app does and plays the quest line
+// through the input a player has (the stick, and taps on named interface objects), choosing each move from
+// what the game shows: the quest banner's current quest, the registry's nearest humans and corpses, the
+// barn, the hole, the egg places and the open dialogs. Each quest kind has its own small step; a kind it
+// cannot play ends the run with a message that names the quest.
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/host/HostService.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/prefs/FilePrefsBackend.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/DateClock.h"
+#include "engine/ui/EventSystem.h"
+#include "game/nest/MutagenGenerator.h"
+#include "game/nest/NestMediator.h"
+#include "game/nest/eggs/EggPlaces.h"
+#include "game/nest/eggs/havens/HavenWrapper.h"
+#include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
+#include "game/player/Player.h"
+#include "game/player/StickMovement.h"
+#include "game/player/components/PlayerStack.h"
+#include "game/player/data/PlayerModel.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/data/QuestData.h"
+#include "game/quests/data/QuestList.h"
+#include "game/services/sdk/DesktopHost.h"
+#include "game/ui/dialogs/BaseDialog.h"
+#include "game/ui/dialogs/DialogsManager.h"
+#include "game/world/units/HealthHandler.h"
+#include "game/world/units/UnitsManager.h"
+#include "game/world/zones/Camp.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace silk::test
+{
+
+/// Where the quest line stood at a moment of game time.
+struct QuestMilestone
+{
+    /// The quest's block and place in it.
+    int block = 0;
+    int quest = 0;
+    /// The quest's id ("Q00_HuntHumans").
+    std::string id;
+    /// Game seconds from the start of the run when it became the current quest.
+    double gameSeconds = 0;
+};
+
+/// Plays the game's quest line from a data folder (a new save when it is empty).
+class PlaythroughDriver
+{
+public:
+    /// The frame the game runs at.
+    static constexpr double FRAME = 1.0 / 60.0;
+    /// Game seconds between two of the driver's decisions.
+    static constexpr double DECISION = 0.25;
+
+    /// Boots the content into the game scene; `Booted()` says whether it got there.
+    PlaythroughDriver(const std::filesystem::path& dataDir, uint64_t seed)
+    {
+        engine::Random::SeedShared(seed);
+        engine::WorldOptions options;
+        const char* content = std::getenv("SILK_CONTENT_DIR");
+        options.contentDir = content != nullptr && *content != '\0' ? content : SILK_CONTENT_DIR;
+        options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dataDir);
+        options.prefsWrites = engine::PrefsWrites::Background;
+        // A seeded run's calendar, as the app keeps it: a fixed start that runs on with the frames.
+        options.dateClock = &dates;
+        world = std::make_unique<engine::World>(std::move(options));
+        world->GetInput().SetSource(&input);
+        Oru::InstallDesktopHost(engine::HostService::Of(*world), world->ContentDir() / "host" / "desktop.json");
+        world->Scenes().LoadSceneNow(world->Scenes().BuildList().front());
+        for (int i = 0; i < 60 * 60 && !InMain(); ++i)
+            Frame();
+    }
+
+    /// Leaves as a player would: the app goes to the background, then quits (the save is written).
+    ~PlaythroughDriver()
+    {
+        if (!world) return;
+        world->SetFocused(false);
+        world->SetPaused(true);
+        world->Quit();
+    }
+
+    /// Whether the game scene is up.
+    bool Booted() const { return InMain(); }
+    /// The world played.
+    engine::World& World() { return *world; }
+    /// Game seconds run so far.
+    double GameSeconds() const { return static_cast<double>(frames) * FRAME; }
+    /// Every quest that became current, in order.
+    const std::vector<QuestMilestone>& Milestones() const { return milestones; }
+    /// Why the run stopped before its time was up (empty while it runs or when the time ran out).
+    const std::string& StopReason() const { return stopReason; }
+
+    /// The game time at which the quest with that id became current, or nothing.
+    std::optional<double> ReachedAt(const std::string& id) const
+    {
+        for (const QuestMilestone& m : milestones)
+            if (m.id == id) return m.gameSeconds;
+        return std::nullopt;
+    }
+    /// The game time at which the first quest of that block became current, or nothing.
+    std::optional<double> BlockReachedAt(int block) const
+    {
+        for (const QuestMilestone& m : milestones)
+            if (m.block >= block) return m.gameSeconds;
+        return std::nullopt;
+    }
+
+    /// Plays until `untilSeconds` of game time, the end of the quest line, a quest it cannot play, or
+    /// `stop` answering true (asked at every decision). With `huntWhenStuck` a quest it cannot play does not
+    /// end the run: the spider hunts on (and answers the dialogs) until the time is up.
+    void Play(double untilSeconds, const std::function<bool()>& stop = nullptr, bool huntWhenStuck = false)
+    {
+        while ((stopReason.empty() || huntWhenStuck) && GameSeconds() < untilSeconds)
+        {
+            Decide();
+            if (stop && stop()) return;
+            for (int i = 0; i < static_cast<int>(DECISION / FRAME); ++i)
+                Frame();
+        }
+    }
+
+private:
+    bool InMain() const
+    {
+        const engine::Scene* scene = world->Scenes().GetActiveScene();
+        return scene && scene->Name() == "Main";
+    }
+
+    void Frame()
+    {
+        world->Step(FRAME);
+        ++frames;
+        dates.Advance(FRAME);
+    }
+
+    double Now() const { return world->GetTime().UnscaledTime(); }
+
+    Player::Player* ThePlayer() const
+    {
+        engine::GameObject* object = world->Find("Player");
+        return object ? object->GetComponent<Player::Player>() : nullptr;
+    }
+
+    // Pushes the stick so that the spider walks toward a world point; lets go when within `reach`. Returns
+    // whether it is there.
+    bool WalkTo(const engine::Vector3& target, float reach)
+    {
+        Player::Player* player = ThePlayer();
+        if (!player) return false;
+        const engine::Vector3 at = player->GetTransform().Position();
+        const float dx = target.x - at.x;
+        const float dz = target.z - at.z;
+        if (std::hypot(dx, dz) <= reach)
+        {
+            Stick(0, 0);
+            return true;
+        }
+        // The stick's up is the camera's forward, turned from the world's +z by the camera's fix.
+        const float angle = std::atan2(dx, dz) - Player::StickMovement::CAMERA_ROTATION_FIX * 3.14159265f / 180.0f;
+        Stick(std::sin(angle), std::cos(angle));
+        return false;
+    }
+
+    void Stick(float x, float y)
+    {
+        if (x == stickX && y == stickY) return;
+        stickX = x;
+        stickY = y;
+        input.SetStick({x, y}, Now());
+    }
+
+    // Taps the named interface object inside `root`'s subtree, as a finger on it would.
+    bool TapInside(engine::GameObject& root, const std::string& name)
+    {
+        engine::GameObject* found = FindInside(root, name);
+        return found && engine::EventSystem::Of(*world).TapObject(*found);
+    }
+
+    static engine::GameObject* FindInside(engine::GameObject& root, const std::string& name)
+    {
+        if (root.Name() == name && root.ActiveInHierarchy()) return &root;
+        for (engine::Transform* child : root.GetTransform().Children())
+            if (engine::GameObject* found = FindInside(child->GetGameObject(), name)) return found;
+        return nullptr;
+    }
+
+    // The open dialog on top of the stack is answered as a player who wants to get on would: the egg gets a
+    // warrior, the reward is taken, the death is accepted without an ad, anything else is closed.
+    bool AnswerDialogs()
+    {
+        auto* dialogs = world->Assets().Load<UI::Dialogs::DialogsManager>("Data/Settings/DialogsManager");
+        if (!dialogs) return false;
+        // The egg's spider choice stands beside the stack: it shows over the egg place while the spider plants.
+        if (engine::GameObject* choice = world->Find("ChooseSpiderDialog"); choice && choice->ActiveInHierarchy())
+        {
+            Stick(0, 0);
+            TapInside(*choice, "Warrior");
+            return true;
+        }
+        const std::vector<UI::Dialogs::BaseDialog*> open = dialogs->Stack();
+        if (open.empty()) return false;
+        Stick(0, 0);
+        engine::GameObject& top = open.back()->GetGameObject();
+        for (const char* button : {"Warrior", "Ok", "Loose", "Close", "Continue", "No"})
+            if (TapInside(top, button))
+            {
+                if (std::getenv("SILK_DRIVER_TRACE"))
+                    std::fprintf(stderr, "t=%.1f dialog %s: tapped %s\n", GameSeconds(), top.Name().c_str(), button);
+                return true;
+            }
+        return true; // a dialog still showing itself: wait for it
+    }
+
+    // The nearest living human-side unit to the player, from the registry.
+    IHealth* NearestHuman(float radius = 1000.0f) const
+    {
+        UnitsManager* units = UnitsManager::Of(*world);
+        Player::Player* player = ThePlayer();
+        if (!units || !player) return nullptr;
+        return units->GetNearestTarget(player->GetTransform().Position(), Units::Fraction::Human, radius, false);
+    }
+
+    static engine::Vector3 PositionOf(IHealth& unit)
+    {
+        ::HealthHandler* health = unit.HealthHandler();
+        return health ? health->GetTransform().Position() : engine::Vector3();
+    }
+
+    float DetectionRadius() const
+    {
+        Player::Player* player = ThePlayer();
+        return player && player->Model() ? player->Model()->DetectionRadius() : 3.0f;
+    }
+
+    // Goes to the nearest corpse, then the nearest human, and lets the spider's own states bite and wrap
+    // once it is in reach.
+    void Hunt()
+    {
+        UnitsManager* units = UnitsManager::Of(*world);
+        Player::Player* player = ThePlayer();
+        if (!units || !player) return;
+        const engine::Vector3 at = player->GetTransform().Position();
+        Player::Components::PlayerStack* stack = player->stack.Get();
+        const bool canCarry = !stack || !stack->IsFull();
+        if (canCarry)
+            if (IHealth* corpse = units->GetNearestDeadHuman(at, 40.0f, false))
+            {
+                WalkTo(PositionOf(*corpse), 0.8f * DetectionRadius());
+                return;
+            }
+        if (IHealth* human = NearestHuman())
+            WalkTo(PositionOf(*human), 0.8f * DetectionRadius());
+        else
+            Stick(0, 0);
+    }
+
+    // Carries the cocoons on the back into a nest structure; hunts for more while the back is empty.
+    void Deliver(engine::Transform* place)
+    {
+        Player::Player* player = ThePlayer();
+        Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
+        if (!place || !stack) return Hunt();
+        if (stack->CocoonsCount() > 0 && (stack->IsFull() || !NearestHuman(2.0f * DetectionRadius())))
+        {
+            WalkTo(place->Position(), 1.0f);
+            return;
+        }
+        Hunt();
+    }
+
+    engine::Transform* Barn() const
+    {
+        Nest::NestMediator* nest = Nest::NestMediator::Of(*world);
+        return nest && nest->Barn ? &nest->Barn->GetTransform() : nullptr;
+    }
+
+    engine::Transform* Hole() const
+    {
+        Nest::NestMediator* nest = Nest::NestMediator::Of(*world);
+        return nest && nest->Hole && nest->IsHoleVisible() ? &nest->Hole->GetTransform() : nullptr;
+    }
+
+    // Walks onto the first bought, empty egg place of the nest, where the spider plants by itself.
+    void Plant(const QuestSystem::Data::QuestData& quest)
+    {
+        engine::GameObject* row = world->Find("EggPlaces");
+        auto* places = row ? row->GetComponent<Nest::Eggs::EggPlaces>() : nullptr;
+        if (!places) return CannotPlay(quest, "the game scene has no egg places");
+        for (int k = 0; k < places->ObjectsCount(); ++k)
+        {
+            Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Item(k);
+            Nest::Eggs::Havens::HavenWrapper* wrapper = place ? place->Wrapper() : nullptr;
+            if (place && !place->IsLocked && wrapper && !wrapper->IsActive)
+            {
+                noFreePlaceSince.reset();
+                WalkTo(place->GetTransform().Position(), 1.2f);
+                return;
+            }
+        }
+        // Every bought place holds an egg. The one just planted counts when the planting is over; past that,
+        // buying another place needs the nest's purchasing areas.
+        if (!noFreePlaceSince) noFreePlaceSince = GameSeconds();
+        if (GameSeconds() - *noFreePlaceSince < 60.0) return Hunt();
+        CannotPlay(quest, "every bought egg place holds an egg and the nest has no purchasing area for another");
+    }
+
+    // Opens the upgrades with the game screen's meat button once the quest is under way; the dialog is closed
+    // again by the dialog step. Feeds the hole for meat while the quest waits for some, and hunts while the
+    // button is not there.
+    void OpenUpgrades(const QuestSystem::Data::QuestData& quest)
+    {
+        // The quest waits for some meat first: the hole turns cocoons into meat.
+        QuestSystem::Quest* current = QuestSystem::QuestManager::Instance()->CurrentQuest();
+        if (current && current->State() == QuestSystem::QuestState::Pending) return Hole() ? Deliver(Hole()) : Hunt();
+        Stick(0, 0);
+        engine::GameObject* button = world->Find("MeatUpgradesButton");
+        if (button && button->ActiveInHierarchy() && engine::EventSystem::Of(*world).TapObject(*button)) return;
+        if (!upgradesWaitSince) upgradesWaitSince = GameSeconds();
+        if (GameSeconds() - *upgradesWaitSince > 10 * 60.0)
+            return CannotPlay(quest, "the meat upgrades button did not show in ten minutes of hunting");
+        Hunt();
+    }
+
+    // Walks to the nest's mutagen generator and waits by it for its piece, which is collected by touch.
+    void Generator()
+    {
+        engine::GameObject* object = world->Find("Generator");
+        auto* generator = object ? object->GetComponent<Nest::MutagenGenerator>() : nullptr;
+        if (!generator) return Hunt();
+        const engine::Transform* drop = generator->dropPoint.Get();
+        WalkTo(drop ? drop->Position() : object->GetTransform().Position(), 0.5f);
+    }
+
+    // Walks to the nearest standing camp of the variant and lets the spider's states fight its buildings and
+    // defenders; hunts while no such camp stands.
+    void AttackCamp(Zones::Camps::CampVariant variant)
+    {
+        Player::Player* player = ThePlayer();
+        if (!player) return;
+        const engine::Vector3 at = player->GetTransform().Position();
+        const Zones::Camps::Camp* nearest = nullptr;
+        float best = 0;
+        // The driver may look at every camp: a handful stand in the world, and this is the player's eye.
+        for (Zones::Camps::Camp* camp : world->FindObjectsOfType<Zones::Camps::Camp>())
+        {
+            if (camp->IsDead() || camp->Variant != variant) continue;
+            const engine::Vector3 p = camp->GetTransform().Position();
+            const float d = std::hypot(p.x - at.x, p.z - at.z);
+            if (!nearest || d < best) nearest = camp, best = d;
+        }
+        if (!nearest) return Hunt();
+        // Close enough, the nearest human-side unit is the camp's own: fight it.
+        if (best < 2.0f * DetectionRadius()) return Hunt();
+        WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
+    }
+
+    void CannotPlay(const QuestSystem::Data::QuestData& quest, const std::string& why)
+    {
+        Stick(0, 0);
+        stopReason = "the driver cannot play quest " + quest.UniqueID + " (" + KindName(quest.Type) + "): " + why;
+    }
+
+    static std::string KindName(QuestSystem::QuestType type)
+    {
+        static const char* const NAMES[] = {"UpgradeYourself", "UnlockKnight", "CollectCocoon",
+                                            "CollectMutagenFromGenerator", "ProtectEgg", "FillBarn", "FillHole",
+                                            "LevelUp", "BuildNest", "BuildTower", "KillHuman", "PlantEgg",
+                                            "CollectMeat", "DestroyCamp", "Transformation", "DestroyLaboratory",
+                                            "BuildOvipositor", "KillHumanByType"};
+        const auto index = static_cast<size_t>(type);
+        return index < std::size(NAMES) ? NAMES[index] : "kind " + std::to_string(index);
+    }
+
+    // One step of the current quest's kind.
+    void StepQuest(const QuestSystem::Data::QuestData& quest)
+    {
+        using QuestSystem::QuestType;
+        switch (quest.Type)
+        {
+        case QuestType::KillHuman:
+        case QuestType::KillHumanByType:
+        case QuestType::CollectCocoon:
+        case QuestType::LevelUp:
+        case QuestType::Transformation:
+            return Hunt();
+        case QuestType::FillBarn:
+            return Deliver(Barn());
+        case QuestType::FillHole:
+        case QuestType::CollectMeat:
+            if (Hole()) return Deliver(Hole());
+            // The hole's first reveal is the tutorial's; a later game restores it shown.
+            if (!QuestSystem::QuestManager::Instance()->Tutorial())
+                return CannotPlay(quest, "the tutorial, which reveals the hole, is not in the game");
+            return Hunt();
+        case QuestType::PlantEgg:
+            return Plant(quest);
+        case QuestType::ProtectEgg:
+            // The peasant that comes for the egg is the tutorial's: without it nothing comes to be killed.
+            if (!QuestSystem::QuestManager::Instance()->Tutorial())
+                return CannotPlay(quest, "the tutorial, which sends the peasant for the egg, is not in the game");
+            return Hunt();
+        case QuestType::BuildNest:
+        case QuestType::BuildTower:
+        case QuestType::BuildOvipositor:
+            return CannotPlay(quest, "the game scene has no purchasing area for the structure");
+        case QuestType::UpgradeYourself:
+            return OpenUpgrades(quest);
+        case QuestType::UnlockKnight:
+            return CannotPlay(quest, "the spider collection screen, whose closing it counts, is not in the game");
+        case QuestType::CollectMutagenFromGenerator:
+            return Generator();
+        case QuestType::DestroyCamp:
+            return AttackCamp(Zones::Camps::CampVariant::Small);
+        case QuestType::DestroyLaboratory:
+            return AttackCamp(Zones::Camps::CampVariant::Lab);
+        }
+        CannotPlay(quest, "an unknown kind");
+    }
+
+    void Decide()
+    {
+        if (!stopReason.empty())
+        {
+            if (!AnswerDialogs()) Hunt();
+            return;
+        }
+        auto* quests = QuestSystem::QuestManager::Instance();
+        QuestSystem::Quest* current = quests ? quests->CurrentQuest() : nullptr;
+        if (current && current->QuestInfo())
+        {
+            const IQuestGate::IDPairValue at = quests->IDPair();
+            if (milestones.empty() || milestones.back().id != current->QuestInfo()->UniqueID)
+                milestones.push_back({at.block, at.quest, current->QuestInfo()->UniqueID, GameSeconds()});
+        }
+        else if (quests && quests->IsQuestslineInitalized() && !milestones.empty())
+        {
+            stopReason = "the quest line is complete";
+            return;
+        }
+        if (AnswerDialogs()) return;
+        Player::Player* player = ThePlayer();
+        if (!player || player->IsDeadOrResurrecting() || !current || !current->QuestInfo())
+        {
+            Stick(0, 0);
+            return;
+        }
+        StepQuest(*current->QuestInfo());
+        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15) Trace();
+    }
+
+    // One line of what the driver sees, for SILK_DRIVER_TRACE.
+    void Trace()
+    {
+        Player::Player* player = ThePlayer();
+        const engine::Vector3 at = player ? player->GetTransform().Position() : engine::Vector3();
+        IHealth* human = NearestHuman();
+        const engine::Vector3 h = human ? PositionOf(*human) : engine::Vector3();
+        auto* state = player ? player->CurrentState() : nullptr;
+        auto* quests = QuestSystem::QuestManager::Instance();
+        QuestSystem::Quest* quest = quests ? quests->CurrentQuest() : nullptr;
+        if (quest)
+            std::fprintf(stderr, "quest %s state %d count %d/%d\n", quest->QuestInfo() ? quest->QuestInfo()->UniqueID.c_str() : "-",
+                         static_cast<int>(quest->State()), quest->Count(), quest->TargetCount());
+        std::fprintf(stderr, "t=%.1f player (%.1f, %.1f) state %s stick (%.2f, %.2f) human %s (%.1f, %.1f) r=%.1f\n",
+                     GameSeconds(), at.x, at.z, state ? state->TypeName() : "-", stickX, stickY, human ? "yes" : "no",
+                     h.x, h.z, DetectionRadius());
+    }
+
+    engine::ScriptedInputSource input;
+    engine::ManualDateClock dates;
+    std::unique_ptr<engine::World> world;
+    int64_t frames = 0;
+    float stickX = 0;
+    float stickY = 0;
+    std::vector<QuestMilestone> milestones;
+    std::string stopReason;
+    std::optional<double> noFreePlaceSince;
+    std::optional<double> upgradesWaitSince;
+};
+
+} // namespace silk::test
