@@ -105,7 +105,7 @@ TEST_F(CollectionTest, ABreedRaisedInTheCollectionIsPaidForAnnouncedOnCloseAndSa
     UI::EventPopUpText* popup = collection->popupText.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
-    EXPECT_EQ(popup->Message(), "Warrior powered up!");
+    EXPECT_EQ(popup->text->GetText(), "Warrior powered up!");
 
     manager->Save(true);
     EXPECT_EQ(manager->SaveData()->spiders.warrior.level, 1);

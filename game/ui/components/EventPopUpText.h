@@ -4,24 +4,25 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/IEventPopUpText.h"
 
 #include <string>
 
 namespace UI
 {
 
-/// A message line with a glow behind it that fades in, stays a while and fades out (zone unlocks, the
-/// collection's upgrade message). It runs on real time, so it also reads while the game is paused.
-class EventPopUpText : public engine::Component
+/// A message over the game with a glow behind it: the text fades in, the glow follows, both stay for the
+/// asked time and fade out, and the object switches itself off when the glow is gone.
+class EventPopUpText : public engine::Component, public IEventPopUpText
 {
     SILK_TYPE(EventPopUpText)
 
-    /// Seconds of each fade.
+    /// Seconds each fade takes.
     static constexpr float FADE_DURATION = 0.5f;
-    /// Seconds the glow lags behind the text.
+    /// Seconds the glow's fade-in waits behind the text's.
     static constexpr float GLOW_DELAY = 0.3f;
 
-    /// The glow behind the message.
+    /// The glow behind the text.
     engine::Handle<engine::Image> glow;
     /// The message.
     engine::Handle<engine::Text> text;
@@ -32,10 +33,8 @@ class EventPopUpText : public engine::Component
         v("text", text);
     }
 
-    /// Shows the message for `showTime` seconds between its fades, then switches itself off.
-    void ShowText(const std::string& message, float showTime);
-    /// The message shown last.
-    const std::string& Message() const;
+    /// Sets the message and plays the show: a show asked while one runs starts over from the beginning.
+    void ShowText(const std::string& message, float showTime) override;
 };
 
 } // namespace UI

@@ -284,7 +284,7 @@ TEST_F(ArachnariumScreenTest, AKindIsUnlockedAndUpgradedForMutagenAndTheCloseNam
 
     Close();
     EXPECT_TRUE(popupText->GetGameObject().ActiveSelf());
-    EXPECT_EQ(popupText->Message(), Utils::LocalizedFormat::Of(tw.World()).GetLocalizedString(
+    EXPECT_EQ(popupText->text->GetText(), Utils::LocalizedFormat::Of(tw.World()).GetLocalizedString(
                                         "LocalizationTable", "PoweredUpPopupMessage", knight.LocalizedName()));
     EXPECT_EQ(screen->LastUpgrade(), nullptr);
     tw.AdvanceReal(4.0);
