@@ -221,7 +221,7 @@ void ArachnariumScreen::Show(Action onEnd)
 
 void ArachnariumScreen::OnDrag(engine::Vector2)
 {
-    if (eventsManager) eventsManager->HideTutorialHand();
+    if (!_autoScrolling && eventsManager) eventsManager->HideTutorialHand();
 }
 
 void ArachnariumScreen::StopListening()
@@ -261,7 +261,9 @@ void ArachnariumScreen::ScrollToSpider(SpiderType type)
     engine::ScrollRect* scroll = scrollRect.Get();
     auto* rect = card ? card->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!card || !scroll || !rect) return;
+    _autoScrolling = true;
     scroll->SetVerticalNormalizedPosition(1.0f);
+    _autoScrolling = false;
     const float x = Utils::UIExtension::GetVerticalOffsetToTarget(*scroll, *rect);
     if (x >= 1.0f)
     {
@@ -272,6 +274,7 @@ void ArachnariumScreen::ScrollToSpider(SpiderType type)
     // card lies beyond it.
     const float target = x < 0.0f ? 0.0f : x;
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetInteractable(false);
+    _autoScrolling = true;
     engine::Handle<engine::ScrollRect> list(scroll);
     engine::Handle<ArachnariumScreen> self(this);
     engine::Handle<SpiderUnit> highlighted(card);
@@ -285,7 +288,10 @@ void ArachnariumScreen::ScrollToSpider(SpiderType type)
         [self, highlighted]
         {
             if (ArachnariumScreen* screen = self.Get())
+            {
+                screen->_autoScrolling = false;
                 if (engine::CanvasGroup* group = screen->canvasGroup.Get()) group->SetInteractable(true);
+            }
             if (SpiderUnit* c = highlighted.Get()) c->ActivateSelection();
         },
         true));

@@ -90,7 +90,7 @@ class ArachnariumScreen : public GateScreen, public ISpiderCollectionScreen
     bool IsAvailableForUpgrade(const Spiders::Data::SpiderModel& model) const;
     /// The price while it can be bought, the level it opens at while out of reach, or the maximum text.
     std::string GetButtonText(const Spiders::Data::SpiderModel& model) const;
-    /// A drag of the list hides the tutorial hand.
+    /// A drag of the list hides the tutorial hand (the screen's own scroll to a kind does not).
     void OnDrag(engine::Vector2 position);
 
     void Open(Spiders::Data::SpiderType scrollTo) override;
@@ -120,6 +120,7 @@ private:
     engine::ConnectionSet _cardClicks;
     engine::ScopedConnection _dragConnection;
     bool _built = false;
+    bool _autoScrolling = false;
 };
 
 } // namespace UI::Screens::Arachnarium

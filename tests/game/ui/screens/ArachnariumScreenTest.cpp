@@ -318,7 +318,11 @@ TEST_F(ArachnariumScreenTest, TheKnightWaitingForItsUnlockGetsTheTutorialHandUnt
     engine::ScopedConnection closing = hub.OnSpidersWindowClosed.Add([&] { ++closed; });
     Open();
     EXPECT_EQ(hand, std::vector<std::string>{"show"}) << "at the end of the show";
-    scroll->SetVerticalNormalizedPosition(0.5f);
+    Card(SpiderType::Knight)->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -1100.0f});
+    screen->ScrollToSpider(SpiderType::Knight);
+    tw.AdvanceReal(1.0);
+    EXPECT_EQ(hand, std::vector<std::string>{"show"}) << "the screen's own scroll to the knight keeps the hand";
+    scroll->SetVerticalNormalizedPosition(0.2f);
     EXPECT_EQ(hand, (std::vector<std::string>{"show", "hide"}));
     Close();
     EXPECT_EQ(closed, 1);
