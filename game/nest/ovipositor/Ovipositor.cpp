@@ -27,8 +27,13 @@ void Ovipositor::Awake()
     for (size_t k = 0; k < OvipositorHavens.size(); ++k)
         if (OvipositorHaven* haven = OvipositorHavens[k].Get()) haven->SetID(static_cast<int>(k));
     // The model outlives the scene: a new game scene starts from an empty queue until a restore says
-    // otherwise.
-    if (ovipositorModel) ovipositorModel->Init(false);
+    // otherwise. The screens wait for the new game or the restore (a few frames after the game manager is
+    // ready) to mark it set up, so that they read the restored slots and the bought ovipositor.
+    if (ovipositorModel)
+    {
+        ovipositorModel->Init(false);
+        ovipositorModel->Initialized = false;
+    }
     if (engine::GameObject* container = ovipositorHavensContainer.Get()) container->SetActive(!IsLocked);
     engine::SingleInstances::Of(GetWorld()).Provide<IOvipositorHavens>(*this);
 }

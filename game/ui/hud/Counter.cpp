@@ -7,9 +7,12 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/dialogs/BuyArmyPlaceDialog.h"
+#include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/hud/UpgradeButton.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/transitions/TransitionTweens.h"
+#include "game/world/army/ArmyController.h"
 
 namespace UI::Counters
 {
@@ -19,6 +22,8 @@ SILK_REGISTER_COMPONENT(MeatCounter);
 SILK_REGISTER_COMPONENT(MutagenCounter);
 SILK_REGISTER_COMPONENT(HopletsRVTicketsCounter);
 SILK_REGISTER_COMPONENT(ArmySizeCounter);
+SILK_REGISTER_COMPONENT(HouseIcon);
+SILK_REGISTER_COMPONENT(TopArmySizeCounter);
 
 namespace
 {
@@ -130,6 +135,25 @@ void ArmySizeCounter::Awake()
 {
     sequenceID = ARMY_SIZE_FIRST_ID + _idCounter;
     _idCounter += 2;
+    if (engine::Button* b = button.Get()) b->AddListener(this, [this] { BuySize(); });
+    if (!armyController) return;
+    armyConnections.Add(armyController->OnArmySizeChange.Add(this, [this](std::string value) { SetCounter(value); }));
+    armyConnections.Add(armyController->OnArmyLimitAchieved.Add(this, [this] { ArmyLimitAchieved(); }));
+}
+
+void ArmySizeCounter::OnDestroy()
+{
+    if (engine::Button* b = button.Get()) b->RemoveAllListeners();
+    armyConnections.DisconnectAll();
+}
+
+void ArmySizeCounter::BuySize()
+{
+    if (!playerUpgrades || !dialogsManager) return;
+    const std::optional<PlayerProgress::UpgradeContext> upgrade =
+        playerUpgrades->GetUpgrade(PlayerProgress::UpgradeParameter::ArmySize);
+    if (!upgrade || upgrade->IsMax) return;
+    dialogsManager->OpenDialog<Dialogs::BuyArmyPlaceDialog>();
 }
 
 void ArmySizeCounter::SetCounter(const std::string& value)
@@ -155,6 +179,109 @@ void ArmySizeCounter::ArmyLimitAchieved()
                               UI::Transitions::TransitionTweens::ColorTo(*label, engine::Color(1, 1, 1, 1),
                                                                          POP_STEP);
                       });
+}
+
+void TopArmySizeCounter::Awake()
+{
+    ArmySizeCounter::Awake();
+    if (!armyController) return;
+    armyConnections.Add(armyController->OnArmySizeIncrease.Add(
+        this, [this](engine::Vector3 from, int count, bool fromWorld, bool increaseAdditionalSize)
+        { ArmySizeIncrease(from, count, fromWorld, increaseAdditionalSize); }));
+}
+
+void TopArmySizeCounter::ArmySizeIncrease(const engine::Vector3& from, int count, bool fromWorld,
+                                          bool increaseAdditionalSize)
+{
+    // The houses run on the tween clock, not on a routine of this counter: the counter is switched off with
+    // the game screen while another screen is current, and a place whose house never lands would be lost.
+    engine::TweenManager& tweens = engine::TweenManager::Of(GetWorld());
+    engine::Handle<TopArmySizeCounter> self(this);
+    ArmyController* army = armyController;
+    for (int i = 0; i < count; ++i)
+    {
+        ++pendingHouses;
+        if (i == 0)
+        {
+            FlyHouse(from, fromWorld, increaseAdditionalSize);
+            continue;
+        }
+        tweens.DelayedCall(
+            pauseDuration * static_cast<float>(i),
+            [self, army, from, fromWorld, increaseAdditionalSize]
+            {
+                if (TopArmySizeCounter* counter = self.Get())
+                    counter->FlyHouse(from, fromWorld, increaseAdditionalSize);
+                else if (army && increaseAdditionalSize)
+                    army->IncreaseAdditionalArmySize(1);
+            },
+            true);
+    }
+}
+
+void TopArmySizeCounter::FlyHouse(const engine::Vector3& from, bool fromWorld, bool increaseAdditionalSize)
+{
+    HouseIcon* house = poolController ? poolController->GetItem<HouseIcon>() : nullptr;
+    UIManager* ui = UIManager::Instance();
+    engine::RectTransform* canvas = ui ? ui->Canvas() : nullptr;
+    engine::RectTransform* target = houseIcon.Get();
+    auto* rect = house ? house->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!house || !canvas || !target || !rect)
+    {
+        // Nothing to fly: the place counts at once.
+        if (house && poolController) poolController->Return(house);
+        Arrive(increaseAdditionalSize);
+        return;
+    }
+    engine::Transform& icon = house->GetTransform();
+    engine::Handle<engine::Transform> oldParent(icon.Parent());
+    const engine::Vector3 scale = icon.LocalScale();
+    icon.SetParent(&canvas->GetTransform(), false);
+    icon.SetLocalScale(engine::Vector3(0, 0, 0));
+    if (fromWorld)
+        rect->SetAnchoredPosition(ui->WorldToCanvasPosition(from));
+    else
+        icon.SetPosition(from);
+
+    engine::TweenManager& tweens = engine::TweenManager::Of(GetWorld());
+    engine::Handle<TopArmySizeCounter> self(this);
+    engine::Handle<HouseIcon> flying(house);
+    ArmyController* army = armyController;
+    PoolingSystem::PoolController* pools = poolController;
+    const engine::Vector3 destination = target->GetTransform().Position();
+    engine::Sequence flight = tweens.CreateSequence();
+    flight.Append(tweens.Scale(icon, scale, scaleDuration))
+        .AppendInterval(pauseDuration)
+        .Append(tweens.Move(icon, destination, flyDuration))
+        .AppendCallback(
+            [self, army, increaseAdditionalSize]
+            {
+                if (TopArmySizeCounter* counter = self.Get())
+                    counter->Arrive(increaseAdditionalSize);
+                else if (army && increaseAdditionalSize)
+                    army->IncreaseAdditionalArmySize(1);
+            })
+        .Append(tweens.Scale(icon, 0.0f, scaleDuration))
+        .AppendCallback(
+            [flying, oldParent, scale, pools]
+            {
+                HouseIcon* item = flying.Get();
+                if (!item) return;
+                item->GetTransform().SetParent(oldParent.Get(), false);
+                item->GetTransform().SetLocalScale(scale);
+                if (pools) pools->Return(item);
+            })
+        .SetUnscaled(true);
+}
+
+void TopArmySizeCounter::Arrive(bool increaseAdditionalSize)
+{
+    if (pendingHouses > 0) --pendingHouses;
+    if (!armyController) return;
+    if (increaseAdditionalSize)
+        armyController->IncreaseAdditionalArmySize(1);
+    else
+        armyController->SendChangeSizeEvent();
 }
 
 } // namespace UI::Counters

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "engine/event/Connection.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/IPlayerUpgrades.h"
+#include "game/core/pooling/PoolController.h"
+#include "game/core/pooling/PoolableObject.h"
+#include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/screens/GameScreen.h"
+#include "game/world/army/ArmyController.h"
 
 #include <cstdint>
 #include <functional>
@@ -113,22 +121,97 @@ class HopletsRVTicketsCounter : public Counter
     template <class V> void Fields(V& v) { Counter::Fields(v); }
 };
 
-/// The army-size counter: "booked/maximum", red when the army is full.
+/// The army-size counter: "booked/maximum", red when the army is full; a tap offers one more army place.
 class ArmySizeCounter : public Counter
 {
     SILK_TYPE(ArmySizeCounter)
 
-    template <class V> void Fields(V& v) { Counter::Fields(v); }
+    /// The tap that offers an army place.
+    engine::Handle<engine::Button> button;
+    /// The army's capacity book.
+    ArmyController* armyController = nullptr;
+    /// The dialog registry (the army-place offer).
+    Dialogs::DialogsManager* dialogsManager = nullptr;
+    /// The upgrades (the army-size step).
+    PlayerProgress::IPlayerUpgrades* playerUpgrades = nullptr;
 
-    /// Takes the next pair of tween ids (they keep growing across scene loads).
+    template <class V> void Fields(V& v)
+    {
+        Counter::Fields(v);
+        v("button", button);
+        v("armyController", armyController);
+        v("dialogsManager", dialogsManager);
+        v("playerUpgrades", playerUpgrades);
+    }
+
+    /// Takes the next pair of tween ids (they keep growing across scene loads), wires the tap and follows
+    /// the army's capacity.
     void Awake() override;
+    /// Leaves the army's events and clears the tap.
+    void OnDestroy() override;
     /// Shows an army-size text with a pop.
     void SetCounter(const std::string& value);
     /// The red flash of a full army.
     void ArmyLimitAchieved();
+    /// Offers one more army place while the army-size upgrade has a level left.
+    void BuySize();
+
+protected:
+    /// The army's events this counter listens to.
+    engine::ConnectionSet armyConnections;
 
 private:
     static inline int32_t _idCounter = 0;
+};
+
+/// A pooled house picture that flies from where army places were won to the top army counter.
+class HouseIcon : public PoolingSystem::PoolableObject
+{
+    SILK_TYPE(HouseIcon)
+
+    template <class V> void Fields(V&) {}
+};
+
+/// The army counter at the top of the game screen: each army place won flies a house to it, and the place
+/// counts when its house arrives.
+class TopArmySizeCounter : public ArmySizeCounter
+{
+    SILK_TYPE(TopArmySizeCounter)
+
+    /// The pools that hold the house icons.
+    PoolingSystem::PoolController* poolController = nullptr;
+    /// Where the houses fly to.
+    engine::Handle<engine::RectTransform> houseIcon;
+    /// Seconds a house takes to grow and to shrink.
+    float scaleDuration = 0.3f;
+    /// Seconds a house waits before it flies, and between two houses.
+    float pauseDuration = 1.0f;
+    /// Seconds of the flight.
+    float flyDuration = 0.5f;
+
+    template <class V> void Fields(V& v)
+    {
+        ArmySizeCounter::Fields(v);
+        v("poolController", poolController);
+        v("houseIcon", houseIcon);
+        v("scaleDuration", scaleDuration);
+        v("pauseDuration", pauseDuration);
+        v("flyDuration", flyDuration);
+    }
+
+    /// The base set-up, then follows the army's place increases.
+    void Awake() override;
+    /// Flies `count` houses one pauseDuration apart from `from` (a world point with fromWorld, else a
+    /// canvas point); each arrival adds one place (increaseAdditionalSize) or re-announces the capacity.
+    void ArmySizeIncrease(const engine::Vector3& from, int count, bool fromWorld, bool increaseAdditionalSize);
+    /// Houses still in the air or waiting to fly.
+    int PendingHouses() const { return pendingHouses; }
+
+private:
+    void FlyHouse(const engine::Vector3& from, bool fromWorld, bool increaseAdditionalSize);
+    void Arrive(bool increaseAdditionalSize);
+
+    int pendingHouses = 0;
 };
 
 } // namespace UI::Counters

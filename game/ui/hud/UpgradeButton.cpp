@@ -7,12 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/world/army/ArmyController.h"
 
 namespace UI::Components::HUD
 {
 
 SILK_REGISTER_COMPONENT(UpgradeButton);
 SILK_REGISTER_COMPONENT(PlayerUpgradeButton);
+SILK_REGISTER_COMPONENT(ArachnariumButton);
 
 namespace
 {
@@ -154,6 +156,46 @@ void PlayerUpgradeButton::ResetBounce()
 {
     if (engine::Image* image = background.Get()) image->SetSprite(backgroundSprite);
     UpgradeButton::ResetBounce();
+}
+
+bool ArachnariumButton::BadgeShown() const
+{
+    const engine::GameObject* badge = newObject.Get();
+    return badge && badge->ActiveSelf();
+}
+
+void ArachnariumButton::Start()
+{
+    UpgradeButton::Start();
+    if (playerModel) levelUpConnection = playerModel->OnLevelUp.Add(this, [this] { CheckNewSpiders(); });
+}
+
+void ArachnariumButton::OnDestroy()
+{
+    levelUpConnection = {};
+    UpgradeButton::OnDestroy();
+}
+
+void ArachnariumButton::AddListener(std::function<void()> action)
+{
+    UpgradeButton::AddListener(std::move(action));
+    UpgradeButton::AddListener(
+        [this]
+        {
+            if (engine::GameObject* badge = newObject.Get(); badge && badge->ActiveSelf()) badge->SetActive(false);
+        });
+}
+
+void ArachnariumButton::ToggleVisibility(bool value, bool withAnimation)
+{
+    UpgradeButton::ToggleVisibility(value, withAnimation);
+    CheckNewSpiders();
+}
+
+void ArachnariumButton::CheckNewSpiders()
+{
+    if (!armyController || !armyController->IsAnySpidersForUnlock()) return;
+    if (engine::GameObject* badge = newObject.Get()) badge->SetActive(true);
 }
 
 } // namespace UI::Components::HUD

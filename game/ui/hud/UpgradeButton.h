@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/event/Connection.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/IPlayerUpgrades.h"
+#include "game/world/army/ArmyController.h"
 
 #include <functional>
 #include <string>
@@ -84,6 +87,45 @@ class PlayerUpgradeButton : public UpgradeButton
     void Bounce() override;
     /// The idle background, then the reset.
     void ResetBounce() override;
+};
+
+/// The spider collection button: a "new" badge tells that some kind can be unlocked now; the first tap
+/// clears it.
+class ArachnariumButton : public UpgradeButton
+{
+    SILK_TYPE(ArachnariumButton)
+
+    /// The "new" badge.
+    engine::Handle<engine::GameObject> newObject;
+    /// The player's model (its level-ups).
+    PlayerProgress::IPlayerParameters* playerModel = nullptr;
+    /// The army's breeds.
+    ::ArmyController* armyController = nullptr;
+
+    template <class V> void Fields(V& v)
+    {
+        UpgradeButton::Fields(v);
+        v("newObject", newObject);
+        v("playerModel", playerModel);
+        v("armyController", armyController);
+    }
+
+    /// Whether the badge shows.
+    bool BadgeShown() const;
+
+    /// The base start, then follows the player's level-ups.
+    void Start() override;
+    /// Leaves the level-ups, then the base.
+    void OnDestroy() override;
+    /// The tap action, and a second one that clears the badge.
+    void AddListener(std::function<void()> action) override;
+    /// The base, then the badge test.
+    void ToggleVisibility(bool value, bool withAnimation) override;
+    /// Shows the badge when a locked kind's unlock level is reached; never clears it.
+    void CheckNewSpiders();
+
+private:
+    engine::ScopedConnection levelUpConnection;
 };
 
 } // namespace UI::Components::HUD

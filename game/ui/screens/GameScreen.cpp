@@ -7,12 +7,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/IGameSession.h"
+#include "game/core/ovipositor/IOvipositorScreen.h"
+#include "game/core/ovipositor/OvipositorModel.h"
+#include "engine/tween/TweenManager.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/UpgradesDialog.h"
 #include "game/ui/screens/EvolutionScreen.h"
+#include "game/ui/screens/arachnarium/ArachnariumScreen.h"
 #include "game/ui/hud/UpgradeButton.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "game/ui/transitions/FadeTransition.h"
+#include "game/world/army/ArmyController.h"
 
 #include <memory>
 
@@ -21,6 +26,12 @@ namespace UI::Screens
 
 SILK_REGISTER_COMPONENT(GameScreen);
 
+namespace
+{
+/// Seconds of the egg-laying button's scale-in.
+constexpr float SHOW_BUTTON_DURATION = 0.3f;
+} // namespace
+
 void GameScreen::Start()
 {
     SetTransition(std::make_shared<Transitions::FadeTransition>(canvasGroup, transitionDuration));
@@ -28,6 +39,55 @@ void GameScreen::Start()
     if (Components::HUD::UpgradeButton* b = MeatUpgradesButton())
         b->AddListener([this] { OpenUpgradesDialog(); });
     if (engine::Button* b = evolutionButton.Get()) b->AddListener(this, [this] { ToEvolutionScreen(); });
+    if (ovipositorModel) showButtonConnection = ovipositorModel->OnShowButton.Add(this, [this] { ShowButton(); });
+    if (Components::HUD::OvipositorButton* b = ovipositorButton.Get()) b->AddListener([this] { OpenOvipositor(); });
+    if (Components::HUD::UpgradeButton* b = MutagenButtonHandler()) b->AddListener([this] { OpenArachnarium(); });
+    StartRoutine(ShowOvipositorButtonWhenReady());
+}
+
+engine::Routine GameScreen::ShowOvipositorButtonWhenReady()
+{
+    while (true)
+    {
+        const IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>();
+        if (session && session->Initialized() && ovipositorModel && ovipositorModel->Initialized) break;
+        co_yield engine::WaitNextFrame{};
+    }
+    if (Components::HUD::OvipositorButton* b = ovipositorButton.Get())
+        b->GetGameObject().SetActive(ovipositorModel->IsOvipositorActive);
+}
+
+void GameScreen::ShowButton()
+{
+    Components::HUD::OvipositorButton* b = ovipositorButton.Get();
+    if (!b) return;
+    b->GetGameObject().SetActive(true);
+    engine::Transform& t = b->GetTransform();
+    t.SetLocalScale(engine::Vector3(0, 0, 0));
+    engine::TweenManager::Of(GetWorld()).Scale(t, 1.0f, SHOW_BUTTON_DURATION).SetEase(engine::Ease::InQuad);
+}
+
+void GameScreen::PauseIfLeft()
+{
+    // A change refused during a transition leaves the game screen current and the game running.
+    if (!screenManager || screenManager->CurrentScreen() == this) return;
+    if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
+        session->PauseGame(true);
+}
+
+void GameScreen::OpenOvipositor()
+{
+    if (auto* screen = engine::SingleInstances::Of(GetWorld()).Get<Nest::Ovipositor::IOvipositorScreen>())
+        screen->Open();
+    PauseIfLeft();
+}
+
+void GameScreen::OpenArachnarium()
+{
+    if (Components::HUD::UpgradeButton* b = MutagenButtonHandler()) b->BounceChecker = true;
+    if (!screenManager || !screenManager->ChangeScreen<Arachnarium::ArachnariumScreen>()) return;
+    if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
+        session->PauseGame(true);
 }
 
 void GameScreen::ToEvolutionScreen()
@@ -54,6 +114,7 @@ void GameScreen::OnDisable()
 void GameScreen::OnDestroy()
 {
     countConnections.DisconnectAll();
+    showButtonConnection = {};
     if (engine::Button* b = settingsButton.Get()) b->RemoveAllListeners();
     if (engine::Button* b = evolutionButton.Get()) b->RemoveAllListeners();
 }
@@ -98,8 +159,17 @@ void GameScreen::MeatCountChanged()
 void GameScreen::MutagenCountChanged()
 {
     if (!IsCurrent()) return;
-    // The collection button's own arrow follows the affordable breeds once the army's breeds are on the
-    // screen; the upgrades button's test runs either way.
+    const IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>();
+    if (Components::HUD::UpgradeButton* button = MutagenButtonHandler(); button && session && armyController)
+    {
+        if (armyController->IsAnySpiderAvailableForUpgrade(session->Mutagen()))
+        {
+            button->BounceChecker = false;
+            button->Bounce();
+        }
+        else
+            button->BounceChecker = true;
+    }
     MeatCountChanged();
 }
 

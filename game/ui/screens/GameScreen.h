@@ -2,12 +2,16 @@
 
 #include "engine/event/Connection.h"
 #include "engine/object/Handle.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/IPlayerUpgrades.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 #include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/hud/OvipositorButton.h"
 #include "game/ui/hud/UpgradeButton.h"
 #include "game/ui/screens/BaseScreen.h"
+#include "game/world/army/ArmyController.h"
 
 namespace UI::Screens
 {
@@ -37,6 +41,12 @@ class GameScreen : public BaseScreen
     PlayerProgress::IPlayerParameters* playerModel = nullptr;
     /// The upgrades (what can be bought).
     PlayerProgress::IPlayerUpgrades* playerUpgrades = nullptr;
+    /// The egg-laying button.
+    engine::Handle<Components::HUD::OvipositorButton> ovipositorButton;
+    /// The army's breeds (what the collection button's arrow follows).
+    ArmyController* armyController = nullptr;
+    /// The egg-laying queue (whether the ovipositor is bought, its show-button event).
+    Nest::Ovipositor::OvipositorModel* ovipositorModel = nullptr;
 
     template <class V> void Fields(V& v)
     {
@@ -50,6 +60,9 @@ class GameScreen : public BaseScreen
         v("dialogsManager", dialogsManager);
         v("playerModel", playerModel);
         v("playerUpgrades", playerUpgrades);
+        v("ovipositorButton", ovipositorButton);
+        v("armyController", armyController);
+        v("ovipositorModel", ovipositorModel);
     }
 
     /// The upgrades button, or null.
@@ -77,11 +90,22 @@ class GameScreen : public BaseScreen
     void OpenUpgradesDialog();
     /// Pauses the game and changes to the evolution screen.
     void ToEvolutionScreen();
+    /// Pauses the game and opens the egg-laying screen.
+    void OpenOvipositor();
+    /// Stops the collection button's arrow after its cycle, pauses the game and opens the spider collection.
+    void OpenArachnarium();
+    /// Reveals the egg-laying button with a scale-in.
+    void ShowButton();
 
 private:
     bool IsCurrent() const;
+    /// Shows the egg-laying button once the game and the queue are set up, when the ovipositor is bought.
+    engine::Routine ShowOvipositorButtonWhenReady();
+    /// Pauses the game when the opening of another screen took effect.
+    void PauseIfLeft();
 
     engine::ConnectionSet countConnections;
+    engine::ScopedConnection showButtonConnection;
 };
 
 } // namespace UI::Screens

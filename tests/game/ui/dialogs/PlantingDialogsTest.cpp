@@ -7,6 +7,7 @@
 #include "game/player/data/upgrades/PlayerUpgrades.h"
 #include "game/ui/dialogs/BuyArmyPlaceDialog.h"
 #include "game/ui/dialogs/choosespider/ChooseSpiderDialog.h"
+#include "game/ui/hud/Counter.h"
 #include "game/world/army/ArmyController.h"
 #include "game/world/spiders/data/SpiderModel.h"
 #include "tests/game/nest/NestFakes.h"
@@ -228,6 +229,26 @@ TEST_F(PlantingDialogsTest, AMutagenPriceWaitsForTheQuestLineAndClosesWhenShort)
     offer->BuySize();
     EXPECT_EQ(session->mutagen, 10);
     EXPECT_EQ(increases, std::vector<int>{2});
+}
+
+TEST_F(PlantingDialogsTest, TheArmyCounterOffersAPlaceWhileTheArmySizeUpgradeHasALevelLeft)
+{
+    engine::GameObject& object = Element("ArmyCounter", nullptr, {300.0f, 80.0f})->GetGameObject();
+    auto* counter = object.AddComponent<UI::Counters::ArmySizeCounter>();
+    counter->dialogsManager = &dialogs;
+    counter->playerUpgrades = &upgrades;
+    counter->BuySize();
+    Settle();
+    EXPECT_TRUE(Open(offer));
+    offer->HideDialog();
+    Settle();
+    ASSERT_FALSE(Open(offer));
+
+    upgrades.upgrades[0].MaxLevel = 0;
+    ASSERT_TRUE(upgrades.GetUpgrade(PlayerUpgrade::Parameter::ArmySize)->IsMax);
+    counter->BuySize();
+    Settle();
+    EXPECT_FALSE(Open(offer)) << "no step left to offer";
 }
 
 } // namespace
