@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/IGameSession.h"
 #include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/dialogs/SettingsDialog.h"
 #include "game/ui/dialogs/UpgradesDialog.h"
 #include "game/ui/screens/EvolutionScreen.h"
 #include "game/ui/hud/UpgradeButton.h"
@@ -28,6 +29,17 @@ void GameScreen::Start()
     if (Components::HUD::UpgradeButton* b = MeatUpgradesButton())
         b->AddListener([this] { OpenUpgradesDialog(); });
     if (engine::Button* b = evolutionButton.Get()) b->AddListener(this, [this] { ToEvolutionScreen(); });
+    if (engine::Button* b = settingsButton.Get()) b->AddListener(this, [this] { OpenSettings(); });
+}
+
+void GameScreen::OpenSettings()
+{
+    if (dialogsManager) dialogsManager->OpenDialog<Dialogs::SettingsDialog>();
+}
+
+void GameScreen::ShowDamageOverlay()
+{
+    if (UI::DamageOverlay* overlay = damageOverlay.Get()) overlay->Impact(DAMAGE_FLASH_SECONDS, true);
 }
 
 void GameScreen::ToEvolutionScreen()
