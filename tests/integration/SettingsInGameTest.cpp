@@ -1,6 +1,6 @@
 // The settings in the real game scene: the game screen's button opens the dialog over a paused game, its
 // switches and language arrows take effect and are stored, and closing it resumes the game; a hurt player
-// sees the hit flash.
+// sees the hit flash; an empty heal potion offers one for a rewarded ad.
 
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefsStore.h"
@@ -13,6 +13,9 @@
 #include "game/ui/components/DamageOverlay.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/SettingsDialog.h"
+#include "game/ui/dialogs/purchase/BuyHealPotionsDialog.h"
+#include "game/ui/hud/HealPotion.h"
+#include "game/ui/hud/Potions.h"
 #include "game/ui/screens/GameScreen.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -69,6 +72,29 @@ TEST_F(SettingsInGame, AHurtPlayerSeesTheHitFlash)
     EXPECT_TRUE(overlay->overlayImage->GetGameObject().ActiveSelf());
     Frames(30);
     EXPECT_FALSE(overlay->overlayImage->GetGameObject().ActiveSelf()) << "the flash ends by itself";
+}
+
+TEST_F(SettingsInGame, AnEmptyHealPotionOffersOneForARewardedAd)
+{
+    BootToIdle();
+    auto* potion = dynamic_cast<UI::Potions::HealPotion*>(
+        (*UI::Potions::Potions::Instance())[UI::Potions::PotionType::Heal]);
+    ASSERT_NE(potion, nullptr);
+    GameManager& game = *GameManager::Instance();
+    game.ChangeHealPotionsCount(-game.HealPotions());
+    ASSERT_EQ(potion->count, 0);
+
+    potion->OnPotionUsed();
+    auto* offer = Spider()->dialogsManager->GetDialog<UI::Dialogs::PurchaseDialogs::BuyHealPotionsDialog>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->GetGameObject().ActiveInHierarchy());
+    Frames(30);
+    ASSERT_TRUE(offer->adButton->Click());
+    // The desktop host answers the ad after a real second; the game waits paused.
+    ASSERT_TRUE(FramesUntil([&] { return game.HealPotions() == 1; }, 600));
+    ASSERT_TRUE(FramesUntil([this] { return !Paused(); }, 120));
+    EXPECT_FALSE(offer->GetGameObject().ActiveSelf());
+    EXPECT_EQ(potion->count, 1);
 }
 
 } // namespace
