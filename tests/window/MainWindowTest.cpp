@@ -6,6 +6,8 @@
 #include "engine/render/CameraRig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/player/Player.h"
@@ -313,6 +315,31 @@ TEST_F(MainSceneWindowTest, AnInterfaceTextShownOverTheGroundIsDrawnInItsRectang
     int checked = 0;
     EXPECT_TRUE(silk::test::VisibleGraphicsDrawn(tw.World(), shot, tw.ShotWithoutInterface(), &checked));
     EXPECT_GE(checked, 1);
+}
+
+// The settings dialog opened from the game screen's button: its header, switch labels and language drawn
+// legibly, the switches in their "on" colour.
+TEST_F(MainSceneWindowTest, TheSettingsDialogOpensFromItsButtonAndIsDrawnLegibly)
+{
+    engine::GameObject* button = InCanvas("GameScreen/SettingsButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
+    tw.WindowFrames(60); // the pop-up's show has run
+    const engine::PixelImage shot = tw.Shot();
+    const engine::PixelImage under = tw.ShotWithoutInterface();
+    SCOPED_TRACE("screenshot: " + silk::test::KeepShot(shot, "main-scene-settings"));
+    for (const char* path : {"Dialogs/SettingsDialog/Body/Header", "Dialogs/SettingsDialog/Body/Sound/Title",
+                             "Dialogs/SettingsDialog/Body/Vibration/Title", "Dialogs/SettingsDialog/Body/Language/Title",
+                             "Dialogs/SettingsDialog/Body/Language/Name"})
+        ExpectLegible(path, shot, under);
+    for (const char* path : {"Dialogs/SettingsDialog/Body/Sound/Toggle", "Dialogs/SettingsDialog/Body/Vibration/Toggle"})
+    {
+        engine::GameObject* toggle = InCanvas(path);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_TRUE(ColourIn(shot, silk::test::BoxOf(*toggle->GetComponent<engine::RectTransform>()),
+                             toggle->GetComponent<engine::Image>()->EffectiveColor(), 0.3f))
+            << path;
+    }
 }
 
 } // namespace

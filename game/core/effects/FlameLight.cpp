@@ -1,7 +1,6 @@
 #include "game/core/effects/FlameLight.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -25,6 +24,6 @@ void FlameLight::Update()
     if (timer >= TARGET_TIME)
     {
         timer = 0.0f;
-        targetScale = engine::Random::Shared().Range(MIN_TARGET, MAX_TARGET);
+        targetScale = flicker->Range(MIN_TARGET, MAX_TARGET);
     }
 }

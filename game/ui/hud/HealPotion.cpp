@@ -1,6 +1,8 @@
 #include "game/ui/hud/HealPotion.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ui/dialogs/AdCalls.h"
+#include "game/ui/dialogs/purchase/BuyHealPotionsDialog.h"
 #include "game/ui/hud/IHealPotionUser.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/IHealth.h"
@@ -35,8 +37,13 @@ void HealPotion::OnPotionUsed()
         Potion::OnPotionUsed();
         return;
     }
-    // The offer of more potions for an ad comes with the purchase dialogs; until then an empty potion
-    // shakes like one that is cooling down.
+    // With none left, a ready ad offers one more; otherwise the potion shakes like one that is cooling down.
+    if (count == 0 && dialogsManager && UI::Dialogs::AdCalls::Default().IsAdReady(
+                                            UI::Dialogs::PurchaseDialogs::BuyHealPotionsDialog::HEAL_POTION_AD))
+    {
+        dialogsManager->OpenDialog<UI::Dialogs::PurchaseDialogs::BuyHealPotionsDialog>();
+        return;
+    }
     Shake();
 }
 

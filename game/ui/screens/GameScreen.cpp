@@ -11,6 +11,7 @@
 #include "game/core/ovipositor/OvipositorModel.h"
 #include "engine/tween/TweenManager.h"
 #include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/dialogs/SettingsDialog.h"
 #include "game/ui/dialogs/UpgradesDialog.h"
 #include "game/ui/screens/EvolutionScreen.h"
 #include "game/ui/screens/arachnarium/ArachnariumScreen.h"
@@ -42,6 +43,7 @@ void GameScreen::Start()
     if (ovipositorModel) showButtonConnection = ovipositorModel->OnShowButton.Add(this, [this] { ShowButton(); });
     if (Components::HUD::OvipositorButton* b = ovipositorButton.Get()) b->AddListener([this] { OpenOvipositor(); });
     if (Components::HUD::UpgradeButton* b = MutagenButtonHandler()) b->AddListener([this] { OpenArachnarium(); });
+    if (engine::Button* b = settingsButton.Get()) b->AddListener(this, [this] { OpenSettings(); });
     StartRoutine(ShowOvipositorButtonWhenReady());
 }
 
@@ -88,6 +90,16 @@ void GameScreen::OpenArachnarium()
     if (!screenManager || !screenManager->ChangeScreen<Arachnarium::ArachnariumScreen>()) return;
     if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
         session->PauseGame(true);
+}
+
+void GameScreen::OpenSettings()
+{
+    if (dialogsManager) dialogsManager->OpenDialog<Dialogs::SettingsDialog>();
+}
+
+void GameScreen::ShowDamageOverlay()
+{
+    if (UI::DamageOverlay* overlay = damageOverlay.Get()) overlay->Impact(DAMAGE_FLASH_SECONDS, true);
 }
 
 void GameScreen::ToEvolutionScreen()

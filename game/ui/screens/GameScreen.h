@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/IPlayerUpgrades.h"
 #include "game/core/ovipositor/OvipositorModel.h"
+#include "game/ui/components/DamageOverlay.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/hud/OvipositorButton.h"
 #include "game/ui/hud/UpgradeButton.h"
@@ -23,11 +24,14 @@ class GameScreen : public BaseScreen
 {
     SILK_TYPE(GameScreen)
 
+    /// Seconds of the hit flash.
+    static constexpr float DAMAGE_FLASH_SECONDS = 0.3f;
+
     /// The child lifted by safeAreaOffset.
     engine::Handle<engine::RectTransform> offset;
     /// Extra upward shift of the child when the safe area is applied.
     float safeAreaOffset = 25.0f;
-    /// The settings button (its dialog wires it).
+    /// The settings button.
     engine::Handle<engine::Button> settingsButton;
     /// The evolution button.
     engine::Handle<engine::Button> evolutionButton;
@@ -35,6 +39,8 @@ class GameScreen : public BaseScreen
     engine::Handle<Components::HUD::UpgradeButton> meatUpgradesButton;
     /// The button that opens the spider collection (its screen wires it).
     engine::Handle<Components::HUD::UpgradeButton> mutagenButtonHandler;
+    /// The flash of a hit.
+    engine::Handle<UI::DamageOverlay> damageOverlay;
     /// The dialog registry.
     Dialogs::DialogsManager* dialogsManager = nullptr;
     /// The player model (its level).
@@ -55,6 +61,7 @@ class GameScreen : public BaseScreen
         v("safeAreaOffset", safeAreaOffset);
         v("settingsButton", settingsButton);
         v("evolutionButton", evolutionButton);
+        v("damageOverlay", damageOverlay);
         v("MeatUpgradesButton", meatUpgradesButton);
         v("MutagenButtonHandler", mutagenButtonHandler);
         v("dialogsManager", dialogsManager);
@@ -70,7 +77,8 @@ class GameScreen : public BaseScreen
     /// The collection button, or null.
     Components::HUD::UpgradeButton* MutagenButtonHandler() const { return mutagenButtonHandler.Get(); }
 
-    /// Builds its fade, registers as the current screen and wires the upgrades and evolution buttons.
+    /// Builds its fade, registers as the current screen and wires the settings, upgrades and evolution
+    /// buttons.
     void Start() override;
     /// Follows the meat and mutagen counts.
     void OnEnable() override;
@@ -79,8 +87,10 @@ class GameScreen : public BaseScreen
     /// The base fit, then the child is lifted.
     void ApplySafeArea(const engine::Rect& safeAreRect) override;
 
-    /// The red overlay of a heavy hit. The overlay is not part of the screen yet, so nothing shows.
-    virtual void ShowDamageOverlay() {}
+    /// The flash of a hit (the player's health calls it when hurt).
+    virtual void ShowDamageOverlay();
+    /// Opens the settings dialog.
+    void OpenSettings();
     /// The upgrades button's arrow follows whether an upgrade can be bought (only while this screen is
     /// current, the upgrades dialog is closed and the button is shown).
     void MeatCountChanged();

@@ -27,7 +27,7 @@ class QuestSession : public engine::Component, public IGameSession
 
 public:
     bool Initialized() const override { return initialized; }
-    void ChangeHealPotionsCount(int32_t) override {}
+    void ChangeHealPotionsCount(int32_t delta) override { healPotions += delta; }
     int32_t Meat() const override { return meat; }
     int32_t Mutagen() const override { return mutagen; }
     void ChangeMeat(int32_t delta) override
@@ -51,6 +51,7 @@ public:
     bool paused = false;
     int32_t meat = 0;
     int32_t mutagen = 0;
+    int32_t healPotions = 0;
     std::vector<bool> saves;
     engine::Event<> meatChanged;
     engine::Event<> mutagenChanged;

@@ -2,7 +2,7 @@
 
 #include "game/core/effects/FlameLight.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "tests/game/core/util/ScriptedSharedRandom.h"
+#include "engine/random/ScriptedRandomSource.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +39,11 @@ TEST(FlameLight, EasesFromItsStartScaleTowardsTheFirstTarget)
 
 TEST(FlameLight, PicksANewTargetEveryTenthOfASecondWithinItsRange)
 {
-    silk::test::ScriptedSharedRandom random;
-    random.Source().QueueUnits({0.0, 1.0, 0.25});
+    engine::ScriptedRandomSource random;
+    random.QueueUnits({0.0, 1.0, 0.25});
     TestWorld tw;
     FlameLight* flame = MakeGlow(tw, Vector3::One);
+    flame->SetRandomSource(&random);
 
     // 0.1 s is six frames of 1/60 s give or take rounding: the pick comes on the sixth or seventh.
     tw.Frames(5);
@@ -71,6 +72,17 @@ TEST(FlameLight, ALongFrameLandsOnTheTargetAndAPauseHoldsIt)
     EXPECT_EQ(flame->currentScale, current);
     EXPECT_EQ(flame->targetScale, target);
     EXPECT_EQ(flame->GetTransform().LocalScale(), scale);
+}
+
+TEST(FlameLight, FlickeringLeavesTheGamesSharedDrawsAlone)
+{
+    TestWorld tw;
+    engine::Random::SeedShared(99);
+    const float expected = engine::Random::Shared().Value();
+    engine::Random::SeedShared(99);
+    MakeGlow(tw, Vector3::One);
+    tw.Frames(30); // several new targets
+    EXPECT_EQ(engine::Random::Shared().Value(), expected);
 }
 
 } // namespace
