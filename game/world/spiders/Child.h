@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "game/core/EventsManager.h"
+#include "game/core/IQuestSubject.h"
 #include "game/world/spiders/Spider.h"
 #include "game/world/spiders/data/ChildConfig.h"
 
@@ -10,9 +11,13 @@ namespace Spiders
 
 /// A baby: it holds its adult kind's slots from its configuration on, grows on a stored cocoon of the
 /// barn and is replaced by that adult.
-class Child : public Spider
+class Child : public Spider, public IQuestSubject
 {
     SILK_TYPE(Child)
+
+public:
+    /// The quests count grown babies.
+    Kind QuestSubjectKind() const override { return Kind::Child; }
 
     /// The body's renderer that takes the configuration's looks.
     engine::Handle<engine::SkinnedMeshRenderer> meshRenderer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/EventsManager.h"
+#include "game/core/IQuestSubject.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "engine/event/Connection.h"
@@ -30,9 +31,15 @@ namespace Zones::Camps
 /// five seconds later OnDeath tells the zones (which free its place) and the camp spawners (which pool it).
 ///
 /// Life: pooled -> spawned (alive) -> dead (buildings falling, 5 s) -> announced -> pooled again.
-class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPoolItem
+class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPoolItem, public IQuestSubject
 {
     SILK_TYPE(Camp)
+
+public:
+    /// The quests count camps by their variant.
+    Kind QuestSubjectKind() const override { return Kind::Camp; }
+    /// The camp variant's value.
+    int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Variant); }
 
     /// Seconds from a camp's death to its announcement.
     static constexpr float ANNOUNCE_DELAY = 5.0f;

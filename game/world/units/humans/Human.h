@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventsManager.h"
+#include "game/core/IQuestSubject.h"
 #include "game/world/units/HumanPoison.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
@@ -31,9 +32,15 @@ class IItemProvider;
 /// Life: alive (walking, fighting) -> dead (a corpse on the corpse list, wrappable after 1 s) -> either
 /// wrapped (its cocoon goes onto the carrier's stack) or, after 60 s unwrapped, sunk; both end in the pool.
 /// Going back to the pool happens once per life, and ends every delayed step of that life.
-class Human : public Unit, public IPoisonable, public IHumanUnit, public Units::IWrappable
+class Human : public Unit, public IPoisonable, public IHumanUnit, public Units::IWrappable, public IQuestSubject
 {
     SILK_TYPE(Human)
+
+public:
+    /// The quests count humans by their type.
+    Kind QuestSubjectKind() const override { return Kind::Human; }
+    /// The human type's value.
+    int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Type); }
 
     /// Seconds a corpse lies unwrapped before it sinks.
     static constexpr float REMOVE_TIME = 60.0f;
