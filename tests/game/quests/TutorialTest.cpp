@@ -364,4 +364,56 @@ TEST_F(TutorialTest, AnOpeningZoneFliesTheTutorialCameraOnlyOnceThereIsATutorial
     manager->SetTutorial(nullptr);
 }
 
+TEST_F(TutorialTest, TheTutorialCampIsShownOnlyAtItsQuestsAndARandomCampOnlyWhenThereIsOne)
+{
+    Zones::ZonesManager* zones = AddManager();
+    AddZone(*zones, Zones::Camps::CampType::Default, true, 0,
+            {{Zones::Camps::CampVariant::Small, 3, 60.0f, {{30, 0, 24}, {-30, 0, 26}, {32, 0, -22}}}});
+    QuestAt(2, 0);
+    tw.Frames(2);
+    Tutorial::Parts parts;
+    parts.targetPointer = engine::Handle<QuestSystem::TargetPointer>(pointer);
+    parts.tutorialCamera = engine::Handle<engine::CameraRig>(rig);
+    parts.zonesManager = engine::Handle<Zones::ZonesManager>(zones);
+    Tutorial tutorial(tw.World(), parts);
+
+    // Nothing standing: a camera slide has nothing to show.
+    tutorial.ShowRandomCamp(static_cast<int32_t>(Zones::Camps::CampVariant::Small));
+    EXPECT_FALSE(Flying());
+
+    // The tutorial camp at the camp quest: the camera flies to it for 5 s.
+    auto campQuest = QuestOf(QuestType::DestroyCamp, Tutorial::TUTORIAL_CAMP_QUEST);
+    tutorial.Update(*campQuest);
+    tutorial.TutorialCampSpawn(static_cast<int32_t>(Zones::Camps::CampVariant::Small));
+    ASSERT_EQ(zones->CampsCount(), 1);
+    Zones::Camps::Camp* camp = zones->GetRandomCamp(Zones::Camps::CampVariant::Small);
+    ASSERT_NE(camp, nullptr);
+    EXPECT_TRUE(Flying());
+    EXPECT_EQ(rig->Follow(), &camp->GetTransform());
+    tw.AdvanceReal(4.9);
+    EXPECT_TRUE(Flying());
+    tw.AdvanceReal(0.7);
+    EXPECT_FALSE(Flying());
+
+    // A camp spawned for another quest, or by the zone itself, flies nothing.
+    tw.AdvanceReal(0.6);
+    auto otherQuest = QuestOf(QuestType::DestroyCamp, 16);
+    tutorial.Update(*otherQuest);
+    tutorial.TutorialCampSpawn(static_cast<int32_t>(Zones::Camps::CampVariant::Small));
+    EXPECT_EQ(zones->CampsCount(), 2);
+    EXPECT_FALSE(Flying());
+    EXPECT_EQ(Zones::Zone::OnSpawn.SubscriberCount(), 0u) << "the tutorial listens only during its own spawn";
+
+    // With a standing camp the slide shows one for 1.5 s.
+    tutorial.ShowRandomCamp(static_cast<int32_t>(Zones::Camps::CampVariant::Small));
+    EXPECT_TRUE(Flying());
+    tw.AdvanceReal(1.6);
+    EXPECT_FALSE(Flying());
+    // A variant with no block spawns nothing and reports it.
+    tw.AdvanceReal(0.6);
+    tutorial.TutorialCampSpawn(static_cast<int32_t>(Zones::Camps::CampVariant::Lab));
+    EXPECT_EQ(zones->CampsCount(), 2);
+    EXPECT_FALSE(Flying());
+}
+
 } // namespace
