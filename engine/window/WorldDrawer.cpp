@@ -1,6 +1,7 @@
 #include "engine/window/WorldDrawer.h"
 
 #include "engine/anim/Rig.h"
+#include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/render/Camera.h"
@@ -81,6 +82,7 @@ float Determinant3(const Matrix4x4& m)
 
 const int BASE_COLOR = Shader::PropertyToID("_BaseColor");
 const int EMISSION_COLOR = Shader::PropertyToID("_EmissionColor");
+const int TRANSPARENCY = Shader::PropertyToID("_Transparency");
 
 // A grey for renderers with no material.
 constexpr Color UNTINTED{0.8f, 0.8f, 0.8f, 1.0f};
@@ -95,6 +97,8 @@ void SurfaceColors(const Renderer& renderer, Color& color, Color& emission)
         return;
     }
     color = material->HasProperty(BASE_COLOR) ? material->GetColor(BASE_COLOR) : material->MainColor();
+    // A material that fades as a whole (the floor arrow) scales its colour's alpha.
+    if (material->HasProperty(TRANSPARENCY)) color.a *= Mathf::Clamp01(material->GetFloat(TRANSPARENCY));
     emission = material->GetColor(EMISSION_COLOR);
 }
 

@@ -8,7 +8,8 @@
 namespace engine
 {
 class Object;
-}
+class Transform;
+} // namespace engine
 
 namespace QuestSystem
 {
@@ -60,6 +61,14 @@ public:
     virtual void Update(const Quest& quest) = 0;
     /// Flies the camera to the generator.
     virtual void ShowGenerator(float seconds) = 0;
+    /// Flies the tutorial camera to a target for `time` seconds (0 or less: no end of its own) with a field
+    /// of view; a request during a running flight is dropped unless it ignores restrictions. Returns whether
+    /// the flight was taken.
+    virtual bool EnableTutorialCamera(engine::Transform* target, float time, float fov, bool ignoreRestrictions) = 0;
+    /// Gives the view back to the game camera.
+    virtual void DisableTutorialCamera() = 0;
+    /// Hides the floor arrow.
+    virtual void HidePointer() = 0;
 };
 
 } // namespace QuestSystem

@@ -11,6 +11,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/quests/ITutorial.h"
 #include "game/quests/data/QuestList.h"
+#include "game/quests/tutorial/Tutorial.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/QuestDialog.h"
@@ -37,6 +38,7 @@ void QuestManager::Awake()
     engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
     if (!instances.ClaimFirst(*this)) return;
     instances.Provide<IQuestGate>(*this);
+    instances.Provide<ITutorialCamera>(*this);
     isInstance = true;
 }
 
@@ -66,6 +68,9 @@ engine::Routine QuestManager::Load(int32_t blockID, int32_t questID, int32_t pro
     if (dialogsManager)
         if (UI::Dialogs::QuestDialog* dialog = dialogsManager->GetDialog<UI::Dialogs::QuestDialog>())
             _questDialog = engine::Handle<UI::Dialogs::QuestDialog>(dialog);
+    if (TargetPointer* pointer = targetPointer.Get()) pointer->GetGameObject().SetActive(false);
+    if (!generatorPickedUp && mutagenGenerator.Get()) generatorPickedUp = &Nest::MutagenGenerator::OnPickedUp;
+    if (!tutorial) CreateTutorial();
     if (!questList)
     {
         isQuestslineInitalized = true;
@@ -101,6 +106,26 @@ engine::Routine QuestManager::Load(int32_t blockID, int32_t questID, int32_t pro
         else if (showArea)
             tutorial->UnlockPurchasingArea(QuestType::BuildOvipositor);
     }
+}
+
+void QuestManager::CreateTutorial()
+{
+    QuestSystem::Tutorial::Parts parts;
+    parts.targetPointer = targetPointer;
+    parts.tutorialCamera = tutorialCamera;
+    parts.tutorialHand = tutorialHand;
+    parts.peasantConfig = peasantConfig;
+    parts.zonesManager = zonesManager;
+    parts.dialogsManager = dialogsManager;
+    parts.playerModel = playerModel;
+    parts.mutagenGenerator = mutagenGenerator;
+    ownTutorial = std::make_unique<QuestSystem::Tutorial>(GetWorld(), parts);
+    tutorial = ownTutorial.get();
+}
+
+bool QuestManager::EnableTutorialCamera(engine::Transform* target, float time, float fov, bool ignoreRestrictions)
+{
+    return tutorial && tutorial->EnableTutorialCamera(target, time, fov, ignoreRestrictions);
 }
 
 void QuestManager::Save(Saves::QuestData& data) const
@@ -204,6 +229,9 @@ void QuestManager::OnDestroy()
 {
     if (_currentQuest) _currentQuest->EventUnsubscribe();
     _currentQuest = nullptr;
+    // The tutorial goes with the line it serves.
+    if (tutorial == ownTutorial.get()) tutorial = nullptr;
+    ownTutorial.reset();
     if (questList) questList->Reset();
     completedSubscription.Disconnect();
     if (isInstance)
@@ -211,6 +239,7 @@ void QuestManager::OnDestroy()
         engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
         instances.Release(*this);
         instances.Release<IQuestGate>(*this);
+        instances.Release<ITutorialCamera>(*this);
     }
 }
 

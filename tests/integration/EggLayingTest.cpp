@@ -151,7 +151,7 @@ TEST_F(EggLayingTest, APlantedEggCountsDownKeepsItsTimeAcrossARestoreAndHatches)
 
     Run(place->Egg->Cooldown() + 2.0);
     EXPECT_TRUE(place->Egg->IsDead()) << "hatched";
-    EXPECT_EQ(army->BookedCapacity(), 0);
+    EXPECT_EQ(army->BookedCapacity(), 1) << "the egg's place handed on to the baby, which holds the warrior's";
 }
 
 TEST_F(EggLayingTest, TheBoughtOvipositorLaysTwoQueuedKindsOneByOne)

@@ -134,6 +134,7 @@ engine::Routine BuildStructureQuest::Execute()
     const QuestType type = Type();
     if (services.tutorial && services.tutorial->CheckBuildingStatus(type))
     {
+        services.tutorial->HidePointer();
         SetState(QuestState::Completed);
         Complete();
         co_return;

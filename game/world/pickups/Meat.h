@@ -15,6 +15,8 @@ class Meat : public ProviderItem, public IQuestSubject
     Kind QuestSubjectKind() const override { return Kind::Meat; }
 
 public:
+    /// The quests count collected meat.
+    Kind QuestSubjectKind() const override { return Kind::Meat; }
     void JumpFromProvider(Providers::Provider& provider, const engine::Vector3& endPoint) override;
     void PickUp(const engine::Vector3& point) override;
 

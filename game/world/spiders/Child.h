@@ -3,6 +3,7 @@
 #include "game/core/IQuestSubject.h"
 #include "engine/render/Renderer.h"
 #include "game/core/EventsManager.h"
+#include "game/core/IQuestSubject.h"
 #include "game/world/spiders/Spider.h"
 #include "game/world/spiders/data/ChildConfig.h"
 
@@ -17,6 +18,10 @@ class Child : public Spider, public IQuestSubject
     /// What the quests count of its growing up: a transformed child.
     Kind QuestSubjectKind() const override { return Kind::Child; }
 
+
+public:
+    /// The quests count grown babies.
+    Kind QuestSubjectKind() const override { return Kind::Child; }
 
     /// The body's renderer that takes the configuration's looks.
     engine::Handle<engine::SkinnedMeshRenderer> meshRenderer;

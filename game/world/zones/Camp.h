@@ -2,6 +2,7 @@
 
 #include "game/core/IQuestSubject.h"
 #include "game/core/EventsManager.h"
+#include "game/core/IQuestSubject.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "engine/event/Connection.h"
@@ -40,6 +41,12 @@ class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPo
     /// Its camp variant.
     int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Variant); }
 
+
+public:
+    /// The quests count camps by their variant.
+    Kind QuestSubjectKind() const override { return Kind::Camp; }
+    /// The camp variant's value.
+    int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Variant); }
 
     /// Seconds from a camp's death to its announcement.
     static constexpr float ANNOUNCE_DELAY = 5.0f;

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/IEventPopUpText.h"
 #include "game/core/IPlayerLevelSource.h"
+#include "game/core/ITutorialCamera.h"
 #include "game/core/saves/SaveDates.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/world/zones/QuestLine.h"
@@ -83,6 +84,10 @@ engine::Routine ZonesManager::UnlockRoutine(std::vector<engine::Handle<Zone>> op
     co_yield engine::WaitSeconds{UNLOCK_DELAY};
     for (const engine::Handle<Zone>& handle : opened)
     {
+        if (Zone* shown = handle.Get(); shown && shown->CameraPoint.Get())
+            // With no tutorial (the quest line not built yet) nothing flies.
+            if (auto* camera = engine::SingleInstances::Of(GetWorld()).Get<ITutorialCamera>())
+                camera->EnableTutorialCamera(shown->CameraPoint.Get(), ZONE_FLIGHT_TIME, ZONE_FLIGHT_FOV, false);
         co_yield engine::WaitSeconds{ZONE_SHOW_TIME};
         Zone* zone = handle.Get();
         if (!zone) continue;

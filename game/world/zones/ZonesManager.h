@@ -31,6 +31,9 @@ class ZonesManager : public engine::Component
     static constexpr float UNLOCK_DELAY = 5.0f;
     /// Seconds each opened zone is shown before its fence sinks.
     static constexpr float ZONE_SHOW_TIME = 2.0f;
+    /// Seconds and field of view of the camera's flight to an opening zone.
+    static constexpr float ZONE_FLIGHT_TIME = 7.0f;
+    static constexpr float ZONE_FLIGHT_FOV = 85.0f;
     /// The message shown once the zones are open.
     static constexpr const char* UNLOCK_MESSAGE = "New zone is unlocked";
 

@@ -96,6 +96,13 @@ public:
     void ShowGenerator(float) override { Log("show generator"); }
     bool OvipositorLocked() const override { return ovipositorLocked; }
     void Update(const QuestSystem::Quest&) override {}
+    bool EnableTutorialCamera(engine::Transform*, float time, float, bool) override
+    {
+        Log("fly " + std::to_string(time));
+        return true;
+    }
+    void DisableTutorialCamera() override { Log("land"); }
+    void HidePointer() override { Log("hide pointer"); }
 
     /// Whether a call was made.
     bool Called(const std::string& call) const

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventsManager.h"
+#include "game/core/IQuestSubject.h"
 #include "game/world/units/HumanPoison.h"
 #include "game/world/units/IHumanUnit.h"
 #include "game/world/units/IPoisonable.h"
@@ -40,6 +41,12 @@ class Human : public Unit, public IPoisonable, public IHumanUnit, public Units::
     /// Its human type.
     int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Type); }
 
+
+public:
+    /// The quests count humans by their type.
+    Kind QuestSubjectKind() const override { return Kind::Human; }
+    /// The human type's value.
+    int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Type); }
 
     /// Seconds a corpse lies unwrapped before it sinks.
     static constexpr float REMOVE_TIME = 60.0f;

@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/GameManager.h"
+#include "game/quests/QuestManager.h"
 #include "tests/game/flow/GlobalManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -355,6 +356,9 @@ TEST_F(CheatMenuContentTest, TheQuestBannerShowsStepsCompletesAndHidesOnlyWhileI
     // The quest line shows its first quest a little after the start; from then on only progress moves it.
     ASSERT_TRUE(FramesUntil([&] { return questDialog->GetGameObject().ActiveSelf(); }, 1200));
     Seconds(transition);
+    // Only the cheats move the banner here: the running quest stops counting the humans the spider kills.
+    if (auto* quests = tw->FindObjectOfType<QuestSystem::QuestManager>())
+        if (QuestSystem::Quest* quest = quests->CurrentQuest()) quest->EventUnsubscribe();
 
     // Hidden: the step and completion cheats leave it as it is.
     questDialog->GetGameObject().SetActive(false);
