@@ -11,8 +11,6 @@ namespace PickupObjects
 class Meat : public ProviderItem, public IQuestSubject
 {
     SILK_TYPE(Meat)
-    /// What the quests count of its pick-up: meat.
-    Kind QuestSubjectKind() const override { return Kind::Meat; }
 
 public:
     /// The quests count collected meat.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/IQuestSubject.h"
 #include "engine/render/Renderer.h"
 #include "game/core/EventsManager.h"
 #include "game/core/IQuestSubject.h"
@@ -15,9 +14,6 @@ namespace Spiders
 class Child : public Spider, public IQuestSubject
 {
     SILK_TYPE(Child)
-    /// What the quests count of its growing up: a transformed child.
-    Kind QuestSubjectKind() const override { return Kind::Child; }
-
 
 public:
     /// The quests count grown babies.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/IQuestSubject.h"
 #include "game/core/EventsManager.h"
 #include "game/core/IQuestSubject.h"
 #include "game/core/StatisticsDataObject.h"
@@ -36,11 +35,6 @@ namespace Zones::Camps
 class Camp : public PoolingSystem::PoolableObject, public PoolingSystem::ICampPoolItem, public IQuestSubject
 {
     SILK_TYPE(Camp)
-    /// What the quests count of its fall: a camp of its variant.
-    Kind QuestSubjectKind() const override { return Kind::Camp; }
-    /// Its camp variant.
-    int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Variant); }
-
 
 public:
     /// The quests count camps by their variant.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/IQuestSubject.h"
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
@@ -36,11 +35,6 @@ class IItemProvider;
 class Human : public Unit, public IPoisonable, public IHumanUnit, public Units::IWrappable, public IQuestSubject
 {
     SILK_TYPE(Human)
-    /// What the quests count of its death: a human of its type.
-    Kind QuestSubjectKind() const override { return Kind::Human; }
-    /// Its human type.
-    int32_t QuestSubjectVariant() const override { return static_cast<int32_t>(Type); }
-
 
 public:
     /// The quests count humans by their type.
