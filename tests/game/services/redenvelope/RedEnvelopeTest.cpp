@@ -306,7 +306,9 @@ TEST(RedEnvelopeContent, NoSceneOfTheGameCarriesTheDemoComponentThatSwitchesTheF
             const engine::Json* node = open.back();
             open.pop_back();
             if (node->is_object() && node->contains("type"))
+            {
                 EXPECT_NE((*node)["type"], "Test") << file.path();
+            }
             if (node->is_structured())
                 for (const auto& child : *node)
                     open.push_back(&child);
