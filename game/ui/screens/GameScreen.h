@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/IPlayerUpgrades.h"
+#include "game/ui/components/ads/AdIcon.h"
+#include "game/ui/components/ads/HoleAdButton.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/hud/UpgradeButton.h"
 #include "game/ui/screens/BaseScreen.h"
@@ -38,6 +40,11 @@ class GameScreen : public BaseScreen
     /// The upgrades (what can be bought).
     PlayerProgress::IPlayerUpgrades* playerUpgrades = nullptr;
 
+    /// The timed ad offer.
+    engine::Handle<Components::AdComponents::AdIcon> adIcon;
+    /// The hole's ad button.
+    engine::Handle<Components::AdComponents::HoleAdButton> holeAdButton;
+
     template <class V> void Fields(V& v)
     {
         BaseScreen::Fields(v);
@@ -50,7 +57,14 @@ class GameScreen : public BaseScreen
         v("dialogsManager", dialogsManager);
         v("playerModel", playerModel);
         v("playerUpgrades", playerUpgrades);
+        v("AdIcon", adIcon);
+        v("HoleAdButton", holeAdButton);
     }
+
+    /// The timed ad offer, or null.
+    Components::AdComponents::AdIcon* AdIcon() const { return adIcon.Get(); }
+    /// The hole's ad button, or null.
+    Components::AdComponents::HoleAdButton* HoleAdButton() const { return holeAdButton.Get(); }
 
     /// The upgrades button, or null.
     Components::HUD::UpgradeButton* MeatUpgradesButton() const { return meatUpgradesButton.Get(); }
