@@ -4,6 +4,7 @@
 #include "game/ui/components/ads/AdIconController.h"
 #include "engine/scene/SingleInstances.h"
 #include "game/core/IHoleAdSettingsSource.h"
+#include "game/core/IPlayerUpgrades.h"
 #include "game/services/ads/RewardAdsWrapper.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/RewardDialog.h"
@@ -34,6 +35,20 @@ class ReadySettings : public engine::Component, public IHoleAdSettingsSource
 public:
     void Awake() override { engine::SingleInstances::Of(GetWorld()).Provide<IHoleAdSettingsSource>(*this); }
     bool Initialized() const override { return true; }
+};
+
+/// The player's model as the offers read it: its level and its level-ups.
+class FakePlayerModel : public PlayerProgress::IPlayerParameters
+{
+public:
+    int32_t level = 1;
+    engine::Event<> levelUp;
+    int32_t Level() const override { return level; }
+    int32_t GetStarterParameter(PlayerProgress::UpgradeParameter) const override { return 0; }
+    int32_t GetParameterValue(PlayerProgress::UpgradeParameter) const override { return 0; }
+    float DetectionRadius() const override { return 0.0f; }
+    int32_t ArmySizeParameter() const override { return 0; }
+    engine::Event<>& LevelUpEvent() override { return levelUp; }
 };
 
 RewardAdData Data(RewardAdType type, int32_t defaultReward, float chance = 100.0f)
@@ -181,6 +196,28 @@ TEST_F(AdIconControllerTest, AMeatChangePastTheSecondQuestAddsTheMeatOffer)
     EXPECT_EQ(controller->AdIconTypes(), std::vector<RewardAdType>{K::MeatIcon}) << "each kind once";
     session->mutagenChanged.Raise();
     EXPECT_EQ(controller->AdIconTypes().size(), 1u) << "mutagen waits for the fourth block";
+}
+
+TEST_F(AdIconControllerTest, ALevelUpPastTwoAddsTheExperienceOffer)
+{
+    FakePlayerModel model;
+    session->position = {1, 2};
+    controller = tw.Add<AdIconController>("AdIcons");
+    controller->startDelay = 1.0f;
+    controller->rewardAdsWrapper = &wrapper;
+    controller->dialogsManager = &dialogs;
+    controller->screenManager = &screens;
+    controller->playerModel = &model;
+    tw.Frame();
+    ToFirstOffer();
+    EXPECT_EQ(controller->AdIconTypes(), std::vector<RewardAdType>{K::MeatIcon});
+    model.level = 2;
+    model.levelUp.Raise();
+    EXPECT_EQ(controller->AdIconTypes().size(), 1u);
+    model.level = 3;
+    model.levelUp.Raise();
+    model.levelUp.Raise();
+    EXPECT_EQ(controller->AdIconTypes(), (std::vector<RewardAdType>{K::MeatIcon, K::ExperienceIcon}));
 }
 
 TEST_F(AdIconControllerTest, OffersAlternateAndATimeOutAdvancesLikeAWatchedAd)
