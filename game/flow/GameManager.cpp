@@ -51,6 +51,7 @@ void GameManager::Awake()
     if (!instances.ClaimFirst(*this)) return;
     instances.Provide<IPlayerLevelSource>(*this);
     instances.Provide<IGameSession>(*this);
+    instances.Provide<IRVTickets>(*this);
     isInstance = true;
     // The game scene opened on its own (straight from the tools): start-up has to run first.
     if (!GlobalManager::Instance()) GetWorld().Scenes().LoadScene(0);
@@ -363,6 +364,7 @@ void GameManager::OnDestroy()
         engine::SingleInstances& instances = engine::SingleInstances::Of(GetWorld());
         instances.Release(*this);
         instances.Release<IPlayerLevelSource>(*this);
+        instances.Release<IRVTickets>(*this);
         instances.Release<IGameSession>(*this);
     }
 }

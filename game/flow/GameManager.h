@@ -9,6 +9,7 @@
 #include "game/core/IGameSession.h"
 #include "game/core/IPlayerLevelSource.h"
 #include "game/core/IQuestGate.h"
+#include "game/core/IRVTickets.h"
 #include "game/core/StatisticsDataObject.h"
 #include "game/core/saves/SaveData.h"
 #include "game/nest/MutagenGenerator.h"
@@ -37,7 +38,7 @@
 /// events, the references through which the game reaches the scene's managers and settings assets, the
 /// pause switch, and the two orders in which every subsystem is restored from the save document and copied
 /// back into it. The first instance wins.
-class GameManager : public engine::Component, public IPlayerLevelSource, public IGameSession
+class GameManager : public engine::Component, public IPlayerLevelSource, public IGameSession, public IRVTickets
 {
     SILK_TYPE(GameManager)
 
@@ -121,7 +122,7 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
     /// Mutagen.
     int32_t Mutagen() const override { return mutagen; }
     /// Ad-skip tickets.
-    int32_t HopletsRVTickets() const { return hopletsRVTickets; }
+    int32_t HopletsRVTickets() const override { return hopletsRVTickets; }
     /// Heal potions.
     int32_t HealPotions() const { return healPotions; }
     /// Set at the end of the restore.
@@ -142,7 +143,9 @@ class GameManager : public engine::Component, public IPlayerLevelSource, public 
     /// Changes mutagen.
     void ChangeMutagen(int32_t delta) override;
     /// Changes the ad-skip tickets.
-    void ChangeHopletsRVTickets(int32_t delta);
+    void ChangeHopletsRVTickets(int32_t delta) override;
+    /// OnHopletsRVTicketsCountChanged.
+    engine::Event<>& HopletsRVTicketsCountChanged() override { return OnHopletsRVTicketsCountChanged; }
     /// Changes the heal potions.
     void ChangeHealPotionsCount(int32_t delta) override;
 

@@ -5,10 +5,10 @@
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "game/core/IGameSession.h"
+#include "game/core/IHoleAdButton.h"
 #include "game/core/IPlayerLevelSource.h"
 #include "game/core/IQuestGate.h"
 #include "game/core/sound/VibrationController.h"
-#include "game/nest/hole/IHoleAdButton.h"
 #include "game/nest/hole/NTestingController.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/ui/UIManager.h"
@@ -175,7 +175,9 @@ void Hole::LateUpdate()
     if (!_isActive) return;
     IHoleAdButton* button = Button();
     const UIManager* ui = UIManager::Instance();
-    if (button && ui) button->SetPosition(ui->WorldToCanvasPosition(GetTransform().Position()));
+    if (!button || !ui) return;
+    const engine::Vector2 at = ui->WorldToCanvasPosition(GetTransform().Position());
+    button->SetPosition(at.x, at.y);
 }
 
 void Hole::ShowAd()

@@ -400,7 +400,12 @@ void ADManager::VideoCallBack(const std::string& param)
     if (!ReadOutcome(param, record)) return;
     DebugLog("positionName = " + record.adName);
     auto waiting = callFunDt.find(record.adName);
-    if (waiting == callFunDt.end()) return;
+    if (waiting == callFunDt.end())
+    {
+        engine::Log::Warning("ADManager: the answer for \"" + record.adName +
+                             "\" is ignored: no ad is waiting there");
+        return;
+    }
     DebugLog("ecpm = " + std::to_string(record.ecpm));
     Extend::Sound::SoundOpen();
     // Taken out before the calls: a callback may open the same position again.

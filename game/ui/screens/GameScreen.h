@@ -8,6 +8,8 @@
 #include "game/core/IPlayerUpgrades.h"
 #include "game/core/ovipositor/OvipositorModel.h"
 #include "game/ui/components/DamageOverlay.h"
+#include "game/ui/components/ads/AdIcon.h"
+#include "game/ui/components/ads/HoleAdButton.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/hud/OvipositorButton.h"
 #include "game/ui/hud/UpgradeButton.h"
@@ -54,6 +56,11 @@ class GameScreen : public BaseScreen
     /// The egg-laying queue (whether the ovipositor is bought, its show-button event).
     Nest::Ovipositor::OvipositorModel* ovipositorModel = nullptr;
 
+    /// The timed ad offer.
+    engine::Handle<Components::AdComponents::AdIcon> adIcon;
+    /// The hole's ad button.
+    engine::Handle<Components::AdComponents::HoleAdButton> holeAdButton;
+
     template <class V> void Fields(V& v)
     {
         BaseScreen::Fields(v);
@@ -70,7 +77,14 @@ class GameScreen : public BaseScreen
         v("ovipositorButton", ovipositorButton);
         v("armyController", armyController);
         v("ovipositorModel", ovipositorModel);
+        v("AdIcon", adIcon);
+        v("HoleAdButton", holeAdButton);
     }
+
+    /// The timed ad offer, or null.
+    Components::AdComponents::AdIcon* AdIcon() const { return adIcon.Get(); }
+    /// The hole's ad button, or null.
+    Components::AdComponents::HoleAdButton* HoleAdButton() const { return holeAdButton.Get(); }
 
     /// The upgrades button, or null.
     Components::HUD::UpgradeButton* MeatUpgradesButton() const { return meatUpgradesButton.Get(); }

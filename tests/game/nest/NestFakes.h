@@ -4,9 +4,9 @@
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
 #include "game/core/IGameSession.h"
+#include "game/core/IHoleAdButton.h"
 #include "game/core/IPlayerLevelSource.h"
 #include "game/core/IQuestGate.h"
-#include "game/nest/hole/IHoleAdButton.h"
 
 namespace silk::test
 {
@@ -98,7 +98,7 @@ public:
     }
     void ShowBonusTimer() override { bonusTimer = true; }
     void HideBonusTimer() override { bonusTimer = false; }
-    void SetPosition(const engine::Vector2&) override {}
+    void SetPosition(float, float) override {}
 };
 
 } // namespace silk::test

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/event/Event.h"
-#include "engine/math/Vector2.h"
 
 namespace Nest::Hole
 {
@@ -26,8 +25,8 @@ public:
     virtual void ShowBonusTimer() = 0;
     /// Hides the bonus countdown.
     virtual void HideBonusTimer() = 0;
-    /// Places the button at a canvas position.
-    virtual void SetPosition(const engine::Vector2& canvasPosition) = 0;
+    /// Places the button at a canvas position (x, y).
+    virtual void SetPosition(float x, float y) = 0;
 };
 
 } // namespace Nest::Hole

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Ads::RewardAd
 {
@@ -30,6 +31,18 @@ struct HoleAdData
         v("MeatBonus", MeatBonus);
         v("MeatBonusDuration", MeatBonusDuration);
     }
+
+    /// Whether all six values match.
+    bool Equals(const HoleAdData& other) const
+    {
+        return Enabled == other.Enabled && HoleInterval == other.HoleInterval &&
+               HoleDuration == other.HoleDuration && HoleWaiterDelay == other.HoleWaiterDelay &&
+               MeatBonus == other.MeatBonus && MeatBonusDuration == other.MeatBonusDuration;
+    }
+    /// False for an absent record.
+    bool Equals(const HoleAdData* other) const { return other && Equals(*other); }
+    /// The record's type name and its six values.
+    std::string ToString() const;
 };
 
 } // namespace Ads::RewardAd
