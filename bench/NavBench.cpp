@@ -119,7 +119,9 @@ void BM_AgentMovement(benchmark::State& state)
 BENCHMARK(BM_AgentMovement)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Every agent chases its own target, which circles two units round a point across the ground; each frame
-// every agent is sent to where its target is now (the chase of a unit after a moving enemy).
+// every agent is sent to where its target is now (the chase of a unit after a moving enemy). With range(1)
+// 0 the agents are sent once and then only walk: the same frame without the planning, so the planning's
+// share of a frame is the difference of the two.
 void BM_AgentRetarget(benchmark::State& state)
 {
     engine::Log::SetPrintToStderr(false);
@@ -140,17 +142,19 @@ void BM_AgentRetarget(benchmark::State& state)
     };
     chase();
     SettlePlans(*world, agents);
+    const bool retarget = state.range(1) != 0;
     for (auto _ : state)
     {
-        chase();
+        if (retarget) chase();
         world->Step(FRAME);
     }
     Report(state, agents);
 }
-BENCHMARK(BM_AgentRetarget)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgentRetarget)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A frame in which a carved obstacle in the middle of the ground is switched on or off, among walking
-// agents (the frame's own agent movement included; see BM_AgentMovement for the frame without it).
+// agents, the frame's own agent movement included; with range(1) 0 the obstacle stays as it is, so the
+// change's share of a frame is the difference of the two.
 void BM_ObstacleChange(benchmark::State& state)
 {
     engine::Log::SetPrintToStderr(false);
@@ -165,16 +169,17 @@ void BM_ObstacleChange(benchmark::State& state)
     for (engine::NavMeshAgent* agent : agents)
         agent->SetDestination(Across(*agent));
     SettlePlans(*world, agents);
+    const bool change = state.range(1) != 0;
     for (auto _ : state)
     {
-        obstacle->SetEnabled(!obstacle->IsEnabled());
+        if (change) obstacle->SetEnabled(!obstacle->IsEnabled());
         SendOnArrived(agents);
         world->Step(FRAME);
     }
     state.counters["builds"] = static_cast<double>(world->Service<engine::NavMeshSystem>().BuildCount());
     PerItem(state, state.range(0));
 }
-BENCHMARK(BM_ObstacleChange)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObstacleChange)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The whole mesh of a square ground of range(0) units a side with its 40 rocks, built from nothing.
 void BM_NavMeshBuild(benchmark::State& state)
