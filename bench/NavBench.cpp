@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace
@@ -21,6 +22,19 @@ using silk::bench::MakeWorld;
 using silk::bench::PerItem;
 
 constexpr double FRAME = 1.0 / 60;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The average of a part of each iteration, timed on the thread's CPU clock, as a counter in milliseconds.
+void PartCounter(benchmark::State& state, const char* name, double seconds)
+{
+    state.counters[name] = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) * 1e3 : 0.0;
+}
 
 engine::NavMeshSurface* AddGround(engine::World& world, float side = 200)
 {
@@ -143,11 +157,20 @@ void BM_AgentRetarget(benchmark::State& state)
     chase();
     SettlePlans(*world, agents);
     const bool retarget = state.range(1) != 0;
+    double sending = 0;
     for (auto _ : state)
     {
-        if (retarget) chase();
+        if (retarget)
+        {
+            const double start = ThreadSeconds();
+            chase();
+            sending += ThreadSeconds() - start;
+        }
         world->Step(FRAME);
     }
+    // The calls themselves: each puts the target on the mesh and moves the path's end or asks for a plan,
+    // and serves the queue while the frame's budget lasts.
+    PartCounter(state, "set_destination_ms", sending);
     Report(state, agents);
 }
 BENCHMARK(BM_AgentRetarget)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -170,13 +193,24 @@ void BM_ObstacleChange(benchmark::State& state)
         agent->SetDestination(Across(*agent));
     SettlePlans(*world, agents);
     const bool change = state.range(1) != 0;
+    auto& navigation = world->Service<engine::NavMeshSystem>();
+    double carving = 0;
     for (auto _ : state)
     {
-        if (change) obstacle->SetEnabled(!obstacle->IsEnabled());
+        if (change)
+        {
+            // The change itself: its tiles rebuilt and the agents near them told (the frame would do it at
+            // its first use of the mesh; the re-plans then share the frame's planning budget).
+            const double start = ThreadSeconds();
+            obstacle->SetEnabled(!obstacle->IsEnabled());
+            navigation.Mesh();
+            carving += ThreadSeconds() - start;
+        }
         SendOnArrived(agents);
         world->Step(FRAME);
     }
-    state.counters["builds"] = static_cast<double>(world->Service<engine::NavMeshSystem>().BuildCount());
+    PartCounter(state, "change_ms", carving);
+    state.counters["builds"] = static_cast<double>(navigation.BuildCount());
     PerItem(state, state.range(0));
 }
 BENCHMARK(BM_ObstacleChange)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
