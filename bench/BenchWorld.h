@@ -17,6 +17,20 @@ inline std::unique_ptr<engine::World> MakeWorld()
     return std::make_unique<engine::World>(std::move(options));
 }
 
+/// Options for a world on the game's content (the build's content folder when it names one, else
+/// ./content) with an in-memory store.
+inline engine::WorldOptions ContentWorldOptions()
+{
+    engine::WorldOptions options;
+#ifdef SILK_CONTENT_DIR
+    options.contentDir = SILK_CONTENT_DIR;
+#else
+    options.contentDir = "content";
+#endif
+    options.prefsBackend = std::make_unique<engine::MemoryPrefsBackend>();
+    return options;
+}
+
 /// Reports the time per item of a benchmark that handles `items` things an iteration.
 inline void PerItem(benchmark::State& state, int64_t items)
 {

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace
@@ -21,6 +22,19 @@ using silk::bench::MakeWorld;
 using silk::bench::PerItem;
 
 constexpr double FRAME = 1.0 / 60;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The average of a part of each iteration, timed on the thread's CPU clock, as a counter in milliseconds.
+void PartCounter(benchmark::State& state, const char* name, double seconds)
+{
+    state.counters[name] = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) * 1e3 : 0.0;
+}
 
 engine::NavMeshSurface* AddGround(engine::World& world, float side = 200)
 {
@@ -119,7 +133,9 @@ void BM_AgentMovement(benchmark::State& state)
 BENCHMARK(BM_AgentMovement)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Every agent chases its own target, which circles two units round a point across the ground; each frame
-// every agent is sent to where its target is now (the chase of a unit after a moving enemy).
+// every agent is sent to where its target is now (the chase of a unit after a moving enemy). With range(1)
+// 0 the agents are sent once and then only walk: the same frame without the planning, so the planning's
+// share of a frame is the difference of the two.
 void BM_AgentRetarget(benchmark::State& state)
 {
     engine::Log::SetPrintToStderr(false);
@@ -140,17 +156,28 @@ void BM_AgentRetarget(benchmark::State& state)
     };
     chase();
     SettlePlans(*world, agents);
+    const bool retarget = state.range(1) != 0;
+    double sending = 0;
     for (auto _ : state)
     {
-        chase();
+        if (retarget)
+        {
+            const double start = ThreadSeconds();
+            chase();
+            sending += ThreadSeconds() - start;
+        }
         world->Step(FRAME);
     }
+    // The calls themselves: each puts the target on the mesh and moves the path's end or asks for a plan,
+    // and serves the queue while the frame's budget lasts.
+    PartCounter(state, "set_destination_ms", sending);
     Report(state, agents);
 }
-BENCHMARK(BM_AgentRetarget)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgentRetarget)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A frame in which a carved obstacle in the middle of the ground is switched on or off, among walking
-// agents (the frame's own agent movement included; see BM_AgentMovement for the frame without it).
+// agents, the frame's own agent movement included; with range(1) 0 the obstacle stays as it is, so the
+// change's share of a frame is the difference of the two.
 void BM_ObstacleChange(benchmark::State& state)
 {
     engine::Log::SetPrintToStderr(false);
@@ -165,16 +192,28 @@ void BM_ObstacleChange(benchmark::State& state)
     for (engine::NavMeshAgent* agent : agents)
         agent->SetDestination(Across(*agent));
     SettlePlans(*world, agents);
+    const bool change = state.range(1) != 0;
+    auto& navigation = world->Service<engine::NavMeshSystem>();
+    double carving = 0;
     for (auto _ : state)
     {
-        obstacle->SetEnabled(!obstacle->IsEnabled());
+        if (change)
+        {
+            // The change itself: its tiles rebuilt and the agents near them told (the frame would do it at
+            // its first use of the mesh; the re-plans then share the frame's planning budget).
+            const double start = ThreadSeconds();
+            obstacle->SetEnabled(!obstacle->IsEnabled());
+            navigation.Mesh();
+            carving += ThreadSeconds() - start;
+        }
         SendOnArrived(agents);
         world->Step(FRAME);
     }
-    state.counters["builds"] = static_cast<double>(world->Service<engine::NavMeshSystem>().BuildCount());
+    PartCounter(state, "change_ms", carving);
+    state.counters["builds"] = static_cast<double>(navigation.BuildCount());
     PerItem(state, state.range(0));
 }
-BENCHMARK(BM_ObstacleChange)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObstacleChange)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The whole mesh of a square ground of range(0) units a side with its 40 rocks, built from nothing.
 void BM_NavMeshBuild(benchmark::State& state)

@@ -106,14 +106,7 @@ struct Game
 
     Game()
     {
-        engine::WorldOptions options;
-#ifdef SILK_CONTENT_DIR
-        options.contentDir = SILK_CONTENT_DIR;
-#else
-        options.contentDir = "content";
-#endif
-        options.prefsBackend = std::make_unique<engine::MemoryPrefsBackend>();
-        world = std::make_unique<engine::World>(std::move(options));
+        world = std::make_unique<engine::World>(silk::bench::ContentWorldOptions());
         world->GetInput().SetSource(&input);
         world->Scenes().LoadSceneNow(world->Scenes().BuildList().front());
         for (int i = 0; i < 20000; ++i)

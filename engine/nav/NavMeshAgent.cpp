@@ -27,6 +27,17 @@ bool Finite(const Vector3& v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// Exact equality (the operators compare within a tolerance).
+bool SameBits(const Vector3& a, const Vector3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool SameBits(const Quaternion& a, const Quaternion& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 } // namespace
 
 void NavMeshAgent::OnEnable()
@@ -301,6 +312,7 @@ void NavMeshAgent::SetTails()
         if (i > 0) tail += Vector3::Distance(corners[i - 1], corners[i]);
     }
     lastLeg = n >= 2 ? Vector3::Distance(corners[n - 2], corners[n - 1]) : 0;
+    NoteBounds();
 }
 
 void NavMeshAgent::MoveEnd(const Vector3& end)
@@ -311,6 +323,7 @@ void NavMeshAgent::MoveEnd(const Vector3& end)
     lastLeg = n >= 2 ? Vector3::Distance(corners[n - 2], corners[n - 1]) : 0;
     pathLow = Vector3::Min(pathLow, end);
     pathHigh = Vector3::Max(pathHigh, end);
+    NoteBounds();
 }
 
 bool NavMeshAgent::Ready()
@@ -387,6 +400,14 @@ void NavMeshAgent::WriteTransform()
     Transform& transform = GetTransform();
     transform.SetPosition(position + Vector3::Up * baseOffset);
     written = transform.Position();
+    NoteBounds();
+}
+
+// Tells the system the box round where the agent stands and its path's corners (a path's box stays in it
+// after the path ends: a larger box only asks the agent more often).
+void NavMeshAgent::NoteBounds()
+{
+    if (system) system->NoteBounds(*this, Vector3::Min(position, pathLow), Vector3::Max(position, pathHigh));
 }
 
 void NavMeshAgent::Turn(float deltaTime)
@@ -394,10 +415,17 @@ void NavMeshAgent::Turn(float deltaTime)
     if (!updateRotation) return;
     const Vector3 flat(direction.x, 0, direction.z);
     if (flat.SqrMagnitude() < 1e-8f) return;
+    if (!hasFacing || !SameBits(flat, facedDirection))
+    {
+        facing = Quaternion::LookRotation(flat.Normalized());
+        facedDirection = flat;
+        hasFacing = true;
+    }
     Transform& transform = GetTransform();
-    const Quaternion target = Quaternion::LookRotation(flat.Normalized());
-    transform.SetRotation(
-        Quaternion::RotateTowards(transform.Rotation(), target, NonNegative(angularSpeed) * deltaTime));
+    const Quaternion current = transform.Rotation();
+    // Already facing it exactly: turning would write the same rotation again.
+    if (SameBits(current, facing)) return;
+    transform.SetRotation(Quaternion::RotateTowards(current, facing, NonNegative(angularSpeed) * deltaTime));
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshData.h"
@@ -159,6 +160,7 @@ private:
     bool WarpTo(const Vector3& objectPosition);
     void ClearPath(NavMeshPathStatus newStatus);
     void MoveAlong(float distance);
+    void NoteBounds();
     void WriteTransform();
     void Turn(float deltaTime);
 
@@ -186,6 +188,11 @@ private:
     Vector3 written;  // the object position the agent last set
     Vector3 destination;
     Vector3 direction;
+    // The rotation facing the last flat direction turned to, kept while the direction stays the same to
+    // the bit (a straight leg), so an agent walking straight works it out once.
+    Vector3 facedDirection;
+    Quaternion facing = Quaternion::Identity;
+    bool hasFacing = false;
     float currentSpeed = 0;
     bool placed = false;
     bool hasPath = false;

@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace engine
@@ -32,20 +35,38 @@ unsigned char RecastArea(int area, int group = 0)
 }
 
 // Forwards the library's warnings and errors to our console; its progress chatter is dropped.
+// Tiles are built on several threads; each keeps what the library reports, and the build logs it
+// afterwards on the calling thread, tile by tile.
 class BuildContext : public rcContext
 {
 public:
     BuildContext() : rcContext(true) {}
 
+    struct Message
+    {
+        rcLogCategory category = RC_LOG_PROGRESS;
+        std::string text;
+    };
+    std::vector<Message> messages;
+
+    void Report(rcLogCategory category, std::string text) { messages.push_back({category, std::move(text)}); }
+    void Flush()
+    {
+        for (const Message& message : messages)
+        {
+            if (message.category == RC_LOG_ERROR)
+                Log::Error(message.text);
+            else if (message.category == RC_LOG_WARNING)
+                Log::Warning(message.text);
+        }
+        messages.clear();
+    }
+
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override
     {
-        const std::string text =
-            "Navigation build: " + std::string(msg, static_cast<size_t>(std::max(len, 0)));
-        if (category == RC_LOG_ERROR)
-            Log::Error(text);
-        else if (category == RC_LOG_WARNING)
-            Log::Warning(text);
+        if (category != RC_LOG_ERROR && category != RC_LOG_WARNING) return;
+        Report(category, "Navigation build: " + std::string(msg, static_cast<size_t>(std::max(len, 0))));
     }
 };
 
@@ -260,6 +281,12 @@ void NavMeshLayers::Clear()
     layers.clear();
 }
 
+size_t NavMeshBuilder::BuildThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(cores, 1, MAX_BUILD_THREADS);
+}
+
 dtTileCacheCompressor& NavMeshBuilder::Compressor()
 {
     static PlainCompressor compressor;
@@ -379,95 +406,129 @@ bool NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshLayers& out)
         Log::Error("Navigation build: the agent radius is too large for cell size " + std::to_string(cs));
         return false;
     }
-    BuildContext ctx;
     std::vector<unsigned char> areas = geometry.areas;
-    rcClearUnwalkableTriangles(&ctx, settings.agentSlope, geometry.verts.data(), nv, geometry.tris.data(), nt,
-                               areas.data());
-    for (int tz = 0; tz < out.tilesZ; ++tz)
     {
-        for (int tx = 0; tx < out.tilesX; ++tx)
-        {
-            float tmin[3] = {bmin[0] + tx * tileWidth - border * cs, bmin[1], bmin[2] + tz * tileWidth - border * cs};
-            float tmax[3] = {bmin[0] + (tx + 1) * tileWidth + border * cs, bmax[1],
-                             bmin[2] + (tz + 1) * tileWidth + border * cs};
-            std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-            if (!solid || !rcCreateHeightfield(&ctx, *solid, side, side, tmin, tmax, cs, ch))
-            {
-                Log::Error("Navigation build: out of memory for the voxel field");
-                out.Clear();
-                return false;
-            }
-            if (!rcRasterizeTriangles(&ctx, geometry.verts.data(), nv, geometry.tris.data(), areas.data(), nt,
-                                      *solid, walkableClimb))
-            {
-                out.Clear();
-                return false;
-            }
-            rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
-            rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
-            rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
+        BuildContext ctx;
+        rcClearUnwalkableTriangles(&ctx, settings.agentSlope, geometry.verts.data(), nv, geometry.tris.data(),
+                                   nt, areas.data());
+        ctx.Flush();
+    }
 
-            std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
-            if (!compact || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact))
+    // One tile: voxelised, filtered, marked, eroded and split into its floors. Reads only what is shared
+    // above; writes only its own context and layers.
+    auto buildTile = [&](int tx, int tz, BuildContext& ctx, std::vector<NavMeshLayers::Layer>& made) -> bool
+    {
+        float tmin[3] = {bmin[0] + tx * tileWidth - border * cs, bmin[1], bmin[2] + tz * tileWidth - border * cs};
+        float tmax[3] = {bmin[0] + (tx + 1) * tileWidth + border * cs, bmax[1],
+                         bmin[2] + (tz + 1) * tileWidth + border * cs};
+        std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+        if (!solid || !rcCreateHeightfield(&ctx, *solid, side, side, tmin, tmax, cs, ch))
+        {
+            ctx.Report(RC_LOG_ERROR, "Navigation build: out of memory for the voxel field");
+            return false;
+        }
+        if (!rcRasterizeTriangles(&ctx, geometry.verts.data(), nv, geometry.tris.data(), areas.data(), nt, *solid,
+                                  walkableClimb))
+            return false;
+        rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
+        rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
+
+        std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
+        if (!compact || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact))
+            return false;
+        solid.reset();
+        // Area volumes in content order (a later one wins where they overlap), then the obstacles over all.
+        for (const auto* list : {&marks, &obstacleMarks})
+        {
+            for (const Footprint& mark : *list)
             {
-                out.Clear();
-                return false;
-            }
-            solid.reset();
-            // Area volumes in content order (a later one wins where they overlap), then the obstacles over
-            // all.
-            for (const auto* list : {&marks, &obstacleMarks})
-            {
-                for (const Footprint& mark : *list)
-                {
-                    if (mark.verts.size() < 9) continue;
-                    // A voxel of slack on top: a solid's top voxel is rounded up when rasterised.
-                    rcMarkConvexPolyArea(&ctx, mark.verts.data(), static_cast<int>(mark.verts.size() / 3),
-                                         mark.ymin, mark.ymax + ch, mark.area, *compact);
-                }
-            }
-            if (!rcErodeWalkableArea(&ctx, walkableRadius, *compact))
-            {
-                out.Clear();
-                return false;
-            }
-            std::unique_ptr<rcHeightfieldLayerSet, LayerSetDeleter> layers(rcAllocHeightfieldLayerSet());
-            if (!layers || !rcBuildHeightfieldLayers(&ctx, *compact, border, walkableHeight, *layers))
-            {
-                out.Clear();
-                return false;
-            }
-            for (int i = 0; i < layers->nlayers; ++i)
-            {
-                const rcHeightfieldLayer& layer = layers->layers[i];
-                dtTileCacheLayerHeader header;
-                std::memset(&header, 0, sizeof(header));
-                header.magic = DT_TILECACHE_MAGIC;
-                header.version = DT_TILECACHE_VERSION;
-                header.tx = tx;
-                header.ty = tz;
-                header.tlayer = i;
-                rcVcopy(header.bmin, layer.bmin);
-                rcVcopy(header.bmax, layer.bmax);
-                header.width = static_cast<unsigned char>(layer.width);
-                header.height = static_cast<unsigned char>(layer.height);
-                header.minx = static_cast<unsigned char>(layer.minx);
-                header.maxx = static_cast<unsigned char>(layer.maxx);
-                header.miny = static_cast<unsigned char>(layer.miny);
-                header.maxy = static_cast<unsigned char>(layer.maxy);
-                header.hmin = static_cast<unsigned short>(layer.hmin);
-                header.hmax = static_cast<unsigned short>(layer.hmax);
-                NavMeshLayers::Layer made;
-                if (dtStatusFailed(dtBuildTileCacheLayer(&Compressor(), &header, layer.heights, layer.areas,
-                                                         layer.cons, &made.data, &made.size)))
-                {
-                    Log::Error("Navigation build: a tile layer could not be stored");
-                    out.Clear();
-                    return false;
-                }
-                out.layers.push_back(made);
+                if (mark.verts.size() < 9) continue;
+                // A voxel of slack on top: a solid's top voxel is rounded up when rasterised.
+                rcMarkConvexPolyArea(&ctx, mark.verts.data(), static_cast<int>(mark.verts.size() / 3), mark.ymin,
+                                     mark.ymax + ch, mark.area, *compact);
             }
         }
+        if (!rcErodeWalkableArea(&ctx, walkableRadius, *compact)) return false;
+        std::unique_ptr<rcHeightfieldLayerSet, LayerSetDeleter> layers(rcAllocHeightfieldLayerSet());
+        if (!layers || !rcBuildHeightfieldLayers(&ctx, *compact, border, walkableHeight, *layers)) return false;
+        for (int i = 0; i < layers->nlayers; ++i)
+        {
+            const rcHeightfieldLayer& layer = layers->layers[i];
+            dtTileCacheLayerHeader header;
+            std::memset(&header, 0, sizeof(header));
+            header.magic = DT_TILECACHE_MAGIC;
+            header.version = DT_TILECACHE_VERSION;
+            header.tx = tx;
+            header.ty = tz;
+            header.tlayer = i;
+            rcVcopy(header.bmin, layer.bmin);
+            rcVcopy(header.bmax, layer.bmax);
+            header.width = static_cast<unsigned char>(layer.width);
+            header.height = static_cast<unsigned char>(layer.height);
+            header.minx = static_cast<unsigned char>(layer.minx);
+            header.maxx = static_cast<unsigned char>(layer.maxx);
+            header.miny = static_cast<unsigned char>(layer.miny);
+            header.maxy = static_cast<unsigned char>(layer.maxy);
+            header.hmin = static_cast<unsigned short>(layer.hmin);
+            header.hmax = static_cast<unsigned short>(layer.hmax);
+            NavMeshLayers::Layer one;
+            if (dtStatusFailed(dtBuildTileCacheLayer(&Compressor(), &header, layer.heights, layer.areas,
+                                                     layer.cons, &one.data, &one.size)))
+            {
+                ctx.Report(RC_LOG_ERROR, "Navigation build: a tile layer could not be stored");
+                return false;
+            }
+            made.push_back(one);
+        }
+        return true;
+    };
+
+    // Tiles are independent: they are shared out among a few threads, and their layers, messages and
+    // failures are gathered in tile order, so the result is the same whatever thread built what.
+    const size_t tileCount = static_cast<size_t>(out.tilesX) * static_cast<size_t>(out.tilesZ);
+    std::vector<std::vector<NavMeshLayers::Layer>> tileLayers(tileCount);
+    std::vector<BuildContext> contexts(tileCount);
+    std::vector<char> built(tileCount, 0);
+    std::atomic<size_t> next{0};
+    auto work = [&]
+    {
+        for (size_t t = next++; t < tileCount; t = next++)
+        {
+            const int tx = static_cast<int>(t % static_cast<size_t>(out.tilesX));
+            const int tz = static_cast<int>(t / static_cast<size_t>(out.tilesX));
+            built[t] = buildTile(tx, tz, contexts[t], tileLayers[t]) ? 1 : 0;
+        }
+    };
+    const size_t threadCount = std::min<size_t>(BuildThreads(), (tileCount + TILES_PER_THREAD - 1) / TILES_PER_THREAD);
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < threadCount; ++i)
+    {
+        try
+        {
+            helpers.emplace_back(work);
+        }
+        catch (const std::system_error&)
+        {
+            break; // no more threads to be had: the others share the tiles
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    bool ok = true;
+    for (size_t t = 0; t < tileCount; ++t)
+    {
+        contexts[t].Flush();
+        for (const NavMeshLayers::Layer& layer : tileLayers[t])
+            out.layers.push_back(layer);
+        ok = ok && built[t];
+    }
+    if (!ok)
+    {
+        out.Clear();
+        return false;
     }
     return true;
 }

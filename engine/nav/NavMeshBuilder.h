@@ -3,6 +3,7 @@
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavMeshShape.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
     static constexpr long long MAX_GRID_CELLS = 1LL << 23;
     /// Voxel columns along each side of a tile: an obstacle change rebuilds the few tiles it touches.
     static constexpr int TILE_CELLS = 32;
+    /// Most threads a build shares its tiles among (the calling one included), and the fewest tiles that
+    /// are worth a thread of their own.
+    static constexpr size_t MAX_BUILD_THREADS = 4;
+    static constexpr size_t TILES_PER_THREAD = 16;
+    /// The threads a build uses: the machine's cores, at most MAX_BUILD_THREADS.
+    static size_t BuildThreads();
 
     /// The settings with every value brought into its working range.
     static NavMeshBuildSettings Sanitised(const NavMeshBuildSettings& settings);

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshSystem.h"
 
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -127,6 +128,8 @@ void NavMeshSystem::CarveObstacles(bool notify)
         const Vector3 hi = changed.Max();
         for (size_t i = 0; i < agents.size(); ++i)
         {
+            const AgentBounds& b = agentBounds[i];
+            if (b.minX > hi.x || b.maxX < lo.x || b.minZ > hi.z || b.maxZ < lo.z) continue;
             if (agents[i]) agents[i]->TilesChanged(lo, hi);
         }
     }
@@ -267,7 +270,15 @@ void NavMeshSystem::AddAgent(NavMeshAgent& agent)
     if (agent.slot >= 0) return;
     agent.slot = static_cast<int32_t>(agents.size());
     agents.push_back(&agent);
+    // Until the agent says where it is, every change asks it.
+    agentBounds.push_back({-Mathf::INFINITY_F, -Mathf::INFINITY_F, Mathf::INFINITY_F, Mathf::INFINITY_F});
     ++agentCount;
+}
+
+void NavMeshSystem::NoteBounds(const NavMeshAgent& agent, const Vector3& low, const Vector3& high)
+{
+    if (agent.slot < 0 || static_cast<size_t>(agent.slot) >= agents.size() || agents[agent.slot] != &agent) return;
+    agentBounds[static_cast<size_t>(agent.slot)] = {low.x, low.z, high.x, high.z};
 }
 
 void NavMeshSystem::RemoveAgent(NavMeshAgent& agent)
@@ -289,9 +300,11 @@ void NavMeshSystem::CompactAgents()
     {
         if (!agents[i]) continue;
         agents[i]->slot = static_cast<int32_t>(out);
+        agentBounds[out] = agentBounds[i];
         agents[out++] = agents[i];
     }
     agents.resize(out);
+    agentBounds.resize(out);
     agentHoles = false;
 }
 

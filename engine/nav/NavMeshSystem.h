@@ -89,6 +89,9 @@ private:
     void ServePlans();
     void Push(NavMeshAgent& agent);
     void PopFront();
+    // Where an agent stands and what its path has covered, on the ground plane: a box no smaller than what
+    // the agent's own check of changed tiles looks at, so a change asks only the agents whose box meets it.
+    void NoteBounds(const NavMeshAgent& agent, const Vector3& low, const Vector3& high);
 
     World& world;
     int hookId = 0;
@@ -114,6 +117,14 @@ private:
     std::array<float, NavMesh::MAX_AREAS> areaCosts{};
     // Enabled agents in enabling order; a disabled agent leaves a hole that is closed after the next move.
     std::vector<NavMeshAgent*> agents;
+    struct AgentBounds
+    {
+        float minX = 0;
+        float minZ = 0;
+        float maxX = 0;
+        float maxZ = 0;
+    };
+    std::vector<AgentBounds> agentBounds; // by slot, side by side so a change looks them over quickly
     size_t agentCount = 0;
     bool agentHoles = false;
     std::vector<NavMeshSurface*> surfaces;

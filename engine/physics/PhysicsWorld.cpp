@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine
 {
@@ -80,6 +81,8 @@ PhysicsWorld::PhysicsWorld(World& world) : world(world)
     contacts.reserve(SCRATCH_PAIRS);
     pairs.reserve(SCRATCH_PAIRS);
     nextPairs.reserve(SCRATCH_PAIRS);
+    pairDetails.reserve(SCRATCH_PAIRS);
+    nextPairDetails.reserve(SCRATCH_PAIRS);
     exits.reserve(SCRATCH_PAIRS);
     events.reserve(SCRATCH_PAIRS);
     hookId = world.AddHook(WorldHook::Simulation,
@@ -278,6 +281,7 @@ void PhysicsWorld::Step(float dt)
 void PhysicsWorld::IntegrateBodies(float dt)
 {
     moves.clear();
+    bodyStates.resize(bodies.size());
     for (Rigidbody* body : bodies)
     {
         if (!body || body->IsDestroyRequested()) continue;
@@ -335,6 +339,15 @@ void PhysicsWorld::IntegrateBodies(float dt)
             }
         }
         b.ClearPending();
+        BodyState& state = bodyStates[static_cast<size_t>(b.slot)];
+        state.position = move.position;
+        state.velocity = b.velocity;
+        state.pointVelocity = b.pointVelocity;
+        state.inverseMass = b.isKinematic ? 0.0f : 1.0f / b.Mass();
+        state.constraints = b.constraints;
+        state.root = transform.Parent() == nullptr;
+        state.touched = false;
+        state.moved = false;
         if (move.move || move.turn)
         {
             move.depth = DepthOf(transform);
@@ -437,6 +450,10 @@ void PhysicsWorld::ApplyGround()
         transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
         if (b->velocity.y < 0.0f) b->velocity.y = 0.0f;
         b->pointVelocity = b->velocity;
+        BodyState& state = bodyStates[i];
+        state.position = state.position + Vector3(0.0f, lift, 0.0f);
+        state.velocity = b->velocity;
+        state.pointVelocity = b->pointVelocity;
         lowest[i] = lift;
         lifted = true;
     }
@@ -533,37 +550,51 @@ void PhysicsWorld::FindContacts()
         Contact contact;
         contact.kind = kind;
         contact.shape = shape;
-        if (a.order < b.order)
-        {
-            contact.lo = a.order;
-            contact.hi = b.order;
-            contact.loProxy = candidate.first;
-            contact.hiProxy = candidate.second;
-        }
-        else
-        {
-            contact.lo = b.order;
-            contact.hi = a.order;
-            contact.loProxy = candidate.second;
-            contact.hiProxy = candidate.first;
-            contact.shape.normal = -contact.shape.normal;
-        }
+        const bool aFirst = a.order < b.order;
+        const Proxy& lo = aFirst ? a : b;
+        const Proxy& hi = aFirst ? b : a;
+        contact.lo = lo.order;
+        contact.hi = hi.order;
+        contact.loProxy = aFirst ? candidate.first : candidate.second;
+        contact.hiProxy = aFirst ? candidate.second : candidate.first;
+        contact.loBody = lo.body ? lo.bodySlot : -1;
+        contact.hiBody = hi.body ? hi.bodySlot : -1;
+        contact.loDynamic = lo.dynamic;
+        contact.hiDynamic = hi.dynamic;
+        contact.heard = lo.listens || hi.listens;
+        if (!aFirst) contact.shape.normal = -contact.shape.normal;
         contacts.push_back(contact);
     }
 }
 
 void PhysicsWorld::ResolveContacts()
 {
+    // A body without a parent is moved in its state and written once at the end, with the same sums as
+    // moving its transform contact by contact; a body with a parent is moved on its transform at once, as
+    // its parent's moves change where it is.
+    auto move = [this](int32_t slot, const Vector3& offset)
+    {
+        BodyState& state = bodyStates[static_cast<size_t>(slot)];
+        if (!state.root)
+        {
+            MoveBody(*bodies[static_cast<size_t>(slot)], offset);
+            return;
+        }
+        const Vector3 allowed = FreezePosition(offset, state.constraints);
+        if (IsExactlyZero(allowed)) return;
+        state.position = state.position + allowed;
+        state.moved = true;
+    };
     for (Contact& c : contacts)
     {
-        const Proxy& lo = proxies[c.loProxy];
-        const Proxy& hi = proxies[c.hiProxy];
-        const Vector3 vLo = lo.body ? lo.body->pointVelocity : Vector3::Zero;
-        const Vector3 vHi = hi.body ? hi.body->pointVelocity : Vector3::Zero;
+        BodyState* lo = c.loBody >= 0 ? &bodyStates[static_cast<size_t>(c.loBody)] : nullptr;
+        BodyState* hi = c.hiBody >= 0 ? &bodyStates[static_cast<size_t>(c.hiBody)] : nullptr;
+        const Vector3 vLo = lo ? lo->pointVelocity : Vector3::Zero;
+        const Vector3 vHi = hi ? hi->pointVelocity : Vector3::Zero;
         c.relativeVelocity = vLo - vHi;
         if (c.kind != PairKind::Collision) continue;
-        const float invLo = lo.dynamic ? 1.0f / lo.body->Mass() : 0.0f;
-        const float invHi = hi.dynamic ? 1.0f / hi.body->Mass() : 0.0f;
+        const float invLo = c.loDynamic ? lo->inverseMass : 0.0f;
+        const float invHi = c.hiDynamic ? hi->inverseMass : 0.0f;
         const float invSum = invLo + invHi;
         if (!(invSum > 0.0f) || !std::isfinite(invSum)) continue;
         const Vector3 n = c.shape.normal;
@@ -572,29 +603,43 @@ void PhysicsWorld::ResolveContacts()
         if (penetration > 0.0f)
         {
             const Vector3 correction = n * (penetration / invSum);
-            if (invLo > 0.0f) MoveBody(*lo.body, correction * -invLo);
-            if (invHi > 0.0f) MoveBody(*hi.body, correction * invHi);
+            if (invLo > 0.0f) move(c.loBody, correction * -invLo);
+            if (invHi > 0.0f) move(c.hiBody, correction * invHi);
         }
         // Stop the approach along the normal (no bounce, no friction).
-        const Vector3 velocityLo = lo.dynamic ? lo.body->velocity : vLo;
-        const Vector3 velocityHi = hi.dynamic ? hi.body->velocity : vHi;
+        const Vector3 velocityLo = c.loDynamic ? lo->velocity : vLo;
+        const Vector3 velocityHi = c.hiDynamic ? hi->velocity : vHi;
         const float approach = Vector3::Dot(velocityHi - velocityLo, n);
         if (approach < 0.0f)
         {
             const float impulse = -approach / invSum;
             if (invLo > 0.0f)
             {
-                lo.body->velocity =
-                    FreezePosition(lo.body->velocity - n * (impulse * invLo), lo.body->constraints);
-                lo.body->pointVelocity = lo.body->velocity;
+                lo->velocity = FreezePosition(lo->velocity - n * (impulse * invLo), lo->constraints);
+                lo->pointVelocity = lo->velocity;
+                lo->touched = true;
             }
             if (invHi > 0.0f)
             {
-                hi.body->velocity =
-                    FreezePosition(hi.body->velocity + n * (impulse * invHi), hi.body->constraints);
-                hi.body->pointVelocity = hi.body->velocity;
+                hi->velocity = FreezePosition(hi->velocity + n * (impulse * invHi), hi->constraints);
+                hi->pointVelocity = hi->velocity;
+                hi->touched = true;
             }
         }
+    }
+    // Back to the bodies, in body order.
+    for (size_t i = 0; i < bodies.size(); ++i)
+    {
+        BodyState& state = bodyStates[i];
+        if (!state.touched && !state.moved) continue;
+        Rigidbody& b = *bodies[i];
+        if (state.touched)
+        {
+            b.velocity = state.velocity;
+            b.pointVelocity = state.pointVelocity;
+        }
+        if (state.moved) b.GetTransform().SetPosition(state.position);
+        state.touched = state.moved = false;
     }
 }
 
@@ -604,6 +649,7 @@ void PhysicsWorld::BuildEvents()
     exits.clear();
     events.clear();
     nextPairs.clear();
+    nextPairDetails.clear();
     auto makePair = [this](const Contact& c)
     {
         Pair pair;
@@ -638,31 +684,42 @@ void PhysicsWorld::BuildEvents()
         {
             // A pair whose collider left the physics (disabled, deactivated, destroyed) ends silently; one
             // that nobody hears needs no call.
-            if ((pairs[i].loListens || pairs[i].hiListens) && PairLive(pairs[i]))
+            if (pairs[i].detail != NO_DETAIL)
             {
-                Event exit;
-                exit.type = EventType::Exit;
-                exit.pair = pairs[i];
-                exits.push_back(exit);
+                const Pair& old = pairDetails[pairs[i].detail];
+                if (PairLive(old))
+                {
+                    Event exit;
+                    exit.type = EventType::Exit;
+                    exit.pair = old;
+                    exits.push_back(exit);
+                }
             }
             ++i;
         }
         else
         {
-            nextPairs.push_back(makePair(contacts[j]));
-            const Pair& pair = nextPairs.back();
-            if (pair.loListens || pair.hiListens)
+            const Contact& c = contacts[j];
+            PairKey key;
+            key.lo = c.lo;
+            key.hi = c.hi;
+            key.kind = c.kind;
+            if (c.heard)
             {
+                key.detail = static_cast<uint32_t>(nextPairDetails.size());
+                nextPairDetails.push_back(makePair(c));
                 Event event;
                 event.type = takeNew ? EventType::Enter : EventType::Stay;
-                event.pair = pair;
+                event.pair = nextPairDetails.back();
                 events.push_back(event);
             }
+            nextPairs.push_back(key);
             if (!takeNew) ++i;
             ++j;
         }
     }
     pairs.swap(nextPairs);
+    pairDetails.swap(nextPairDetails);
 }
 
 bool PhysicsWorld::PairLive(const Pair& pair) const
@@ -762,11 +819,14 @@ void PhysicsWorld::DispatchSide(const Event& event, Collider& self, Collider& ot
 bool PhysicsWorld::AreInContact(const Collider& a, const Collider& b) const
 {
     if (!a.IsRegistered() || !b.IsRegistered()) return false;
+    // Both colliders are at hand and registered, so the pair is live unless either is being destroyed.
+    if (a.IsDestroyRequested() || b.IsDestroyRequested()) return false;
     const uint64_t lo = std::min(a.registrationOrder, b.registrationOrder);
     const uint64_t hi = std::max(a.registrationOrder, b.registrationOrder);
-    for (const Pair& pair : pairs)
-        if (pair.lo == lo && pair.hi == hi && PairLive(pair)) return true;
-    return false;
+    const auto at = std::lower_bound(pairs.begin(), pairs.end(), std::pair{lo, hi},
+                                     [](const PairKey& key, const std::pair<uint64_t, uint64_t>& wanted)
+                                     { return key.lo != wanted.first ? key.lo < wanted.first : key.hi < wanted.second; });
+    return at != pairs.end() && at->lo == lo && at->hi == hi;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -176,6 +176,11 @@ private:
         PairKind kind = PairKind::Trigger;
         uint32_t loProxy = 0;
         uint32_t hiProxy = 0;
+        int32_t loBody = -1; // body slots (-1: none), so resolving reads no proxy again
+        int32_t hiBody = -1;
+        bool loDynamic = false;
+        bool hiDynamic = false;
+        bool heard = false; // a component on either side listens
         ShapeContact shape;       // normal from lo towards hi
         Vector3 relativeVelocity; // lo minus hi
     };
@@ -196,10 +201,34 @@ private:
         Vector3 relativeVelocity;
         float depth = 0.0f;
     };
+    // Every pair kept from step to step, in key order; only a pair someone hears keeps its details (the
+    // handles and the contact of its last step), so the pairs nobody hears cost a few bytes each.
+    struct PairKey
+    {
+        uint64_t lo = 0;
+        uint64_t hi = 0;
+        PairKind kind = PairKind::Trigger;
+        uint32_t detail = NO_DETAIL; // index in pairDetails, for a heard pair
+    };
+    static constexpr uint32_t NO_DETAIL = 0xFFFFFFFFu;
     struct Event
     {
         EventType type = EventType::Enter;
         Pair pair;
+    };
+    // What resolving contacts reads and writes of a body, by body slot, copied in while integrating: the
+    // contacts come in the order of the colliders, not of the bodies, and these few values side by side
+    // stay in cache where the bodies and their transforms would not. Written back after resolving.
+    struct BodyState
+    {
+        Vector3 position; // world position (kept only for a body without a parent)
+        Vector3 velocity;
+        Vector3 pointVelocity;
+        float inverseMass = 0.0f;
+        uint32_t constraints = 0;
+        bool root = false;    // no parent: moves are gathered here and written once
+        bool touched = false; // a contact changed it
+        bool moved = false;
     };
     struct BodyMove
     {
@@ -261,11 +290,14 @@ private:
     std::vector<Broadphase::Candidate> sortedCandidates;
     std::vector<uint32_t> candidateStart;
     std::vector<Contact> contacts;
-    std::vector<Pair> pairs;
-    std::vector<Pair> nextPairs;
+    std::vector<PairKey> pairs;
+    std::vector<PairKey> nextPairs;
+    std::vector<Pair> pairDetails;
+    std::vector<Pair> nextPairDetails;
     std::vector<Event> exits;
     std::vector<Event> events;
     std::vector<BodyMove> moves;
+    std::vector<BodyState> bodyStates;
     std::vector<uint32_t> moveOrder;
     std::vector<uint32_t> depthCounts;
     std::vector<float> lowest;

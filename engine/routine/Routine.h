@@ -3,6 +3,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Object.h"
 #include "engine/routine/FramePhase.h"
+#include "engine/routine/FramePool.h"
 
 #include <coroutine>
 #include <exception>
@@ -126,6 +127,10 @@ struct Routine::promise_type
     std::exception_ptr error;
     std::weak_ptr<RoutineFrame> owner;
 
+    // Frames come from reused storage: a new routine of a size seen before allocates nothing.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Free(frame, size); }
+
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -158,7 +163,8 @@ struct RoutineFrame
 
 inline Routine Routine::promise_type::get_return_object()
 {
-    auto frame = std::make_shared<RoutineFrame>(CoroutineHandle::from_promise(*this));
+    auto frame = std::allocate_shared<RoutineFrame>(FramePool::Allocator<RoutineFrame>{},
+                                                    CoroutineHandle::from_promise(*this));
     owner = frame;
     return Routine(frame);
 }
@@ -167,6 +173,10 @@ inline Routine Routine::promise_type::get_return_object()
 class RoutineEntry : public Object
 {
 public:
+    // Entries come from reused storage, as frames do.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* entry, std::size_t size) noexcept { FramePool::Free(entry, size); }
+
     /// Which wait the entry is parked on.
     enum class Kind : uint8_t
     {

@@ -68,9 +68,17 @@ void RoutineScheduler::Stop(const RoutineHandle& handle)
 
 void RoutineScheduler::StopAll(Component& host)
 {
-    std::vector<RoutineEntry*> list = host.routines;
+    // The routines of the moment, in a list kept from call to call (a state change stops its routines every
+    // time); a StopAll from inside one (an ending routine's cleanup) takes a list of its own.
+    std::vector<RoutineEntry*> own;
+    std::vector<RoutineEntry*>& list = stopping ? own : stopList;
+    const bool outer = !stopping;
+    stopping = true;
+    list.assign(host.routines.begin(), host.routines.end());
     for (RoutineEntry* e : list)
         Stop(RoutineHandle{Handle<RoutineEntry>(e)});
+    list.clear();
+    if (outer) stopping = false;
 }
 
 // Forgets a stopped or finished entry: off its host, its frame let go, its slot freed when no phase is

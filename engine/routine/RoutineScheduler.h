@@ -64,6 +64,8 @@ private:
     FramePhase currentPhase = FramePhase::Idle;
     int iterating = 0;
     bool needsCompact = false;
+    std::vector<RoutineEntry*> stopList; // StopAll's list, kept for its capacity
+    bool stopping = false;
 };
 
 } // namespace engine

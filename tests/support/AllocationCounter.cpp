@@ -1,7 +1,15 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#else
+#include <execinfo.h>
+#include <unistd.h>
+#endif
 
 // g++ pairs the replaced operator delete's free() with the replaced operator new's malloc() wrongly.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -10,17 +18,41 @@ namespace
 {
 thread_local bool counting = false;
 thread_local long allocations = 0;
+thread_local bool tracing = false;
+
+// With SILK_TRACE_ALLOCATIONS=N in the environment, the first N counted allocations print where they were
+// made, so a failing check says what allocated.
+void Count()
+{
+    if (!counting || tracing) return;
+    ++allocations;
+    static const long traced = []
+    {
+        const char* value = std::getenv("SILK_TRACE_ALLOCATIONS");
+        return value ? std::atol(value) : 0L;
+    }();
+    if (allocations > traced) return;
+    tracing = true;
+    std::fprintf(stderr, "counted allocation %ld:\n", allocations);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_print_stack_trace();
+#else
+    void* frames[32];
+    backtrace_symbols_fd(frames, backtrace(frames, 32), STDERR_FILENO);
+#endif
+    tracing = false;
+}
 
 void* Allocate(std::size_t size)
 {
-    if (counting) ++allocations;
+    Count();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
-    if (counting) ++allocations;
+    Count();
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded)) return memory;

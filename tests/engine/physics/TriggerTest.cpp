@@ -377,4 +377,39 @@ TEST(TriggerDispatch, EveryFixedStepOfALongFrameReportsAndADestroyTakesEffectAtO
     EXPECT_EQ(tw->Service<PhysicsWorld>().StepCount(), 6);
 }
 
+// Pairs that nobody hears are kept as pairs all the same: they read as in contact, and a listener that
+// joins one while it lasts hears it go on (a stay, not an enter) and then end.
+TEST(Triggers, APairNobodyHearsStillCountsAndALateListenerHearsItGoOnAndEnd)
+{
+    TestWorld tw;
+    GameObject* zone = MakeSphere(tw, "zone", INSIDE, 2.0f, true, BodyKind::Static);
+    GameObject* player = MakeSphere(tw, "player", INSIDE + Vector3(1, 0, 0), 0.5f, false, BodyKind::Kinematic);
+    GameObject* far = MakeSphere(tw, "far", OUTSIDE, 0.5f, false, BodyKind::Kinematic);
+    PhysicsWorld& physics = tw->Service<PhysicsWorld>();
+    tw.FixedSteps(2);
+    const auto* zoneCollider = zone->GetComponent<SphereCollider>();
+    const auto* playerCollider = player->GetComponent<SphereCollider>();
+    EXPECT_TRUE(physics.AreInContact(*zoneCollider, *playerCollider));
+    EXPECT_TRUE(physics.AreInContact(*playerCollider, *zoneCollider));
+    EXPECT_FALSE(physics.AreInContact(*zoneCollider, *far->GetComponent<SphereCollider>()));
+    EXPECT_EQ(physics.PairCount(), 1u);
+
+    ContactLog log;
+    Probe(zone, log, "zone");
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerStay:player"));
+    log.clear();
+    player->GetTransform().SetPosition(OUTSIDE + Vector3(0, 3, 0));
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerExit:player"));
+    EXPECT_FALSE(physics.AreInContact(*zoneCollider, *playerCollider));
+
+    // Back in, and then the player's object is destroyed: no longer in contact from the request on.
+    player->GetTransform().SetPosition(INSIDE);
+    tw.FixedSteps(1);
+    EXPECT_TRUE(physics.AreInContact(*zoneCollider, *playerCollider));
+    tw->Destroy(player);
+    EXPECT_FALSE(physics.AreInContact(*zoneCollider, *playerCollider));
+}
+
 } // namespace
