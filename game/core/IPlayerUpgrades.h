@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/SettingsAsset.h"
+#include "engine/event/Event.h"
 #include "game/core/util/Currency.h"
 
 #include <cstdint>
@@ -66,6 +67,9 @@ class IPlayerParameters : public engine::SettingsAsset
 public:
     /// The name asset references check against.
     static constexpr const char* TYPE_NAME = "IPlayerParameters";
+
+    /// Raised at every level-up of the player (the nest's purchasing areas listen to it).
+    engine::Event<> OnLevelUp;
 
     /// The player's level.
     virtual int32_t Level() const = 0;

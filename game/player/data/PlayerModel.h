@@ -37,9 +37,6 @@ class PlayerModel : public PlayerProgress::IPlayerParameters
     /// The body scale on each axis at level 1.
     static constexpr float BASE_GROW_SCALE = 0.8f;
 
-    /// Raised by RaiseLevelUp.
-    engine::Event<> OnLevelUp;
-
     /// Added to the colony power when the spider is set up.
     int32_t Strength = 60;
     /// Base reach of the spider's searches and bites.
