@@ -61,7 +61,7 @@ HavenView Ovipositor::Haven(int id) const
 
 Nest::Purchaseable::IPurchasingArea* Ovipositor::Area() const
 {
-    return dynamic_cast<Nest::Purchaseable::IPurchasingArea*>(area.Get());
+    return area.Get();
 }
 
 OvipositorHaven* Ovipositor::GetHaven() const

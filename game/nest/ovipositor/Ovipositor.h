@@ -9,6 +9,7 @@
 #include "game/core/saves/SaveData.h"
 #include "game/nest/purchaseable/EggsPurchasingController.h"
 #include "game/nest/purchaseable/PurchaseableObject.h"
+#include "game/nest/purchaseable/PurchasingArea.h"
 #include "game/nest/eggs/havens/OvipositorHaven.h"
 #include "game/core/ovipositor/IOvipositorScreen.h"
 #include "game/core/ovipositor/OvipositorModel.h"
@@ -40,8 +41,8 @@ class Ovipositor : public Nest::Purchaseable::PurchaseableObject, public IOvipos
     OvipositorModel* ovipositorModel = nullptr;
     /// The body.
     engine::Handle<Components::OvipositorAnimator> animator;
-    /// The purchasing area that sells it (an IPurchasingArea).
-    engine::Handle<engine::Component> area;
+    /// The purchasing area that sells it.
+    engine::Handle<Nest::Purchaseable::PurchasingArea> area;
     /// The army.
     ArmyController* armyController = nullptr;
     /// The egg places bought before it.

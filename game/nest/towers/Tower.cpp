@@ -17,11 +17,9 @@ SILK_REGISTER_COMPONENT(Tower);
 
 void Tower::Init()
 {
+    if (IsInitialized()) return;
     PurchaseableObject::Init();
-}
-
-void Tower::Start()
-{
+    // Armed and listening from its creation: a restore may buy it and a hit may crash it before its start.
     if (TowerSpider* shooter = spider.Get())
     {
         shooter->SetDamageDelay(damageDelay);
@@ -102,6 +100,7 @@ void Tower::Purchase(Nest::Purchaseable::PurchasingArea* area, bool withAnimatio
             standing->SetLocalScale(engine::Vector3(1, 1, 1));
         }
         if (engine::Transform* crashed = crashedState.Get()) crashed->GetGameObject().SetActive(false);
+        if (::HealthHandler* health = healthHandler.Get()) health->ResetHealth();
         Register(true);
     }
     if (Nest::Purchaseable::PurchasingController* controller = ControllerOf(area)) controller->UnlockNextArea(area);

@@ -82,7 +82,7 @@ class Tower : public Nest::Purchaseable::PurchaseableObject, public IHealth, pub
     /// Bought: with animation it stands up as in a repair; without (a restore) it stands at once. The next
     /// area of the row shows.
     void Purchase(Nest::Purchaseable::PurchasingArea* area, bool withAnimation) override;
-    /// Ready to be bought.
+    /// Arms its spider and hears its health's death (once).
     void Init() override;
 
     // IHealth
@@ -100,8 +100,6 @@ class Tower : public Nest::Purchaseable::PurchaseableObject, public IHealth, pub
     /// The target of the next shot, or null.
     IHealth* Target() const { return _targetOwner ? _target : nullptr; }
 
-    /// Arms its spider and hears its health's death.
-    void Start() override;
     /// Counts down to the next shot and shoots the nearest human in range.
     void Update() override;
     void OnDestroy() override;
