@@ -23,8 +23,8 @@ engine::Json RunAndDump(const std::filesystem::path& data)
 {
     silk::test::TempDir out;
     const auto dump = out / "state.json";
-    EXPECT_EQ(silk::test::RunMain({"--headless", "--seconds", "6", "--data-dir", data.string(), "--dump-state",
-                                   dump.string(), "--seed", "3"}),
+    EXPECT_EQ(silk::test::RunMain({"--headless", "--seconds", "6", "--data-dir", data.string(),
+                                   "--dump-state", dump.string(), "--seed", "3"}),
               0);
     engine::Json state;
     std::string error;
@@ -93,14 +93,16 @@ TEST(NestStructures, AStoredNestComesBackWithItsPlacesTowersAndWebs)
         {"quest", {{"blockID", 2}, {"questID", 1}, {"progress", 0}}},
         {"nest",
          {{"ovipositor", {{"isLocked", true}, {"slots", 3}, {"remainedPrice", 150}}},
-          {"eggs", engine::Json::array({{{"id", 0}, {"remainedPrice", 0}, {"locked", false}, {"active", false}},
-                                        {{"id", 1}, {"remainedPrice", 12}, {"locked", true}, {"active", false}},
-                                        {{"id", 8}, {"remainedPrice", 0}, {"locked", false}, {"active", false}}})},
+          {"eggs",
+           engine::Json::array({{{"id", 0}, {"remainedPrice", 0}, {"locked", false}, {"active", false}},
+                                {{"id", 1}, {"remainedPrice", 12}, {"locked", true}, {"active", false}},
+                                {{"id", 8}, {"remainedPrice", 0}, {"locked", false}, {"active", false}}})},
           {"webs", engine::Json::array({{{"id", 1}, {"active", true}}, {{"id", 9}, {"active", true}}})},
-          {"towers", engine::Json::array({{{"id", 0}, {"locked", false}, {"active", false}},
-                                          {{"id", 1}, {"locked", true}, {"remainedMeatPrice", 100},
-                                           {"remainedMutagenPrice", 2}},
-                                          {{"id", 5}, {"locked", false}, {"active", true}}})}}}};
+          {"towers",
+           engine::Json::array(
+               {{{"id", 0}, {"locked", false}, {"active", false}},
+                {{"id", 1}, {"locked", true}, {"remainedMeatPrice", 100}, {"remainedMutagenPrice", 2}},
+                {{"id", 5}, {"locked", false}, {"active", true}}})}}}};
     std::ofstream(dir / "data" / "prefs.json") << engine::Json({{"PrefsSaves", document.dump()}}).dump();
 
     const engine::Json state = RunAndDump(dir / "data");

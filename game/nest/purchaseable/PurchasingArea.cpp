@@ -92,7 +92,8 @@ engine::Routine PurchasingArea::StartSteps()
     }
     WritePrices();
     // A restore may have bought the object already: it stays shown.
-    if (PurchaseableObject* object = Object(); object && object->IsLocked) object->GetGameObject().SetActive(false);
+    if (PurchaseableObject* object = Object(); object && object->IsLocked)
+        object->GetGameObject().SetActive(false);
     if (startArea) Purchase(false);
     if (engine::Text* text = lockedText.Get())
         text->SetText(Utils::LocalizedFormat::Of(GetWorld())
@@ -153,7 +154,7 @@ void PurchasingArea::UpdateState()
     if (engine::Transform* bounced = body.Get(); bounced && bounced->GetGameObject().ActiveInHierarchy())
         if (PurchaseableObject* object = Object(); object && object->IsLocked)
             TransformExtensions::Bounce(*bounced, engine::Vector3(1, 1, 1), BodyBounceScale,
-                                               BodyBounceDuration);
+                                        BodyBounceDuration);
 }
 
 void PurchasingArea::Purchase(bool withAnimation)

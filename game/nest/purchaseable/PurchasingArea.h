@@ -14,7 +14,7 @@ namespace engine
 class Collider;
 class Text;
 class Transform;
-}
+} // namespace engine
 namespace PlayerProgress
 {
 class IPlayerParameters;

@@ -3,8 +3,8 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/core/saves/SaveData.h"
-#include "game/nest/purchaseable/PurchasingArea.h"
 #include "game/nest/purchaseable/PurchaseableObject.h"
+#include "game/nest/purchaseable/PurchasingArea.h"
 
 #include <vector>
 

@@ -43,8 +43,8 @@ void TowersPurchasingControllers::ShowAreas()
         const PurchasingArea* previous = Area(k - 1);
         const PurchaseableObject* object = area->Object();
         const bool bought = object && !object->IsLocked;
-        const bool shown = bought || ((k == 0 || (previous && previous->IsPurchased())) &&
-                                      level >= area->UnlockLevel() - 1);
+        const bool shown =
+            bought || ((k == 0 || (previous && previous->IsPurchased())) && level >= area->UnlockLevel() - 1);
         group->SetActive(shown);
     }
 }
@@ -82,7 +82,8 @@ void TowersPurchasingControllers::Load(const Saves::NestData& data)
             if (entry.id != tower->ID) continue;
             if (entry.locked)
             {
-                if (tower->IsLocked) RestorePayment(*area, entry.remainedMeatPrice, entry.remainedMutagenPrice);
+                if (tower->IsLocked)
+                    RestorePayment(*area, entry.remainedMeatPrice, entry.remainedMutagenPrice);
                 continue;
             }
             if (engine::GameObject* group = Group(k)) group->SetActive(true);

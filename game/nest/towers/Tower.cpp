@@ -23,7 +23,8 @@ void Tower::Init()
     if (TowerSpider* shooter = spider.Get())
     {
         shooter->SetDamageDelay(damageDelay);
-        if (Spiders::Components::ShooterWrapper* launcher = shooter->wrapper.Get()) launcher->AttackPower = attackPower;
+        if (Spiders::Components::ShooterWrapper* launcher = shooter->wrapper.Get())
+            launcher->AttackPower = attackPower;
     }
     if (::HealthHandler* health = healthHandler.Get())
         _death = health->OnDeath.Add([this](bool playerAttack) { Death(playerAttack); });
@@ -71,7 +72,8 @@ void Tower::Update()
     // The target matters only when a shot is due: the registry's grid is asked then, not every frame.
     if (!_isCanAttack) return;
     UnitsManager* units = UnitsManager::Of(GetWorld());
-    _target = units ? units->GetNearestTarget(GetTransform(), Units::Fraction::Human, attackRadius, true) : nullptr;
+    _target =
+        units ? units->GetNearestTarget(GetTransform(), Units::Fraction::Human, attackRadius, true) : nullptr;
     _targetOwner = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(_target));
     const ::HealthHandler* health = _target ? _target->HealthHandler() : nullptr;
     if (_target && (!_targetOwner || !health || health->IsDead() || !InRange(*_target)))
@@ -103,14 +105,16 @@ void Tower::Purchase(Nest::Purchaseable::PurchasingArea* area, bool withAnimatio
         if (::HealthHandler* health = healthHandler.Get()) health->ResetHealth();
         Register(true);
     }
-    if (Nest::Purchaseable::PurchasingController* controller = ControllerOf(area)) controller->UnlockNextArea(area);
+    if (Nest::Purchaseable::PurchasingController* controller = ControllerOf(area))
+        controller->UnlockNextArea(area);
 }
 
 void Tower::Enable()
 {
     if (IsLocked)
     {
-        engine::Log::Warning("[Tower] " + GetGameObject().Name() + " was never bought; there is nothing to repair");
+        engine::Log::Warning("[Tower] " + GetGameObject().Name() +
+                             " was never bought; there is nothing to repair");
         return;
     }
     if (IsActive) return;

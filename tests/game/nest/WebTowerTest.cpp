@@ -139,7 +139,8 @@ TEST_F(DefencesTest, TheWebControllerKeepsTheStandingWebsAndSkipsUnknownOnes)
     engine::GameObject* root = world.tw.Create("Webs");
     root->SetActive(false);
     auto* controller = root->AddComponent<WebController>();
-    for (int k = 0; k < 3; ++k) controller->webs.emplace_back(MakeWeb({30.0f + 5.0f * k, 0, 0}));
+    for (int k = 0; k < 3; ++k)
+        controller->webs.emplace_back(MakeWeb({30.0f + 5.0f * k, 0, 0}));
     root->SetActive(true);
     world.tw.Frame();
     EXPECT_EQ(controller->Item(2)->ID, 2);

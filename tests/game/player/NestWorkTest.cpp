@@ -66,14 +66,16 @@ TEST_F(NestWork, TheSpiderRepairsACrashedTowerByStandingInIt)
     ASSERT_NE(tower, nullptr);
     EXPECT_TRUE(tower->IsActive);
     ASSERT_NE(tower->HealthHandler(), nullptr);
-    EXPECT_EQ(tower->HealthHandler()->Health(), tower->HealthHandler()->MaxHealth()) << "it stands at full health";
+    EXPECT_EQ(tower->HealthHandler()->Health(), tower->HealthHandler()->MaxHealth())
+        << "it stands at full health";
     tower->GetDamage(tower->HealthHandler()->MaxHealth(), false);
     EXPECT_TRUE(tower->HealthHandler()->IsDead());
     EXPECT_FALSE(tower->IsActive) << "crashed";
 
     StandAt(tower->GetTransform().Position());
     ASSERT_TRUE(FramesUntil([&] { return StateName() == "LongActionState"; }, 120));
-    ASSERT_TRUE(FramesUntil([&] { return tower->IsActive; }, static_cast<int>((tower->RepairTime + 1.0f) * 60)));
+    ASSERT_TRUE(
+        FramesUntil([&] { return tower->IsActive; }, static_cast<int>((tower->RepairTime + 1.0f) * 60)));
     EXPECT_EQ(tower->HealthHandler()->Health(), tower->HealthHandler()->MaxHealth());
 }
 

@@ -85,12 +85,14 @@ struct EggRow
         std::vector<engine::GameObject*> groups;
         for (size_t k = 0; k < terms.size(); ++k)
         {
-            while (static_cast<int>(groups.size()) <= groupOf[k]) groups.push_back(tw.Create("Group", row));
+            while (static_cast<int>(groups.size()) <= groupOf[k])
+                groups.push_back(tw.Create("Group", row));
             auto* wrapper = nest.Place({static_cast<float>(k) * 4, 0, 7});
             auto* place = wrapper->GetGameObject().AddComponent<PurchaseableEggsHaven>();
             place->armyController = &nest.army;
             places.push_back(place);
-            controller->areas.emplace_back(silk::test::SellOn(tw, *groups[groupOf[k]], *place, terms[k], &level));
+            controller->areas.emplace_back(
+                silk::test::SellOn(tw, *groups[groupOf[k]], *place, terms[k], &level));
         }
         row->SetActive(true);
     }
@@ -172,10 +174,8 @@ TEST_F(PurchasingTest, AnAreaIsPaidPieceByPieceAndBoughtOnceWithItsEvent)
         int32_t meatLeft, mutagenLeft;
     };
     const Step steps[] = {
-        {true, 20, 30, 5},
-        {true, -7, 30, 5},   // a negative payment pays nothing
-        {false, 2, 30, 3},
-        {true, 100, 0, 3},   // never past the price
+        {true, 20, 30, 5}, {true, -7, 30, 5}, // a negative payment pays nothing
+        {false, 2, 30, 3}, {true, 100, 0, 3}, // never past the price
         {false, 2, 0, 1},
     };
     for (const Step& step : steps)
@@ -330,7 +330,8 @@ TEST_F(PurchasingTest, AStartAreaIsBoughtOnceWhetherItStartsBeforeOrAfterTheRest
         towers.controller->Load(saved);
         world.Frames(2);
 
-        EXPECT_EQ(eggs.army.AdditionalArmySize(), 1) << (startFirst ? "start, then restore" : "restore, then start");
+        EXPECT_EQ(eggs.army.AdditionalArmySize(), 1)
+            << (startFirst ? "start, then restore" : "restore, then start");
         EXPECT_FALSE(places.places[0]->IsLocked);
         EXPECT_FALSE(towers.towers[0]->IsLocked);
         EXPECT_FALSE(towers.towers[0]->IsActive) << "stood up again by the start area";
@@ -370,7 +371,8 @@ TEST_F(PurchasingTest, PartlyPaidPlacesAreSavedAndComeBackWithTheirRemainders)
         nest.places.controller->Save(saved);
         nest.towers.controller->Save(saved);
     }
-    ASSERT_EQ(saved.eggs.size(), 2u) << "the bought place and the partly paid one; the untouched one is left out";
+    ASSERT_EQ(saved.eggs.size(), 2u)
+        << "the bought place and the partly paid one; the untouched one is left out";
     EXPECT_EQ(saved.eggs[1].id, 1);
     EXPECT_TRUE(saved.eggs[1].locked);
     EXPECT_EQ(saved.eggs[1].remainedPrice, 18);
