@@ -68,7 +68,7 @@ public:
     /// The name asset references check against.
     static constexpr const char* TYPE_NAME = "IPlayerParameters";
 
-    /// The player's level rose (the player's model raises it).
+    /// Raised at every level-up of the player (the player's model raises it).
     engine::Event<> OnLevelUp;
 
     /// The player's level.

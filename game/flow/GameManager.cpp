@@ -16,6 +16,8 @@
 #include "game/core/saves/SaveDates.h"
 #include "game/flow/GlobalManager.h"
 #include "game/nest/Barn.h"
+#include "game/nest/purchaseable/TowersPurchasingControllers.h"
+#include "game/nest/web/WebController.h"
 #include "game/services/ads/NativeAdManger.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/services/sdk/AdImpressionSdk.h"
@@ -185,6 +187,13 @@ engine::Routine GameManager::NestRoutine(Saves::QuestData quest)
     if (saveData)
         if (Nest::NestMediator* nest = nestMediator.Get())
             if (Nest::Ovipositor::Ovipositor* ovipositor = nest->Ovipositor.Get()) ovipositor->Load(saveData->nest);
+    if (saveData)
+        if (Nest::NestMediator* nest = nestMediator.Get())
+        {
+            if (Nest::Purchaseable::TowersPurchasingControllers* towers = nest->TowersController.Get())
+                towers->Load(saveData->nest);
+            if (Nest::Web::WebController* webs = nest->WebController.Get()) webs->Load(saveData->nest.webs);
+        }
     if (IsPast(quest, 1, 1))
         if (Nest::NestMediator* nest = nestMediator.Get()) nest->ShowHole(false);
     nestPending = false;
@@ -218,6 +227,12 @@ void GameManager::Save(bool forceSave)
         if (Nest::Barn* barn = nest->Barn.Get()) barn->Save(data.nest);
     if (Nest::NestMediator* nest = nestMediator.Get())
         if (Nest::Ovipositor::Ovipositor* ovipositor = nest->Ovipositor.Get()) ovipositor->Save(data.nest);
+    if (Nest::NestMediator* nest = nestMediator.Get())
+    {
+        if (Nest::Purchaseable::TowersPurchasingControllers* towers = nest->TowersController.Get())
+            towers->Save(data.nest);
+        if (Nest::Web::WebController* webs = nest->WebController.Get()) data.nest.webs = webs->CastData();
+    }
     SavePlayer(data);
     if (UnitsManager* units = unitsManager.Get()) units->Save(data);
     Spiders::Data::SpiderModel::SaveModels(spiderModels, data.spiders);

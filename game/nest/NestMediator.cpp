@@ -20,6 +20,7 @@ void NestMediator::Awake()
 {
     if (!engine::SingleInstances::Of(GetWorld()).ClaimFirst(*this)) return;
     isInstance = true;
+    engine::SingleInstances::Of(GetWorld()).Provide<Nest::Purchaseable::INestStructures>(*this);
     if (engine::GameObject* particle = holeParticle.Get()) particle->SetActive(false);
     // The hole's display root is two levels above the hole object.
     if (Nest::Hole::Hole* hole = Hole.Get())
@@ -34,7 +35,41 @@ void NestMediator::Awake()
 
 void NestMediator::OnDestroy()
 {
-    if (isInstance) engine::SingleInstances::Of(GetWorld()).Release(*this);
+    if (!isInstance) return;
+    engine::SingleInstances::Of(GetWorld()).Release<Nest::Purchaseable::INestStructures>(*this);
+    engine::SingleInstances::Of(GetWorld()).Release(*this);
+}
+
+bool NestMediator::IsEggPlaceLocked(int32_t index) const
+{
+    const Nest::Purchaseable::EggsPurchasingController* eggs = EggsController.Get();
+    const Nest::Purchaseable::PurchaseableObject* place = eggs ? eggs->Item(index) : nullptr;
+    return !place || place->IsLocked;
+}
+
+bool NestMediator::IsTowerPlaceLocked(int32_t index) const
+{
+    const Nest::Purchaseable::TowersPurchasingControllers* towers = TowersController.Get();
+    const Nest::Purchaseable::PurchaseableObject* tower = towers ? towers->Item(index) : nullptr;
+    return !tower || tower->IsLocked;
+}
+
+const engine::Transform* NestMediator::TowerPlace(int32_t index) const
+{
+    const Nest::Purchaseable::TowersPurchasingControllers* towers = TowersController.Get();
+    const Nest::Purchaseable::PurchasingArea* area = towers ? towers->Area(index) : nullptr;
+    return area ? &area->GetTransform() : nullptr;
+}
+
+void NestMediator::TutorialUnlockEggPlaces()
+{
+    if (Nest::Purchaseable::EggsPurchasingController* eggs = EggsController.Get()) eggs->TutorialUnlock();
+}
+
+Nest::Purchaseable::IPurchasingArea* NestMediator::OvipositorArea()
+{
+    const Nest::Ovipositor::Ovipositor* ovipositor = Ovipositor.Get();
+    return ovipositor ? ovipositor->Area() : nullptr;
 }
 
 void NestMediator::ShowHole(bool withAnimation)

@@ -9,6 +9,10 @@
 #include "game/nest/Toilet.h"
 #include "game/nest/hole/Hole.h"
 #include "game/nest/ovipositor/Ovipositor.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
+#include "game/nest/purchaseable/INestStructures.h"
+#include "game/nest/purchaseable/TowersPurchasingControllers.h"
+#include "game/nest/web/WebController.h"
 
 namespace engine
 {
@@ -19,8 +23,9 @@ namespace Nest
 {
 
 /// The nest's access point: every other subsystem reaches the nest's buildings through it. It hides the
-/// hole at start and reveals it when the quest line allows. Single instance of its world.
-class NestMediator : public engine::Component
+/// hole at start and reveals it when the quest line allows. Single instance of its world, where it also
+/// serves the purchasing controllers' bought structures to the tutorial and the build quests.
+class NestMediator : public engine::Component, public Nest::Purchaseable::INestStructures
 {
     SILK_TYPE(NestMediator)
 
@@ -37,6 +42,12 @@ class NestMediator : public engine::Component
     engine::Handle<engine::GameObject> holeParticle;
     /// The egg-laying organ, which also saves the egg places.
     engine::Handle<Nest::Ovipositor::Ovipositor> Ovipositor;
+    /// The egg places bought before the ovipositor.
+    engine::Handle<Nest::Purchaseable::EggsPurchasingController> EggsController;
+    /// The tower places.
+    engine::Handle<Nest::Purchaseable::TowersPurchasingControllers> TowersController;
+    /// The webs.
+    engine::Handle<Nest::Web::WebController> WebController;
 
     template <class V> void Fields(V& v)
     {
@@ -45,6 +56,9 @@ class NestMediator : public engine::Component
         v("Hole", Hole);
         v("holeParticle", holeParticle);
         v("Ovipositor", Ovipositor);
+        v("EggsController", EggsController);
+        v("TowersController", TowersController);
+        v("WebController", WebController);
         v("IsHoleVisible", _isHoleVisible);
     }
 
@@ -55,6 +69,13 @@ class NestMediator : public engine::Component
     bool IsHoleVisible() const { return _isHoleVisible; }
     /// Reveals the hole: at once, or grown in over 2 s with the effect, taking cocoons 3 s after the call.
     void ShowHole(bool withAnimation);
+
+    // INestStructures
+    bool IsEggPlaceLocked(int32_t index) const override;
+    bool IsTowerPlaceLocked(int32_t index) const override;
+    const engine::Transform* TowerPlace(int32_t index) const override;
+    void TutorialUnlockEggPlaces() override;
+    Nest::Purchaseable::IPurchasingArea* OvipositorArea() override;
 
     /// Claims the single instance and hides the hole.
     void Awake() override;

@@ -13,7 +13,8 @@
 #include "game/core/IQuestGate.h"
 #include "game/flow/GameManager.h"
 #include "game/nest/NestMediator.h"
-#include "game/nest/eggs/EggPlaces.h"
+#include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
 #include "game/nest/ovipositor/Ovipositor.h"
 #include "game/core/ovipositor/OvipositorModel.h"
 #include "game/player/Player.h"
@@ -96,8 +97,8 @@ protected:
 
     Nest::Eggs::Havens::HavenWrapper* Place(int k)
     {
-        auto* places = Find<Nest::Eggs::EggPlaces>();
-        auto* place = places ? places->Item(k) : nullptr;
+        auto* places = Find<Nest::Purchaseable::EggsPurchasingController>();
+        auto* place = places ? places->Place(k) : nullptr;
         return place ? place->Wrapper() : nullptr;
     }
 

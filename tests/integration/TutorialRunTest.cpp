@@ -19,7 +19,6 @@
 #include "game/core/IQuestGate.h"
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/Egg.h"
-#include "game/nest/eggs/EggPlaces.h"
 #include "game/player/Player.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/tutorial/Tutorial.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/nest/MutagenGenerator.h"
 #include "game/nest/NestMediator.h"
-#include "game/nest/eggs/EggPlaces.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/player/Player.h"
@@ -307,12 +307,11 @@ private:
     // Walks onto the first bought, empty egg place of the nest, where the spider plants by itself.
     void Plant(const QuestSystem::Data::QuestData& quest)
     {
-        engine::GameObject* row = world->Find("EggPlaces");
-        auto* places = row ? row->GetComponent<Nest::Eggs::EggPlaces>() : nullptr;
+        auto* places = world->FindObjectOfType<Nest::Purchaseable::EggsPurchasingController>(true);
         if (!places) return CannotPlay(quest, "the game scene has no egg places");
         for (int k = 0; k < places->ObjectsCount(); ++k)
         {
-            Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Item(k);
+            Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
             Nest::Eggs::Havens::HavenWrapper* wrapper = place ? place->Wrapper() : nullptr;
             if (place && !place->IsLocked && wrapper && !wrapper->IsActive)
             {

@@ -7,6 +7,7 @@
 #include "game/core/EventsManager.h"
 #include "game/core/IGameSession.h"
 #include "game/core/ovipositor/IOvipositorScreen.h"
+#include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/nest/purchaseable/IPurchasingArea.h"
 #include "game/world/army/ArmyController.h"
 #include "game/world/spiders/data/SpiderModel.h"
@@ -24,6 +25,7 @@ using Nest::Eggs::Havens::OvipositorHaven;
 
 void Ovipositor::Awake()
 {
+    PurchaseableObject::Awake();
     for (size_t k = 0; k < OvipositorHavens.size(); ++k)
         if (OvipositorHaven* haven = OvipositorHavens[k].Get()) haven->SetID(static_cast<int>(k));
     // The model outlives the scene: a new game scene starts from an empty queue until a restore says
@@ -64,7 +66,7 @@ HavenView Ovipositor::Haven(int id) const
 
 Nest::Purchaseable::IPurchasingArea* Ovipositor::Area() const
 {
-    return dynamic_cast<Nest::Purchaseable::IPurchasingArea*>(area.Get());
+    return area.Get();
 }
 
 OvipositorHaven* Ovipositor::GetHaven() const
@@ -93,10 +95,15 @@ void Ovipositor::OpenOvipositorScreen()
     if (IOvipositorScreen* screen = instances.Get<IOvipositorScreen>()) screen->Open();
 }
 
+void Ovipositor::Purchase(Nest::Purchaseable::PurchasingArea*, bool withAnimation)
+{
+    Purchase(withAnimation);
+}
+
 void Ovipositor::Purchase(bool withAnimation)
 {
-    IsLocked = false;
-    ChangeHavens(withAnimation);
+    PurchaseableObject::Purchase(nullptr, withAnimation);
+    ChangeHavens();
     if (!withAnimation)
     {
         if (armyController) armyController->IncreaseAdditionalArmySize(additionalArmySize);
@@ -109,20 +116,21 @@ void Ovipositor::Purchase(bool withAnimation)
         ovipositorModel->IsOvipositorActive = true;
         ovipositorModel->ShowButton();
     }
+    ShowWithAnimation(GetTransform(), false);
     if (Components::OvipositorAnimator* body = animator.Get()) body->Purchasing(true);
 }
 
-void Ovipositor::ChangeHavens(bool withAnimation)
+void Ovipositor::ChangeHavens()
 {
     if (engine::GameObject* container = ovipositorHavensContainer.Get()) container->SetActive(true);
-    Nest::Eggs::EggPlaces* places = eggsController.Get();
+    Nest::Purchaseable::EggsPurchasingController* places = eggsController.Get();
     const int placesCount = places ? places->ObjectsCount() : 0;
     for (size_t k = 0; k < OvipositorHavens.size(); ++k)
     {
         OvipositorHaven* haven = OvipositorHavens[k].Get();
         if (!haven) continue;
         const int index = static_cast<int>(k);
-        Nest::Eggs::Havens::PurchaseableEggsHaven* place = index < placesCount ? places->Item(index) : nullptr;
+        Nest::Eggs::Havens::PurchaseableEggsHaven* place = index < placesCount ? places->Place(index) : nullptr;
         if (!place || place->IsLocked)
         {
             haven->GetGameObject().SetActive(false);
@@ -130,7 +138,8 @@ void Ovipositor::ChangeHavens(bool withAnimation)
         }
         haven->GetGameObject().SetActive(true);
         haven->Unlock();
-        if (!withAnimation && armyController) armyController->IncreaseAdditionalArmySize(additionalArmySizeForNest);
+        // The bought place already gave its army place, bought in play or at start: the haven takes it
+        // over and adds none of its own.
 
         HavenWrapper* from = place->Wrapper() ? place->Wrapper() : place->GetComponent<HavenWrapper>();
         HavenWrapper* to = haven->HavenWrapper.Get();
@@ -195,7 +204,7 @@ void Ovipositor::Planting(HavenWrapper* haven)
 void Ovipositor::NewGame()
 {
     if (ovipositorModel) ovipositorModel->Init(false);
-    if (Nest::Eggs::EggPlaces* places = eggsController.Get()) places->BuyStartPlaces();
+    if (Nest::Purchaseable::EggsPurchasingController* places = eggsController.Get()) places->BuyStartAreas();
 }
 
 void Ovipositor::Save(Saves::NestData& data) const
@@ -204,7 +213,7 @@ void Ovipositor::Save(Saves::NestData& data) const
     data.ovipositor.slots = ovipositorModel ? ovipositorModel->ActiveSlotsCount : data.ovipositor.slots;
     if (IsLocked)
     {
-        if (Nest::Eggs::EggPlaces* places = eggsController.Get()) places->Save(data);
+        if (Nest::Purchaseable::EggsPurchasingController* places = eggsController.Get()) places->Save(data);
         const Nest::Purchaseable::IPurchasingArea* seller = Area();
         data.ovipositor.remainedPrice = seller ? seller->MeatRemainder() : 0;
         return;
@@ -221,21 +230,21 @@ void Ovipositor::Save(Saves::NestData& data) const
 
 void Ovipositor::RestorePayment(Nest::Purchaseable::IPurchasingArea& seller, int32_t remainedPrice)
 {
-    const int32_t price = seller.MeatRemainder();
-    if (remainedPrice < 0)
-    {
-        engine::Log::Warning("[Ovipositor] A stored remainder of " + std::to_string(remainedPrice) +
-                             " meat reads as nothing left to pay");
-        remainedPrice = 0;
-    }
     // Only a record of a partly paid ovipositor carries a payment; the mutagen counts as paid with it.
-    if (price <= 0 || remainedPrice >= price) return;
-    if (seller.WithMutagen()) seller.PayMutagen(seller.MutagenRemainder());
-    seller.PayMeat(price - remainedPrice);
+    Nest::Purchaseable::RestoreMeatPayment(seller, remainedPrice);
 }
 
 void Ovipositor::Load(const Saves::NestData& data)
 {
+    // Bought: the area sells it again without animation, which also shows it (an ovipositor hidden until
+    // then is created now, before the model takes up the stored queue state).
+    if (!data.ovipositor.isLocked && IsLocked)
+    {
+        if (Nest::Purchaseable::IPurchasingArea* seller = Area())
+            seller->Purchase(false);
+        else
+            Purchase(false);
+    }
     if (ovipositorModel)
     {
         ovipositorModel->Init(!data.ovipositor.isLocked);
@@ -243,9 +252,9 @@ void Ovipositor::Load(const Saves::NestData& data)
     }
     if (data.ovipositor.isLocked)
     {
-        if (Nest::Eggs::EggPlaces* places = eggsController.Get())
+        if (Nest::Purchaseable::EggsPurchasingController* places = eggsController.Get())
         {
-            places->BuyStartPlaces();
+            places->BuyStartAreas();
             places->Load(data);
         }
         if (Nest::Purchaseable::IPurchasingArea* seller = Area())
@@ -262,11 +271,7 @@ void Ovipositor::Load(const Saves::NestData& data)
             if (entry.id != haven->ID || entry.locked) continue;
             BuyHaven(entry.id, engine::Vector3(0, 0, 0), false);
             HavenWrapper* wrapper = haven->HavenWrapper.Get();
-            if (!wrapper) continue;
-            if (entry.active)
-                wrapper->Load(entry);
-            else
-                wrapper->Disable();
+            if (wrapper) wrapper->Restore(entry);
         }
     }
     for (const Saves::NestData::EggData& entry : data.eggs)

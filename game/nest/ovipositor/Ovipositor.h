@@ -7,7 +7,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/saves/SaveData.h"
-#include "game/nest/eggs/EggPlaces.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
+#include "game/nest/purchaseable/PurchaseableObject.h"
+#include "game/nest/purchaseable/PurchasingArea.h"
 #include "game/nest/eggs/havens/OvipositorHaven.h"
 #include "game/core/ovipositor/IOvipositorScreen.h"
 #include "game/core/ovipositor/OvipositorModel.h"
@@ -31,7 +33,7 @@ namespace Nest::Ovipositor
 /// The nest's egg-laying organ, bought on its own purchasing area. Once bought it takes over the egg
 /// places bought before it with its own havens, opens the egg-laying screen when the player stands in it,
 /// and plants the queued kinds into its free havens one by one.
-class Ovipositor : public engine::Component, public IOvipositorHavens
+class Ovipositor : public Nest::Purchaseable::PurchaseableObject, public IOvipositorHavens
 {
     SILK_TYPE(Ovipositor)
 
@@ -39,12 +41,12 @@ class Ovipositor : public engine::Component, public IOvipositorHavens
     OvipositorModel* ovipositorModel = nullptr;
     /// The body.
     engine::Handle<Components::OvipositorAnimator> animator;
-    /// The purchasing area that sells it (an IPurchasingArea).
-    engine::Handle<engine::Component> area;
+    /// The purchasing area that sells it.
+    engine::Handle<Nest::Purchaseable::PurchasingArea> area;
     /// The army.
     ArmyController* armyController = nullptr;
     /// The egg places bought before it.
-    engine::Handle<Nest::Eggs::EggPlaces> eggsController;
+    engine::Handle<Nest::Purchaseable::EggsPurchasingController> eggsController;
     /// The event hub (the egg-planted event).
     EventsManager* eventsManager = nullptr;
     /// Army places the ovipositor gives, and each haven.
@@ -59,6 +61,7 @@ class Ovipositor : public engine::Component, public IOvipositorHavens
 
     template <class V> void Fields(V& v)
     {
+        PurchaseableObject::Fields(v);
         v("ovipositorModel", ovipositorModel);
         v("animator", animator);
         v("area", area);
@@ -70,11 +73,7 @@ class Ovipositor : public engine::Component, public IOvipositorHavens
         v("ovipositorHavensContainer", ovipositorHavensContainer);
         v("OvipositorHavens", OvipositorHavens);
         v("OpenTime", OpenTime);
-        v("IsLocked", IsLocked);
     }
-
-    /// Not yet bought.
-    bool IsLocked = true;
 
     /// The purchasing area, or null.
     Nest::Purchaseable::IPurchasingArea* Area() const;
@@ -87,6 +86,10 @@ class Ovipositor : public engine::Component, public IOvipositorHavens
     /// Bought: the havens take over the egg places; with animation the army grows from here, the game
     /// screen shows its button and the body rises.
     void Purchase(bool withAnimation);
+    /// Bought on its area.
+    void Purchase(Nest::Purchaseable::PurchasingArea* area, bool withAnimation) override;
+    /// Nothing stops an ovipositor once bought.
+    void Disable() override {}
     /// A haven bought on the screen.
     void BuyHaven(int id, const engine::Vector3& nestPosition) { BuyHaven(id, nestPosition, true); }
     /// Unlocks the first locked haven of that ID and adds its army place.
@@ -114,7 +117,7 @@ class Ovipositor : public engine::Component, public IOvipositorHavens
     void OnDestroy() override;
 
 private:
-    void ChangeHavens(bool withAnimation);
+    void ChangeHavens();
 
     Spiders::Data::SpiderModel* _selectedSpiderModel = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "game/nest/MutagenGenerator.h"
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/Egg.h"
-#include "game/nest/eggs/EggPlaces.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/purchaseable/INestStructures.h"
 #include "game/nest/purchaseable/IPurchasingArea.h"
@@ -65,9 +65,9 @@ Tutorial::Tutorial(engine::World& owner, const Parts& parts)
     if (units) _player = HandleOf<Player::Player>(units->player.Get());
     _nestMediator = engine::Handle<Nest::NestMediator>(Nest::NestMediator::Of(world));
     // The row of egg places the player owns before the ovipositor: its first place is the tutorial's.
-    Nest::Eggs::EggPlaces* places = world.FindObjectOfType<Nest::Eggs::EggPlaces>(true);
-    _eggPlaces = engine::Handle<Nest::Eggs::EggPlaces>(places);
-    if (auto* first = places ? places->Item(0) : nullptr)
+    auto* places = world.FindObjectOfType<Nest::Purchaseable::EggsPurchasingController>(true);
+    _eggPlaces = engine::Handle<Nest::Purchaseable::EggsPurchasingController>(places);
+    if (auto* first = places ? places->Place(0) : nullptr)
     {
         Nest::Eggs::Havens::HavenWrapper* haven = first->Wrapper();
         if (!haven) haven = first->GetGameObject().GetComponent<Nest::Eggs::Havens::HavenWrapper>();
@@ -122,8 +122,8 @@ Units::Human* Tutorial::Human() const
 
 engine::Transform* Tutorial::EggPlaceTransform(int index) const
 {
-    const Nest::Eggs::EggPlaces* places = _eggPlaces.Get();
-    auto* place = places ? places->Item(index) : nullptr;
+    const Nest::Purchaseable::EggsPurchasingController* places = _eggPlaces.Get();
+    auto* place = places ? places->Place(index) : nullptr;
     return place ? &place->GetTransform() : nullptr;
 }
 

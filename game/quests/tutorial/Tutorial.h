@@ -35,7 +35,6 @@ class MutagenGenerator;
 class NestMediator;
 namespace Eggs
 {
-class EggPlaces;
 class Egg;
 namespace Havens
 {
@@ -44,8 +43,9 @@ class HavenWrapper;
 } // namespace Eggs
 namespace Purchaseable
 {
+class EggsPurchasingController;
 class INestStructures;
-}
+} // namespace Purchaseable
 } // namespace Nest
 namespace Zones
 {
@@ -188,7 +188,7 @@ private:
     engine::Handle<UnitsManager> _unitsManager;
     engine::Handle<Nest::NestMediator> _nestMediator;
     engine::Handle<Player::Player> _player;
-    engine::Handle<Nest::Eggs::EggPlaces> _eggPlaces;
+    engine::Handle<Nest::Purchaseable::EggsPurchasingController> _eggPlaces;
     engine::Handle<Nest::Eggs::Havens::HavenWrapper> _haven;
     engine::Handle<Nest::Eggs::Egg> _egg;
     engine::Handle<engine::Component> _human;

@@ -9,7 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventsManager.h"
 #include "game/nest/eggs/Egg.h"
-#include "game/nest/eggs/EggPlaces.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
+#include "game/nest/purchaseable/PurchasingArea.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/quests/Quest.h"
@@ -40,17 +41,24 @@ protected:
     TutorialTest()
     {
         // The first two egg places of the nest, each with its egg.
-        engine::GameObject* row = tw.Create("EggPlaces");
-        places = row->AddComponent<Nest::Eggs::EggPlaces>();
+        // Both on their purchasing areas in one group, as the nest's row holds them.
+        engine::GameObject* row = tw.Create("EggAreas");
+        std::vector<engine::Handle<Nest::Purchaseable::PurchasingArea>> areas;
         for (int k = 0; k < 2; ++k)
         {
-            engine::GameObject* place = tw.Create("Place" + std::to_string(k), row);
+            engine::GameObject* areaObject = tw.Create("Area" + std::to_string(k), row);
+            engine::GameObject* place = tw.Create("Place" + std::to_string(k), areaObject);
             place->GetTransform().SetPosition(Vector3(-6.0f + 4.0f * k, 0, 7));
             auto* bought = place->AddComponent<Nest::Eggs::Havens::PurchaseableEggsHaven>();
             auto* haven = place->AddComponent<Nest::Eggs::Havens::HavenWrapper>();
             haven->Egg = engine::Handle<Nest::Eggs::Egg>(tw.Create("Egg", place)->AddComponent<Nest::Eggs::Egg>());
-            places->places.emplace_back(bought);
+            auto* area = areaObject->AddComponent<Nest::Purchaseable::PurchasingArea>();
+            area->purchaseableObject = engine::Handle<Nest::Purchaseable::PurchaseableObject>(bought);
+            areas.emplace_back(area);
         }
+        places = row->AddComponent<Nest::Purchaseable::EggsPurchasingController>();
+        places->areas = areas;
+        places->Awake();
 
         rig = tw.Add<engine::CameraRig>("TutorialCamera");
         rig->SetPriority(Tutorial::RESTING_PRIORITY);
@@ -127,7 +135,7 @@ protected:
     EventsManager hub;
     Player::Data::PlayerModel model;
     engine::Material arrowMaterial;
-    Nest::Eggs::EggPlaces* places = nullptr;
+    Nest::Purchaseable::EggsPurchasingController* places = nullptr;
     engine::CameraRig* rig = nullptr;
     QuestSystem::TargetPointer* pointer = nullptr;
     TutorialHand* hand = nullptr;
@@ -255,7 +263,7 @@ TEST_F(TutorialTest, TheHandsDelayedHideIsCancelledByAShow)
 TEST_F(TutorialTest, TheArrowPointsAtTheQuestsTargetFadesCloseToItAndHidesWhenTheQuestIsDone)
 {
     std::unique_ptr<Tutorial> tutorial = Make();
-    engine::Transform& firstPlace = places->Item(0)->GetTransform();
+    engine::Transform& firstPlace = places->Place(0)->GetTransform();
     auto plant = QuestOf(QuestType::PlantEgg, Tutorial::PLANT_QUEST);
 
     player->GetTransform().SetPosition(Vector3(-6, 0, -3));
@@ -294,7 +302,7 @@ TEST_F(TutorialTest, TheArrowPointsAtTheQuestsTargetFadesCloseToItAndHidesWhenTh
     // The nest quest points at the second egg place.
     auto nest = QuestOf(QuestType::BuildNest, 11);
     tutorial->Update(*nest);
-    EXPECT_EQ(pointer->Target(), &places->Item(1)->GetTransform());
+    EXPECT_EQ(pointer->Target(), &places->Place(1)->GetTransform());
 
     // Done: hidden; the next quest's target shows it again.
     nest->SetProgress(1);
@@ -309,7 +317,7 @@ TEST_F(TutorialTest, TheArrowPointsAtTheQuestsTargetFadesCloseToItAndHidesWhenTh
 TEST_F(TutorialTest, ThePeasantComesExactlySevenUnitsFromTheFirstEggPlace)
 {
     std::unique_ptr<Tutorial> tutorial = Make();
-    const Vector3 place = places->Item(0)->GetTransform().Position();
+    const Vector3 place = places->Place(0)->GetTransform().Position();
     for (uint64_t seed : {1u, 7u, 42u, 1234u, 99999u})
     {
         engine::Random::SeedShared(seed);

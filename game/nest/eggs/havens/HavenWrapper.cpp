@@ -62,6 +62,14 @@ bool HavenWrapper::HoldsGrowingEgg() const
     return IsActive && egg && !egg->IsDead() && egg->Cooldown() > 0.0f;
 }
 
+void HavenWrapper::Restore(const Saves::NestData::EggData& data)
+{
+    if (data.active)
+        Load(data);
+    else
+        Disable();
+}
+
 Saves::NestData::EggData HavenWrapper::Save(int32_t id) const
 {
     Saves::NestData::EggData data;

@@ -34,6 +34,8 @@ class HavenWrapper : public engine::Component, public IEggHaven
     bool Load(const Saves::NestData::EggData& data);
     /// The place is free.
     void Disable() { IsActive = false; }
+    /// A stored entry of a bought place: its growing egg when the entry is active, else the place is free.
+    void Restore(const Saves::NestData::EggData& data);
     /// Whether the place holds an egg that is alive and still counting down.
     bool HoldsGrowingEgg() const;
     /// The stored form of the place: active only while its egg is alive and counting.

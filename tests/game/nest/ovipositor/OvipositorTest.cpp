@@ -3,7 +3,8 @@
 // save and restore keep.
 
 #include "game/core/EventsManager.h"
-#include "game/nest/eggs/EggPlaces.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
+#include "tests/game/nest/purchaseable/PurchaseWorld.h"
 #include "game/nest/eggs/havens/OvipositorHaven.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/nest/ovipositor/BuildQueue.h"
@@ -129,13 +130,16 @@ struct OvipositorNest
         queue->armyController = &nest.army;
         queue->ovipositor = engine::Handle<Ovipositor>(ovipositor);
 
-        places = tw.Add<Nest::Eggs::EggPlaces>("EggPlaces");
+        engine::GameObject* row = tw.Create("EggPlaces");
+        row->SetActive(false);
+        places = row->AddComponent<Nest::Purchaseable::EggsPurchasingController>();
         for (int k = 0; k < 4; ++k)
         {
             HavenWrapper* wrapper = nest.Place({static_cast<float>(k), 0, 7});
             auto* place = wrapper->GetGameObject().AddComponent<PurchaseableEggsHaven>();
             place->armyController = &nest.army;
-            places->places.emplace_back(place);
+            engine::GameObject* group = tw.Create("Group", row);
+            places->areas.emplace_back(silk::test::SellOn(tw, *group, *place, {30 * k, 0, 0, k == 0}, &nest.player));
             placeWrappers.push_back(wrapper);
 
             HavenWrapper* havenWrapper = nest.Place({static_cast<float>(k), 0, 11});
@@ -143,7 +147,8 @@ struct OvipositorNest
             haven->HavenWrapper = engine::Handle<HavenWrapper>(havenWrapper);
             ovipositor->OvipositorHavens.emplace_back(haven);
         }
-        ovipositor->eggsController = engine::Handle<Nest::Eggs::EggPlaces>(places);
+        ovipositor->eggsController = engine::Handle<Nest::Purchaseable::EggsPurchasingController>(places);
+        row->SetActive(true);
         root->SetActive(true);
         tw.Frame();
     }
@@ -156,7 +161,7 @@ struct OvipositorNest
     OvipositorAnimator* animator = nullptr;
     Ovipositor* ovipositor = nullptr;
     BuildQueue* queue = nullptr;
-    Nest::Eggs::EggPlaces* places = nullptr;
+    Nest::Purchaseable::EggsPurchasingController* places = nullptr;
     std::vector<HavenWrapper*> placeWrappers;
 };
 
@@ -183,9 +188,9 @@ TEST_F(OvipositorTest, APlantingTakesThreeBendsAndAPause)
 
 TEST_F(OvipositorTest, BuyingMovesTheLivingEggsOntoTheHavensAndLeavesTheSinkingOnes)
 {
-    places->BuyStartPlaces();
-    places->Item(1)->Purchase(false);
-    places->Item(2)->Purchase(false);
+    places->BuyStartAreas();
+    places->Area(1)->Purchase(false);
+    places->Area(2)->Purchase(false);
     EXPECT_EQ(nest.army.AdditionalArmySize(), 3);
     placeWrappers[0]->SetTargetSpider(&nest.knight);
     placeWrappers[0]->SpawnEgg(true);
@@ -197,7 +202,7 @@ TEST_F(OvipositorTest, BuyingMovesTheLivingEggsOntoTheHavensAndLeavesTheSinkingO
 
     ovipositor->Purchase(false);
     EXPECT_EQ(nest.army.BookedCapacity(), 2) << "the dead egg's places were handed back once only";
-    EXPECT_EQ(nest.army.AdditionalArmySize(), 3 + 2 + 3);
+    EXPECT_EQ(nest.army.AdditionalArmySize(), 3 + 2) << "the havens take over the places' army places";
     HavenWrapper* first = Haven(0)->HavenWrapper.Get();
     EXPECT_TRUE(first->IsActive);
     EXPECT_NEAR(first->Egg->Cooldown(), nest.knight.HatchingTime - 2.0f, 0.05f);
@@ -262,11 +267,10 @@ TEST_F(OvipositorTest, ARestoreOfTheBoughtOvipositorKeepsItsHavensEggsAndSlots)
     saved.eggs.push_back({9, 0, false, true, 3.0f, SpiderType::Warrior});
 
     OvipositorNest restored;
-    restored.nest.army.Load();
     restored.ovipositor->Load(saved);
     EXPECT_TRUE(restored.model.IsOvipositorActive);
     EXPECT_EQ(restored.model.ActiveSlotsCount, 5);
-    EXPECT_EQ(restored.nest.army.AdditionalArmySize(), 2 + 2) << "the ovipositor and its two havens";
+    EXPECT_EQ(restored.nest.army.AdditionalArmySize(), 2 + 2) << "the start place, taken over by haven 0, the ovipositor and haven 2";
     EXPECT_FALSE(restored.Haven(0)->HavenWrapper->IsActive);
     EXPECT_TRUE(restored.Haven(2)->HavenWrapper->IsActive);
     EXPECT_NEAR(restored.Haven(2)->HavenWrapper->Egg->Cooldown(), 5.0f, 0.05f);
@@ -276,7 +280,7 @@ TEST_F(OvipositorTest, ARestoreOfTheBoughtOvipositorKeepsItsHavensEggsAndSlots)
 
 TEST_F(OvipositorTest, ARestoreBeforeTheOvipositorKeepsTheEggPlacesAndTheirEggs)
 {
-    places->BuyStartPlaces();
+    places->BuyStartAreas();
     placeWrappers[0]->SetTargetSpider(&nest.warrior);
     placeWrappers[0]->SpawnEgg(true);
     tw.AdvanceScaled(1.0);
@@ -286,7 +290,6 @@ TEST_F(OvipositorTest, ARestoreBeforeTheOvipositorKeepsTheEggPlacesAndTheirEggs)
     ASSERT_EQ(saved.eggs.size(), 1u);
 
     OvipositorNest restored;
-    restored.nest.army.Load();
     restored.ovipositor->Load(saved);
     EXPECT_EQ(restored.nest.army.AdditionalArmySize(), 1);
     EXPECT_FALSE(restored.places->Item(0)->IsLocked);
