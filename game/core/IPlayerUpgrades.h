@@ -81,8 +81,6 @@ public:
     virtual float DetectionRadius() const = 0;
     /// The value of the army-size parameter (the army's slots before places are added).
     virtual int32_t ArmySizeParameter() const = 0;
-    /// Raised after every level increase.
-    virtual engine::Event<>& LevelUpEvent() = 0;
 };
 
 } // namespace PlayerProgress

@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/nest/MutagenGenerator.h"
 #include "game/nest/NestMediator.h"
+#include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/nest/purchaseable/EggsPurchasingController.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"

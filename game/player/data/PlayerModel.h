@@ -99,8 +99,6 @@ class PlayerModel : public PlayerProgress::IPlayerParameters
     void UpgradeShapesValue();
     /// Raises OnLevelUp.
     void RaiseLevelUp();
-    /// OnLevelUp.
-    engine::Event<>& LevelUpEvent() override { return OnLevelUp; }
 
 private:
     float radiusModifier = 1.0f;

@@ -10,6 +10,7 @@
 #include "game/nest/MutagenGenerator.h"
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/Egg.h"
+#include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/nest/purchaseable/EggsPurchasingController.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/purchaseable/INestStructures.h"

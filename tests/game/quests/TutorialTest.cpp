@@ -10,6 +10,7 @@
 #include "game/core/EventsManager.h"
 #include "game/nest/eggs/Egg.h"
 #include "game/nest/purchaseable/EggsPurchasingController.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/nest/purchaseable/PurchasingArea.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"

@@ -35,7 +35,7 @@ void AdIconController::Start()
         connections.Add(session->MeatCountChanged().Add(this, &AdIconController::MeatChanged));
         connections.Add(session->MutagenCountChanged().Add(this, &AdIconController::MutagenChanged));
     }
-    if (playerModel) connections.Add(playerModel->LevelUpEvent().Add(this, &AdIconController::LevelChanged));
+    if (playerModel) connections.Add(playerModel->OnLevelUp.Add(this, &AdIconController::LevelChanged));
     StartRoutine(Cycle());
 }
 

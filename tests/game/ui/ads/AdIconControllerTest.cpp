@@ -42,13 +42,11 @@ class FakePlayerModel : public PlayerProgress::IPlayerParameters
 {
 public:
     int32_t level = 1;
-    engine::Event<> levelUp;
     int32_t Level() const override { return level; }
     int32_t GetStarterParameter(PlayerProgress::UpgradeParameter) const override { return 0; }
     int32_t GetParameterValue(PlayerProgress::UpgradeParameter) const override { return 0; }
     float DetectionRadius() const override { return 0.0f; }
     int32_t ArmySizeParameter() const override { return 0; }
-    engine::Event<>& LevelUpEvent() override { return levelUp; }
 };
 
 RewardAdData Data(RewardAdType type, int32_t defaultReward, float chance = 100.0f)
@@ -212,11 +210,11 @@ TEST_F(AdIconControllerTest, ALevelUpPastTwoAddsTheExperienceOffer)
     ToFirstOffer();
     EXPECT_EQ(controller->AdIconTypes(), std::vector<RewardAdType>{K::MeatIcon});
     model.level = 2;
-    model.levelUp.Raise();
+    model.OnLevelUp.Raise();
     EXPECT_EQ(controller->AdIconTypes().size(), 1u);
     model.level = 3;
-    model.levelUp.Raise();
-    model.levelUp.Raise();
+    model.OnLevelUp.Raise();
+    model.OnLevelUp.Raise();
     EXPECT_EQ(controller->AdIconTypes(), (std::vector<RewardAdType>{K::MeatIcon, K::ExperienceIcon}));
 }
 

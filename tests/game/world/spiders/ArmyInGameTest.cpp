@@ -56,7 +56,7 @@ TEST_F(ArmyInGame, ASavedArmyFollowsThePlayerFightsGathersGrowsAndIsSavedBack)
                     "warrior": {"count": 2, "level": 1, "fromCage": 0},
                     "knight": {"count": 1, "level": 0, "fromCage": 1},
                     "worker": {"count": 1, "level": 0, "fromCage": 0}},
-        "nest": {"cocoonsCount": 1}})");
+        "nest": {"cocoonsCount": 1, "ovipositor": {"isLocked": true, "slots": 3, "remainedPrice": 200}}})");
     BootToIdle();
 
     std::map<SpiderType, int> kinds = Kinds();
