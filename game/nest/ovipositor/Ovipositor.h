@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IQuestSubject.h"
 #include "game/core/EventsManager.h"
 #include "game/world/army/ArmyController.h"
 #include "engine/math/Vector3.h"
@@ -33,9 +34,11 @@ namespace Nest::Ovipositor
 /// The nest's egg-laying organ, bought on its own purchasing area. Once bought it takes over the egg
 /// places bought before it with its own havens, opens the egg-laying screen when the player stands in it,
 /// and plants the queued kinds into its free havens one by one.
-class Ovipositor : public Nest::Purchaseable::PurchaseableObject, public IOvipositorHavens
+class Ovipositor : public Nest::Purchaseable::PurchaseableObject, public IOvipositorHavens, public IQuestSubject
 {
     SILK_TYPE(Ovipositor)
+    /// The quests count it when it is bought in play.
+    Kind QuestSubjectKind() const override { return Kind::Ovipositor; }
 
     /// The queue and the shared planting state.
     OvipositorModel* ovipositorModel = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IQuestSubject.h"
 #include "engine/event/Connection.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/GameObject.h"
@@ -18,9 +19,11 @@ namespace Nest::Towers
 
 /// A defence tower bought on a purchasing area: while it stands its spider shoots the nearest human in
 /// range. At zero health it crashes; the player repairs it by standing in it.
-class Tower : public Nest::Purchaseable::PurchaseableObject, public IHealth, public IBurnable
+class Tower : public Nest::Purchaseable::PurchaseableObject, public IHealth, public IBurnable, public IQuestSubject
 {
     SILK_TYPE(Tower)
+    /// The quests count it when it is bought in play.
+    Kind QuestSubjectKind() const override { return Kind::Tower; }
 
     /// The analytics key of the first purchase.
     static constexpr const char* ANALYTICS_NAME = "Tower";

@@ -1,6 +1,8 @@
 // The spider at work on the real nest: standing on an egg place's purchasing area it pays the price piece
 // by piece until the place is bought; standing in a crashed tower it repairs it.
 #include "engine/scene/SingleInstances.h"
+#include "game/core/EventsManager.h"
+#include "game/core/IQuestSubject.h"
 #include "game/flow/GameManager.h"
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
@@ -10,6 +12,8 @@
 #include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -43,6 +47,15 @@ TEST_F(NestWork, TheSpiderPaysAnEggPlaceOnItsAreaUntilItIsBought)
     int armyRaised = 0;
     engine::ScopedConnection raised = Game().armyController->OnArmySizeIncrease.Add(
         [&](const engine::Vector3&, int count, bool, bool) { armyRaised += count; });
+    // What the build quests hear: the bought place, as an egg place.
+    std::vector<IQuestSubject::Kind> heard;
+    ASSERT_NE(Game().Events(), nullptr);
+    engine::ScopedConnection bought = Game().Events()->OnActionWithParam.Add(
+        [&](engine::Object* object)
+        {
+            if (const auto* subject = dynamic_cast<const IQuestSubject*>(object))
+                heard.push_back(subject->QuestSubjectKind());
+        });
     Game().ChangeMeat(45 - Game().Meat());
     StandAt(area->GetTransform().Position());
     ASSERT_TRUE(FramesUntil([&] { return StateName() == "PurchasingState"; }, 120));
@@ -51,6 +64,7 @@ TEST_F(NestWork, TheSpiderPaysAnEggPlaceOnItsAreaUntilItIsBought)
     EXPECT_EQ(Game().Meat(), 15) << "the price, and not a piece more";
     EXPECT_EQ(area->MeatRemainder(), 0);
     EXPECT_EQ(armyRaised, 1) << "the bought place's army place flies in";
+    EXPECT_EQ(heard, std::vector<IQuestSubject::Kind>{IQuestSubject::Kind::EggsHaven}) << "the build quests hear it";
     ASSERT_TRUE(FramesUntil([&] { return StateName() == "IdleState"; }, 120));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IQuestSubject.h"
 #include "engine/object/Handle.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/purchaseable/PurchaseableObject.h"
@@ -11,9 +12,11 @@ namespace Nest::Eggs::Havens
 
 /// An egg place bought before the ovipositor exists: the player plants into it by standing on it, and
 /// buying it adds army places.
-class PurchaseableEggsHaven : public Nest::Purchaseable::PurchaseableObject
+class PurchaseableEggsHaven : public Nest::Purchaseable::PurchaseableObject, public IQuestSubject
 {
     SILK_TYPE(PurchaseableEggsHaven)
+    /// The quests count it when it is bought in play.
+    Kind QuestSubjectKind() const override { return Kind::EggsHaven; }
 
     /// The analytics key of the first purchase.
     static constexpr const char* ANALYTICS_NAME = "PurchaseableEggsHaven";
