@@ -8,6 +8,8 @@
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
 #include "game/nest/purchaseable/INestStructures.h"
 #include "game/nest/towers/Tower.h"
+#include "game/quests/ITutorial.h"
+#include "game/quests/QuestManager.h"
 #include "game/world/army/ArmyController.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -65,6 +67,13 @@ TEST_F(NestWork, TheSpiderPaysAnEggPlaceOnItsAreaUntilItIsBought)
     EXPECT_EQ(area->MeatRemainder(), 0);
     EXPECT_EQ(armyRaised, 1) << "the bought place's army place flies in";
     EXPECT_EQ(heard, std::vector<IQuestSubject::Kind>{IQuestSubject::Kind::EggsHaven}) << "the build quests hear it";
+    // A nest quest that starts now finds its place bought and completes at once.
+    QuestSystem::QuestManager* quests = engine::SingleInstances::Of(tw.World()).Get<QuestSystem::QuestManager>();
+    QuestSystem::ITutorial* tutorial = quests ? quests->Tutorial() : nullptr;
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->CheckBuildingStatus(QuestSystem::QuestType::BuildNest));
+    EXPECT_FALSE(tutorial->CheckBuildingStatus(QuestSystem::QuestType::BuildTower)) << "no tower is bought";
+    EXPECT_FALSE(tutorial->CheckBuildingStatus(QuestSystem::QuestType::BuildOvipositor));
     ASSERT_TRUE(FramesUntil([&] { return StateName() == "IdleState"; }, 120));
 }
 
