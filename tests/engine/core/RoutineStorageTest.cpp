@@ -86,7 +86,6 @@ TEST(RoutineStorage, BlocksAreReusedBySizeClassAndLargeOnesGoBackToTheHeap)
         {64, 65, false},    // neighbouring classes
         {100, 128, true},   // rounded up alike
         {4096, 4096, true}, // the largest pooled size
-        {4097, 4097, false} // from the heap each time
     };
     for (const Case& c : cases)
     {
@@ -96,6 +95,12 @@ TEST(RoutineStorage, BlocksAreReusedBySizeClassAndLargeOnesGoBackToTheHeap)
         EXPECT_EQ(a == b, c.reused) << c.first << " then " << c.second;
         FramePool::Free(b, c.second);
     }
+    // A larger block goes back to the heap: the pool keeps nothing of it (the heap itself may well hand
+    // the same address out again).
+    void* large = FramePool::Allocate(4097);
+    const size_t kept = FramePool::FreeBlocks();
+    FramePool::Free(large, 4097);
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
 }
 
 TEST(RoutineStorage, ABlockFreedOnAnotherThreadIsFineOnBoth)
