@@ -13,6 +13,7 @@
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/arachnarium/ArachnariumScreen.h"
 #include "game/world/spiders/data/SpiderModel.h"
+#include "tests/support/ContentDir.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
@@ -32,8 +33,7 @@ protected:
     CollectionTest()
     {
         engine::WorldOptions options;
-        const char* content = std::getenv("SILK_CONTENT_DIR");
-        options.contentDir = content != nullptr && *content != '\0' ? content : SILK_CONTENT_DIR;
+        options.contentDir = silk::test::ContentDir();
         options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dir / "data");
         world = std::make_unique<engine::World>(std::move(options));
         Oru::InstallDesktopHost(engine::HostService::Of(*world), world->ContentDir() / "host" / "desktop.json");

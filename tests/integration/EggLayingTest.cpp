@@ -22,6 +22,7 @@
 #include "game/ui/dialogs/choosespider/ChooseSpiderDialog.h"
 #include "game/ui/screens/ovipositor/OvipositorScreen.h"
 #include "game/world/army/ArmyController.h"
+#include "tests/support/ContentDir.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
@@ -51,8 +52,7 @@ protected:
     EggLayingTest()
     {
         engine::WorldOptions options;
-        const char* content = std::getenv("SILK_CONTENT_DIR");
-        options.contentDir = content != nullptr && *content != '\0' ? content : SILK_CONTENT_DIR;
+        options.contentDir = silk::test::ContentDir();
         options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dir / "data");
         world = std::make_unique<engine::World>(std::move(options));
         Oru::InstallDesktopHost(engine::HostService::Of(*world), world->ContentDir() / "host" / "desktop.json");

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/services/sdk/DesktopHost.h"
+#include "tests/support/ContentDir.h"
 #include "tests/support/HeldSpawners.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/QuietLog.h"
@@ -27,8 +28,7 @@ TEST(SteadyFrame, AFrameOfTheMainSceneAllocatesNothing)
     silk::test::QuietLog log;
     silk::test::TempDir dir;
     engine::WorldOptions options;
-    const char* content = std::getenv("SILK_CONTENT_DIR");
-    options.contentDir = content != nullptr && *content != '\0' ? content : SILK_CONTENT_DIR;
+    options.contentDir = silk::test::ContentDir();
     options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dir / "data");
     options.prefsWrites = engine::PrefsWrites::Background;
     engine::World world(std::move(options));

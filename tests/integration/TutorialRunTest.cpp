@@ -27,6 +27,7 @@
 #include "game/ui/dialogs/choosespider/SpiderSelection.h"
 #include "game/world/spiders/Child.h"
 #include "game/world/units/humans/Human.h"
+#include "tests/support/ContentDir.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/TempDir.h"
 
@@ -54,8 +55,7 @@ protected:
     TutorialRunTest()
     {
         engine::WorldOptions options;
-        const char* content = std::getenv("SILK_CONTENT_DIR");
-        options.contentDir = content != nullptr && *content != '\0' ? content : SILK_CONTENT_DIR;
+        options.contentDir = silk::test::ContentDir();
         options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dir / "data");
         world = std::make_unique<engine::World>(std::move(options));
         world->GetInput().SetSource(&input);

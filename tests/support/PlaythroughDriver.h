@@ -6,6 +6,8 @@
 // barn, the hole, the egg places and the open dialogs. Each quest kind has its own small step; a kind it
 // cannot play ends the run with a message that names the quest.
 
+#include "tests/support/ContentDir.h"
+
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/host/HostService.h"
@@ -81,8 +83,7 @@ public:
     {
         engine::Random::SeedShared(seed);
         engine::WorldOptions options;
-        const char* content = std::getenv("SILK_CONTENT_DIR");
-        options.contentDir = content != nullptr && *content != '\0' ? content : SILK_CONTENT_DIR;
+        options.contentDir = silk::test::ContentDir();
         options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dataDir);
         options.prefsWrites = engine::PrefsWrites::Background;
         // A seeded run's calendar, as the app keeps it: a fixed start that runs on with the frames.
