@@ -69,12 +69,17 @@ void GameScreen::ShowButton()
     engine::TweenManager::Of(GetWorld()).Scale(t, 1.0f, SHOW_BUTTON_DURATION).SetEase(engine::Ease::InQuad);
 }
 
+void GameScreen::PauseGame()
+{
+    if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
+        session->PauseGame(true);
+}
+
 void GameScreen::PauseIfLeft()
 {
     // A change refused during a transition leaves the game screen current and the game running.
     if (!screenManager || screenManager->CurrentScreen() == this) return;
-    if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
-        session->PauseGame(true);
+    PauseGame();
 }
 
 void GameScreen::OpenOvipositor()
@@ -88,8 +93,7 @@ void GameScreen::OpenArachnarium()
 {
     if (Components::HUD::UpgradeButton* b = MutagenButtonHandler()) b->BounceChecker = true;
     if (!screenManager || !screenManager->ChangeScreen<Arachnarium::ArachnariumScreen>()) return;
-    if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
-        session->PauseGame(true);
+    PauseGame();
 }
 
 void GameScreen::OpenSettings()
@@ -106,8 +110,7 @@ void GameScreen::ToEvolutionScreen()
 {
     // The game pauses only when the screen opens (a change refused during a transition leaves it running).
     if (!screenManager || !screenManager->ChangeScreen<EvolutionScreen::EvolutionScreen>()) return;
-    if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
-        session->PauseGame(true);
+    PauseGame();
 }
 
 void GameScreen::OnEnable()

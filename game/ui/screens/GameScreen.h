@@ -125,6 +125,8 @@ private:
     bool IsCurrent() const;
     /// Shows the egg-laying button once the game and the queue are set up, when the ovipositor is bought.
     engine::Routine ShowOvipositorButtonWhenReady();
+    /// Pauses the game session.
+    void PauseGame();
     /// Pauses the game when the opening of another screen took effect.
     void PauseIfLeft();
 
