@@ -59,6 +59,12 @@ RewardAdsWrapper* RewardAdsWrapper::Instance(engine::World& world)
     return world.Assets().Load<RewardAdsWrapper>(RESOURCE_PATH);
 }
 
+const RewardAdsWrapper& RewardAdsWrapper::OrDefaults(const RewardAdsWrapper* settings)
+{
+    static const RewardAdsWrapper builtIn;
+    return settings != nullptr ? *settings : builtIn;
+}
+
 const RewardAdData* RewardAdsWrapper::GetAdData(RewardAdType type) const
 {
     for (const RewardAdData& data : rewardsAdData)

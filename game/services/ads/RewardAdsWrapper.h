@@ -153,6 +153,9 @@ class RewardAdsWrapper : public engine::SettingsAsset
     /// Raised with a reward to hand out (the resources generator pays it).
     engine::Event<RewardAdType, int32_t> OnGenerateReward;
 
+    /// These settings, or the built-in values when a component was given none.
+    static const RewardAdsWrapper& OrDefaults(const RewardAdsWrapper* settings);
+
     /// The first reward settings of a kind, or null.
     const RewardAdData* GetAdData(RewardAdType type) const;
     /// Clears the ticket path's flag (every start of the game scene).

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/services/ads/RewardAdsWrapper.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/ui/dialogs/AdCalls.h"
 #include "game/ui/dialogs/DialogsManager.h"
@@ -81,7 +82,7 @@ void DeathDialog::ShowDialog(Action onEnd)
         engine::Transform& t = b->GetTransform();
         t.SetLocalScale(engine::Vector3(0, 0, 0));
         tweens.Scale(t, 1.0f, animationDuration)
-            .SetDelay(LooseDelay)
+            .SetDelay(static_cast<float>(Ads::RewardAd::RewardAdsWrapper::OrDefaults(rewardAdsWrapper).LooseDelay))
             .SetEase(engine::Ease::OutSine)
             .SetUnscaled();
     }

@@ -8,6 +8,11 @@
 #include "game/core/saves/IMutationTree.h"
 #include "game/ui/dialogs/SimpleDialogWithTransition.h"
 
+namespace Ads::RewardAd
+{
+class RewardAdsWrapper;
+}
+
 namespace UI::Dialogs
 {
 
@@ -26,8 +31,8 @@ class DeathDialog : public SimpleDialogWithTransition
 
     /// The level and experience source.
     Saves::IMutationTree* playerMutations = nullptr;
-    /// Seconds before the lose button grows in.
-    float LooseDelay = 2.0f;
+    /// The reward-ad settings: the seconds before the lose button grows in.
+    Ads::RewardAd::RewardAdsWrapper* rewardAdsWrapper = nullptr;
     /// The player's level.
     engine::Handle<engine::Text> levelNumber;
     /// The progress within the level.
@@ -50,7 +55,7 @@ class DeathDialog : public SimpleDialogWithTransition
     {
         SimpleDialogWithTransition::Fields(v);
         v("playerMutations", playerMutations);
-        v("LooseDelay", LooseDelay);
+        v("rewardAdsWrapper", rewardAdsWrapper);
         v("levelNumber", levelNumber);
         v("progressFull", progressFull);
         v("progressFullRed", progressFullRed);

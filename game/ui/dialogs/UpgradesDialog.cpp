@@ -13,6 +13,7 @@
 #include "game/core/EventsManager.h"
 #include "game/core/IGameSession.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/services/ads/RewardAdsWrapper.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "game/ui/dialogs/AdCalls.h"
 #include "game/ui/dialogs/DialogsManager.h"
@@ -167,7 +168,7 @@ void UpgradesDialog::OnUpgradeLevelUp(UpgradeParameter upgrade)
     {
         if (_nextUpgradePerAd == UpgradeParameter::None)
         {
-            if (++_upgradesClickCounter == UpgradesCountPerAd)
+            if (++_upgradesClickCounter == Ads::RewardAd::RewardAdsWrapper::OrDefaults(rewardAdsWrapper).UpgradesCountPerAd)
             {
                 _upgradesClickCounter = 0;
                 _nextUpgradePerAd = upgrade;

@@ -11,6 +11,11 @@
 #include <map>
 #include <string>
 
+namespace Ads::RewardAd
+{
+class RewardAdsWrapper;
+}
+
 namespace UI::Dialogs
 {
 
@@ -39,8 +44,8 @@ class UpgradesDialog : public SimpleDialog
     engine::Handle<PlayerUpgradesDialog::UpgradeItem> upgradeItem;
     /// The rows' container.
     engine::Handle<engine::Transform> upgradesParent;
-    /// Paid purchases between two ad offers.
-    int32_t UpgradesCountPerAd = 3;
+    /// The reward-ad settings: paid purchases between two ad offers.
+    Ads::RewardAd::RewardAdsWrapper* rewardAdsWrapper = nullptr;
 
     template <class V> void Fields(V& v)
     {
@@ -50,7 +55,7 @@ class UpgradesDialog : public SimpleDialog
         v("eventsManager", eventsManager);
         v("upgradeItem", upgradeItem);
         v("upgradesParent", upgradesParent);
-        v("UpgradesCountPerAd", UpgradesCountPerAd);
+        v("rewardAdsWrapper", rewardAdsWrapper);
     }
 
     /// The ad calls (the game's ad manager unless set).

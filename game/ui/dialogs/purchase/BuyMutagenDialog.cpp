@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/purchase/BuyMutagenDialog.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/services/ads/RewardAdsWrapper.h"
 #include "game/services/analytics/AnalyticsWrapper.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/scene/World.h"
@@ -30,7 +31,7 @@ void BuyMutagenDialog::ShowDialog(Action onEnd)
 {
     BasePurchaseDialog::ShowDialog(std::move(onEnd));
     if (engine::GameObject* part = adPart.Get()) part->SetActive(true);
-    const std::string amount = std::to_string(mutagenAdShop);
+    const std::string amount = std::to_string(Ads::RewardAd::RewardAdsWrapper::OrDefaults(rewardAdsWrapper).MutagenAdShop);
     if (engine::Text* text = adCount.Get()) text->SetText(amount);
     if (engine::Text* text = adCountShadow.Get()) text->SetText(amount);
 }
@@ -38,7 +39,7 @@ void BuyMutagenDialog::ShowDialog(Action onEnd)
 void BuyMutagenDialog::PurchaseSuccess()
 {
     if (IGameSession* session = engine::SingleInstances::Of(GetWorld()).Get<IGameSession>())
-        session->ChangeMutagen(mutagenAdShop);
+        session->ChangeMutagen(Ads::RewardAd::RewardAdsWrapper::OrDefaults(rewardAdsWrapper).MutagenAdShop);
 }
 
 void BuyMutagenDialog::OpenMutagenOffer()

@@ -4,6 +4,11 @@
 #include "game/ui/dialogs/ResourceShortage.h"
 #include "game/ui/dialogs/purchase/BasePurchaseDialog.h"
 
+namespace Ads::RewardAd
+{
+class RewardAdsWrapper;
+}
+
 namespace UI::Dialogs::PurchaseDialogs
 {
 
@@ -13,8 +18,8 @@ class BuyMutagenDialog : public BasePurchaseDialog, public IMutagenOffer
 {
     SILK_TYPE(BuyMutagenDialog)
 
-    /// The amount granted for the ad; the reward-ad settings' mutagen for the ad shop.
-    int mutagenAdShop = 3;
+    /// The reward-ad settings: the amount granted for the ad.
+    Ads::RewardAd::RewardAdsWrapper* rewardAdsWrapper = nullptr;
     /// The amount shown on the offer and its shadow.
     engine::Handle<engine::Text> adCount;
     engine::Handle<engine::Text> adCountShadow;
@@ -24,7 +29,7 @@ class BuyMutagenDialog : public BasePurchaseDialog, public IMutagenOffer
         BasePurchaseDialog::Fields(v);
         v("adCount", adCount);
         v("adCountShadow", adCountShadow);
-        v("MutagenAdShop", mutagenAdShop);
+        v("rewardAdsWrapper", rewardAdsWrapper);
     }
 
     /// Answers for the mutagen offer.

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/services/ads/RewardAdsWrapper.h"
 #include "game/ui/dialogs/DeathDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/RewardDialog.h"
@@ -114,7 +115,8 @@ protected:
         dialog->dialogRectTransform = body;
         dialog->saveButton = save;
         dialog->looseButton = loose;
-        dialog->LooseDelay = 2;
+        adSettings.LooseDelay = 4;
+        dialog->rewardAdsWrapper = &adSettings;
         dialog->ads = &ads;
         saved = dialog->OnSave.Add([this] { events += 'S'; });
         lost = dialog->OnLoose.Add([this] { events += 'L'; });
@@ -127,6 +129,7 @@ protected:
         tw.AdvanceReal(3 * D);
     }
 
+    Ads::RewardAd::RewardAdsWrapper adSettings;
     UI::Dialogs::DialogsManager dialogs;
     ScriptedAds ads;
     engine::Button* save = nullptr;
@@ -142,7 +145,10 @@ TEST_F(DeathDialogTest, WithoutAReadyAdOnlyTheLoseButtonGrowsInAfterItsDelay)
     Show();
     EXPECT_FALSE(save->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(loose->GetTransform().LocalScale().x, 0.0f);
-    tw.AdvanceReal(2 + D);
+    // The delay is the reward-ad settings' (4 s here, counted from the show, 3 D ago).
+    tw.AdvanceReal(3.5f - 3 * D);
+    EXPECT_FLOAT_EQ(loose->GetTransform().LocalScale().x, 0.0f);
+    tw.AdvanceReal(0.5f + D);
     EXPECT_FLOAT_EQ(loose->GetTransform().LocalScale().x, 1.0f);
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/sound/SoundDataObject.h"
 #include "game/core/sound/VibrationController.h"
 #include "game/services/ads/NativeAdManger.h"
+#include "game/services/ads/RewardAdsWrapper.h"
 #include "game/services/sdk/DesktopHost.h"
 #include "game/services/sdk/GlobalDate.h"
 #include "game/ui/components/DamageOverlay.h"
@@ -320,7 +321,8 @@ protected:
         engine::SingleInstances::Of(tw.World()).Provide<IGameSession>(*session);
         heal = Make<UI::Dialogs::PurchaseDialogs::BuyHealPotionsDialog>("BuyHealPotionsDialog");
         mutagen = Make<UI::Dialogs::PurchaseDialogs::BuyMutagenDialog>("BuyMutagenDialog");
-        mutagen->mutagenAdShop = 3;
+        adSettings.MutagenAdShop = 5;
+        mutagen->rewardAdsWrapper = &adSettings;
         mutagen->adPart->SetActive(false); // the mutagen offer shows its ad part itself
         mutagen->adCount = Element("Count", &mutagen->GetGameObject(), {100, 50})->GetGameObject().AddComponent<engine::Text>();
         tw.Frame();
@@ -351,6 +353,7 @@ protected:
 
     Oru::DesktopHost* desktop = nullptr;
     silk::test::QuestSession* session = nullptr;
+    Ads::RewardAd::RewardAdsWrapper adSettings;
     UI::Dialogs::DialogsManager dialogs;
     UI::Dialogs::PurchaseDialogs::BuyHealPotionsDialog* heal = nullptr;
     UI::Dialogs::PurchaseDialogs::BuyMutagenDialog* mutagen = nullptr;
@@ -388,10 +391,10 @@ TEST_P(PurchaseDialogTest, TheMutagenIsGrantedForAnEarnedAdOnly)
     dialogs.OpenDialog<UI::Dialogs::PurchaseDialogs::BuyMutagenDialog>();
     Play(0.5);
     EXPECT_TRUE(mutagen->adPart->ActiveSelf());
-    EXPECT_EQ(mutagen->adCount->GetText(), "3");
+    EXPECT_EQ(mutagen->adCount->GetText(), "5") << "the amount is the reward-ad settings'";
     mutagen->adButton->Click();
     Play(1.5);
-    EXPECT_EQ(session->mutagen, GetParam().granted ? 3 : 0);
+    EXPECT_EQ(session->mutagen, GetParam().granted ? 5 : 0);
     EXPECT_FALSE(mutagen->GetGameObject().ActiveSelf());
 }
 

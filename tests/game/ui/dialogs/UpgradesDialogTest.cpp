@@ -8,6 +8,7 @@
 #include "game/core/EventsManager.h"
 #include "game/player/data/PlayerModel.h"
 #include "game/player/data/upgrades/PlayerUpgrades.h"
+#include "game/services/ads/RewardAdsWrapper.h"
 #include "game/ui/dialogs/AdCalls.h"
 #include "game/ui/dialogs/DialogsManager.h"
 #include "game/ui/dialogs/UpgradeItem.h"
@@ -85,7 +86,8 @@ protected:
         dialog->eventsManager = &hub;
         dialog->upgradeItem = item;
         dialog->upgradesParent = &rows->GetTransform();
-        dialog->UpgradesCountPerAd = 3;
+        adSettings.UpgradesCountPerAd = 3;
+        dialog->rewardAdsWrapper = &adSettings;
         dialog->ads = &ads;
         opened = hub.OnUpgradeWindowOpened.Add([this] { ++windowOpened; });
         tw.Frame();
@@ -100,6 +102,7 @@ protected:
     EventsManager hub;
     Player::Data::Upgrades::PlayerUpgrades upgrades;
     Player::Data::PlayerModel model;
+    Ads::RewardAd::RewardAdsWrapper adSettings;
     UI::Dialogs::DialogsManager dialogs;
     ScriptedAds ads;
     silk::test::QuestSession* session = nullptr;
