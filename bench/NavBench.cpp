@@ -134,8 +134,9 @@ BENCHMARK(BM_AgentMovement)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kM
 
 // Every agent chases its own target, which circles two units round a point across the ground; each frame
 // every agent is sent to where its target is now (the chase of a unit after a moving enemy). With range(1)
-// 0 the agents are sent once and then only walk: the same frame without the planning, so the planning's
-// share of a frame is the difference of the two.
+// 0 the agents are sent once and then only walk (sent on across the ground when they arrive, so they stay
+// on their way): the same frame without the chase's planning, so the planning's share of a frame is the
+// difference of the two.
 void BM_AgentRetarget(benchmark::State& state)
 {
     engine::Log::SetPrintToStderr(false);
@@ -166,6 +167,8 @@ void BM_AgentRetarget(benchmark::State& state)
             chase();
             sending += ThreadSeconds() - start;
         }
+        else
+            SendOnArrived(agents);
         world->Step(FRAME);
     }
     // The calls themselves: each puts the target on the mesh and moves the path's end or asks for a plan,

@@ -151,6 +151,8 @@ private:
     void TilesChanged(const Vector3& lo, const Vector3& hi);
     void PlanDone(bool found, const Vector3& plannedTarget);
     bool AdjustPath();
+    void ForgetCorridor();
+    bool ProjectOnEnd(const Vector3& target, Vector3& onMesh);
     void SetTails();
     void MoveEnd(const Vector3& end);
     float Tail(size_t corner) const;
@@ -178,7 +180,15 @@ private:
     NavMeshPath path;
     std::vector<float> tails; // length from each corner to the one before the last
     float lastLeg = 0;        // length of the path's last leg
+    Vector3 lastLegStart;     // the corner before the last (the path's start when it has one corner)
     NavMeshCorridor corridor;
+    // The polygon the corridor ends in (0 without one), kept here beside the path's last leg so that a
+    // followed target is put on the mesh and the path's end moved without reading the corridor or the
+    // corner list.
+    uint64_t endPolygon = 0;
+    // That polygon, copied when it is flat, as of the mesh build endCopyBuild (the system's BuildCount).
+    NavMeshFlatPolygon endCopy;
+    int endCopyBuild = -1;
     Vector3 pathLow;  // the box round the path's corners
     Vector3 pathHigh;
     Request request = Request::None;
