@@ -176,7 +176,12 @@ void BM_AgentRetarget(benchmark::State& state)
     PartCounter(state, "set_destination_ms", sending);
     Report(state, agents);
 }
-BENCHMARK(BM_AgentRetarget)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+// A fixed run of ten seconds of game time, so that every run (and every build compared) times the same mix
+// of agents still on their way and agents that caught up with their targets.
+BENCHMARK(BM_AgentRetarget)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 // A frame in which a carved obstacle in the middle of the ground is switched on or off, among walking
 // agents, the frame's own agent movement included; with range(1) 0 the obstacle stays as it is, so the

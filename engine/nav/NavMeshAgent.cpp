@@ -71,13 +71,14 @@ bool NavMeshAgent::SetDestination(const Vector3& target)
     if (!Ready()) return false;
     Vector3 onMesh;
     bool found = false;
+    uint64_t searched = 0; // the polygon a search of the mesh put the target on
     if (Finite(target))
     {
         // A target still over the polygon the path's end is in (or a neighbour) is put on it directly; the
         // end then is in that polygon.
         if (hasPath && request != Request::Plan && endPolygon != 0) found = ProjectOnEnd(target, onMesh);
         NavMeshHit hit;
-        if (!found && system->Mesh().Project(target, areaMask, hit))
+        if (!found && system->Mesh().Project(target, areaMask, hit, searched))
         {
             onMesh = hit.position;
             found = true;
@@ -97,6 +98,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target)
     if (follow)
     {
         // The end moves now; the corridor is straightened to it when the planner gets to it.
+        if (searched != 0) endPolygon = searched;
         MoveEnd(onMesh);
         system->RequestPlan(*this, true);
         system->ServePlans();

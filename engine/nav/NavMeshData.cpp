@@ -172,6 +172,22 @@ struct NavMeshData::Impl
         return true;
     }
 
+    bool FindNearest(const Vector3& point, const Vector3& halfExtents, int areaMask,
+                     const std::array<float, NavMesh::MAX_AREAS>& costs, NavMeshHit& hit, uint64_t& polygon) const
+    {
+        hit = NavMeshHit{};
+        hit.position = point;
+        if (polygonCount == 0) return false;
+        const dtQueryFilter filter = Filter(areaMask, costs);
+        dtPolyRef ref = 0;
+        Vector3 position;
+        float distance = 0;
+        if (!Nearest(point, halfExtents, filter, ref, position, distance)) return false;
+        FillHit(ref, position, distance, hit);
+        polygon = ref;
+        return true;
+    }
+
     void FillHit(dtPolyRef ref, const Vector3& position, float distance, NavMeshHit& hit) const
     {
         unsigned char area = 0;
@@ -826,21 +842,18 @@ bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, int ar
 bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, int areaMask,
                               NavMeshHit& hit) const
 {
-    hit = NavMeshHit{};
-    hit.position = point;
-    if (IsEmpty()) return false;
-    const dtQueryFilter filter = impl->Filter(areaMask, areaCosts);
-    dtPolyRef ref = 0;
-    Vector3 position;
-    float distance = 0;
-    if (!impl->Nearest(point, halfExtents, filter, ref, position, distance)) return false;
-    impl->FillHit(ref, position, distance, hit);
-    return true;
+    uint64_t polygon = 0;
+    return impl->FindNearest(point, halfExtents, areaMask, areaCosts, hit, polygon);
 }
 
 bool NavMeshData::Project(const Vector3& point, int areaMask, NavMeshHit& hit) const
 {
     return FindNearest(point, NavMesh::ProjectionExtents(), areaMask, hit);
+}
+
+bool NavMeshData::Project(const Vector3& point, int areaMask, NavMeshHit& hit, uint64_t& polygon) const
+{
+    return impl->FindNearest(point, NavMesh::ProjectionExtents(), areaMask, areaCosts, hit, polygon);
 }
 
 void NavMeshData::SetAreaCost(int area, float cost)

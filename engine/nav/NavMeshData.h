@@ -109,6 +109,8 @@ public:
     bool FindNearest(const Vector3& point, const Vector3& halfExtents, int areaMask, NavMeshHit& hit) const;
     /// Puts a point on the mesh with the standard projection box (NavMesh::ProjectionExtents).
     bool Project(const Vector3& point, int areaMask, NavMeshHit& hit) const;
+    /// Project, also giving the polygon the point was put on.
+    bool Project(const Vector3& point, int areaMask, NavMeshHit& hit, uint64_t& polygon) const;
 
     /// Carves a box obstacle (a NavMeshObstacle's box) into the mesh at the next UpdateObstacles, kept the
     /// agent radius away. Returns its id, or -1 (logged) when the mesh is empty or holds too many.
