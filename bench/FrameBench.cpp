@@ -86,38 +86,77 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The CPU time of every thread of the process.
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The game scene ("Main") loaded from the content into a new world, its first frame, and its navigation
-// ground's mesh built (the first agent or query of the scene would build it). The time is wall time, as
-// the start-up goal is; the counters give the CPU time of the load with its first frame and of the build.
+// ground's mesh built. The time is wall time, as the start-up goal is. The ground's mesh is built by the
+// first query of the scene, which comes in the first frame; that frame also opens the loading scene, as the
+// game scene opened on its own runs the start-up first. The counters split the time: the load (wall and this
+// thread's CPU), the first frame, and the ground's mesh alone, built again (untimed) in a freshly loaded game
+// scene: its wall time, this thread's CPU and the build's threads' CPU together.
 void BM_MainSceneStart(benchmark::State& state)
 {
     engine::Log::SetPrintToStderr(false);
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from, Clock::time_point to)
+    { return std::chrono::duration<double>(to - from).count(); };
+    double loadWall = 0;
     double loadCpu = 0;
-    double meshCpu = 0;
+    double frameWall = 0;
+    double frameCpu = 0;
+    double groundWall = 0;
+    double groundCpu = 0;
+    double groundAllCpu = 0;
     int builds = 0;
     for (auto _ : state)
     {
         auto world = std::make_unique<engine::World>(silk::bench::ContentWorldOptions());
-        const auto wallStart = std::chrono::steady_clock::now();
+        const auto wallStart = Clock::now();
         const double start = ThreadSeconds();
         world->Scenes().LoadSceneNow("Main");
-        world->Step(1.0 / 60);
+        const auto wallLoaded = Clock::now();
         const double loaded = ThreadSeconds();
+        world->Step(1.0 / 60);
         auto& navigation = world->Service<engine::NavMeshSystem>();
         navigation.Mesh();
-        const double built = ThreadSeconds();
-        const auto wallEnd = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(wallEnd - wallStart).count());
+        const double framed = ThreadSeconds();
+        const auto wallEnd = Clock::now();
+        state.SetIterationTime(seconds(wallStart, wallEnd));
+        loadWall += seconds(wallStart, wallLoaded);
         loadCpu += loaded - start;
-        meshCpu += built - loaded;
+        frameWall += seconds(wallLoaded, wallEnd);
+        frameCpu += framed - loaded;
         builds = navigation.BuildCount();
         state.PauseTiming();
         world.reset();
+        {
+            auto again = std::make_unique<engine::World>(silk::bench::ContentWorldOptions());
+            again->Scenes().LoadSceneNow("Main");
+            auto& ground = again->Service<engine::NavMeshSystem>();
+            const auto wallBefore = Clock::now();
+            const double before = ThreadSeconds();
+            const double processBefore = ProcessSeconds();
+            ground.Rebuild();
+            groundAllCpu += ProcessSeconds() - processBefore;
+            groundCpu += ThreadSeconds() - before;
+            groundWall += seconds(wallBefore, Clock::now());
+        }
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["load_wall_ms"] = loadWall / n * 1e3;
     state.counters["load_cpu_ms"] = loadCpu / n * 1e3;
-    state.counters["mesh_cpu_ms"] = meshCpu / n * 1e3;
+    state.counters["frame_wall_ms"] = frameWall / n * 1e3;
+    state.counters["frame_cpu_ms"] = frameCpu / n * 1e3;
+    state.counters["ground_wall_ms"] = groundWall / n * 1e3;
+    state.counters["ground_cpu_ms"] = groundCpu / n * 1e3;
+    state.counters["ground_all_cpu_ms"] = groundAllCpu / n * 1e3;
     state.counters["builds"] = builds;
 }
 BENCHMARK(BM_MainSceneStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -134,8 +134,9 @@ BENCHMARK(BM_AgentMovement)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kM
 
 // Every agent chases its own target, which circles two units round a point across the ground; each frame
 // every agent is sent to where its target is now (the chase of a unit after a moving enemy). With range(1)
-// 0 the agents are sent once and then only walk: the same frame without the planning, so the planning's
-// share of a frame is the difference of the two.
+// 0 the agents are sent once and then only walk (sent on across the ground when they arrive, so they stay
+// on their way): the same frame without the chase's planning, so the planning's share of a frame is the
+// difference of the two.
 void BM_AgentRetarget(benchmark::State& state)
 {
     engine::Log::SetPrintToStderr(false);
@@ -166,6 +167,8 @@ void BM_AgentRetarget(benchmark::State& state)
             chase();
             sending += ThreadSeconds() - start;
         }
+        else
+            SendOnArrived(agents);
         world->Step(FRAME);
     }
     // The calls themselves: each puts the target on the mesh and moves the path's end or asks for a plan,
@@ -173,7 +176,12 @@ void BM_AgentRetarget(benchmark::State& state)
     PartCounter(state, "set_destination_ms", sending);
     Report(state, agents);
 }
-BENCHMARK(BM_AgentRetarget)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+// A fixed run of ten seconds of game time, so that every run (and every build compared) times the same mix
+// of agents still on their way and agents that caught up with their targets.
+BENCHMARK(BM_AgentRetarget)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 // A frame in which a carved obstacle in the middle of the ground is switched on or off, among walking
 // agents, the frame's own agent movement included; with range(1) 0 the obstacle stays as it is, so the

@@ -71,13 +71,14 @@ bool NavMeshAgent::SetDestination(const Vector3& target)
     if (!Ready()) return false;
     Vector3 onMesh;
     bool found = false;
+    uint64_t searched = 0; // the polygon a search of the mesh put the target on
     if (Finite(target))
     {
-        // A target still over the polygon the path ends in (or a neighbour) is put on it directly.
-        if (hasPath && request != Request::Plan && !corridor.polygons.empty())
-            found = system->Mesh().ProjectOnPolygon(corridor.polygons.back(), target, onMesh);
+        // A target still over the polygon the path's end is in (or a neighbour) is put on it directly; the
+        // end then is in that polygon.
+        if (hasPath && request != Request::Plan && endPolygon != 0) found = ProjectOnEnd(target, onMesh);
         NavMeshHit hit;
-        if (!found && system->Mesh().Project(target, areaMask, hit))
+        if (!found && system->Mesh().Project(target, areaMask, hit, searched))
         {
             onMesh = hit.position;
             found = true;
@@ -97,6 +98,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target)
     if (follow)
     {
         // The end moves now; the corridor is straightened to it when the planner gets to it.
+        if (searched != 0) endPolygon = searched;
         MoveEnd(onMesh);
         system->RequestPlan(*this, true);
         system->ServePlans();
@@ -229,7 +231,7 @@ void NavMeshAgent::MeshRebuilt()
     // Moved from outside since the agent last set it: a warp, which ends the path.
     const bool moved = placed && Vector3::SqrDistance(now, written) > WARP_TOLERANCE * WARP_TOLERANCE;
     if (!Place(now) || !hadPath) return;
-    corridor.Clear(); // its polygons may be gone: an adjustment waiting becomes a fresh plan
+    ForgetCorridor(); // its polygons may be gone: an adjustment waiting becomes a fresh plan
     if (moved)
     {
         system->CancelPlan(*this);
@@ -262,7 +264,7 @@ void NavMeshAgent::TilesChanged(const Vector3& lo, const Vector3& hi)
     // A path that meets the tiles is planned again from where the agent is; others keep theirs (a request
     // still waiting is planned on the new tiles anyway).
     if (!hasPath || !overlaps(pathLow, pathHigh)) return;
-    corridor.Clear();
+    ForgetCorridor();
     system->RequestPlan(*this, false);
 }
 
@@ -274,6 +276,7 @@ void NavMeshAgent::PlanDone(bool found, const Vector3& plannedTarget)
         return;
     }
     SetTails();
+    endPolygon = corridor.polygons.empty() ? 0 : corridor.polygons.back();
     // The first corner is where the agent stood.
     nextCorner = path.CornerCount() > 1 ? 1 : 0;
     hasPath = true;
@@ -292,6 +295,7 @@ bool NavMeshAgent::AdjustPath()
     if (!hasPath) return true; // arrived or cleared meanwhile: nothing to adjust
     if (!system->mesh->AdjustEnd(corridor, path, nextCorner, position, destination, areaMask)) return false;
     SetTails();
+    endPolygon = corridor.polygons.empty() ? 0 : corridor.polygons.back();
     nextCorner = path.CornerCount() > 1 ? 1 : 0;
     return true;
 }
@@ -312,17 +316,20 @@ void NavMeshAgent::SetTails()
         if (i > 0) tail += Vector3::Distance(corners[i - 1], corners[i]);
     }
     lastLeg = n >= 2 ? Vector3::Distance(corners[n - 2], corners[n - 1]) : 0;
+    lastLegStart = n >= 2 ? corners[n - 2] : position;
     NoteBounds();
 }
 
 void NavMeshAgent::MoveEnd(const Vector3& end)
 {
     path.SetLastCorner(end);
-    const std::vector<Vector3>& corners = path.Corners();
-    const size_t n = corners.size();
-    lastLeg = n >= 2 ? Vector3::Distance(corners[n - 2], corners[n - 1]) : 0;
-    pathLow = Vector3::Min(pathLow, end);
-    pathHigh = Vector3::Max(pathHigh, end);
+    lastLeg = path.CornerCount() >= 2 ? Vector3::Distance(lastLegStart, end) : 0;
+    // The system's box for the agent only ever grows with the path: told only when the end leaves it.
+    const Vector3 low = Vector3::Min(pathLow, end);
+    const Vector3 high = Vector3::Max(pathHigh, end);
+    if (SameBits(low, pathLow) && SameBits(high, pathHigh)) return;
+    pathLow = low;
+    pathHigh = high;
     NoteBounds();
 }
 
@@ -372,7 +379,31 @@ void NavMeshAgent::ClearPath(NavMeshPathStatus newStatus)
     status = newStatus;
     nextCorner = 0;
     path.ClearCorners();
+    ForgetCorridor();
+}
+
+// Puts a followed target on the polygon the path's end is in or a neighbour of it, from the agent's copy of
+// the polygon while it is flat and the mesh unchanged, else from the mesh (copying the polygon landed on).
+bool NavMeshAgent::ProjectOnEnd(const Vector3& target, Vector3& onMesh)
+{
+    const int build = system->BuildCount();
+    if (endCopy.polygon == endPolygon && endCopyBuild == build &&
+        NavMeshData::ProjectOnFlatPolygon(endCopy, target, areaMask, onMesh))
+        return true;
+    const NavMeshData& mesh = system->Mesh();
+    if (!mesh.ProjectOnPolygon(endPolygon, target, areaMask, onMesh)) return false;
+    if (endCopy.polygon != endPolygon || endCopyBuild != build)
+    {
+        mesh.CopyFlatPolygon(endPolygon, endCopy);
+        endCopyBuild = build;
+    }
+    return true;
+}
+
+void NavMeshAgent::ForgetCorridor()
+{
     corridor.Clear();
+    endPolygon = 0;
 }
 
 void NavMeshAgent::MoveAlong(float distance)

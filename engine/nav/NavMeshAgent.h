@@ -151,6 +151,8 @@ private:
     void TilesChanged(const Vector3& lo, const Vector3& hi);
     void PlanDone(bool found, const Vector3& plannedTarget);
     bool AdjustPath();
+    void ForgetCorridor();
+    bool ProjectOnEnd(const Vector3& target, Vector3& onMesh);
     void SetTails();
     void MoveEnd(const Vector3& end);
     float Tail(size_t corner) const;
@@ -173,20 +175,33 @@ private:
     int areaMask = NavMesh::ALL_AREAS;
     bool updateRotation = true;
 
+    // What a call following a moving target reads and writes comes first, side by side, so that a chase of
+    // many agents reads few cache lines of each.
     NavMeshSystem* system = nullptr;
-    int32_t slot = -1;
-    NavMeshPath path;
-    std::vector<float> tails; // length from each corner to the one before the last
-    float lastLeg = 0;        // length of the path's last leg
-    NavMeshCorridor corridor;
-    Vector3 pathLow;  // the box round the path's corners
-    Vector3 pathHigh;
     Request request = Request::None;
+    bool placed = false;
+    bool hasPath = false;
+    Vector3 written; // the object position the agent last set
+    Vector3 destination;
+    // The polygon the path's end is in (0 without one), kept here beside the path's last leg so that a
+    // followed target is put on the mesh and the path's end moved without reading the corridor or the
+    // corner list.
+    uint64_t endPolygon = 0;
+    int endCopyBuild = -1;    // the system's BuildCount when endCopy was made
+    float lastLeg = 0;        // length of the path's last leg
+    Vector3 lastLegStart;     // the corner before the last (the path's start when it has one corner)
+    Vector3 pathLow;          // the box round the path's corners
+    Vector3 pathHigh;
+    NavMeshPath path;
+    // The end polygon, copied when it is flat.
+    NavMeshFlatPolygon endCopy;
+
+    int32_t slot = -1;
+    std::vector<float> tails; // length from each corner to the one before the last
+    NavMeshCorridor corridor;
     uint64_t ticket = 0; // its place in the planner's queue
     size_t nextCorner = 0;
     Vector3 position; // on the mesh
-    Vector3 written;  // the object position the agent last set
-    Vector3 destination;
     Vector3 direction;
     // The rotation facing the last flat direction turned to, kept while the direction stays the same to
     // the bit (a straight leg), so an agent walking straight works it out once.
@@ -194,8 +209,6 @@ private:
     Quaternion facing = Quaternion::Identity;
     bool hasFacing = false;
     float currentSpeed = 0;
-    bool placed = false;
-    bool hasPath = false;
     bool isStopped = false;
     bool placementWarned = false;
     NavMeshPathStatus status = NavMeshPathStatus::PathComplete;

@@ -59,8 +59,9 @@ public:
     /// Voxel columns along each side of a tile: an obstacle change rebuilds the few tiles it touches.
     static constexpr int TILE_CELLS = 32;
     /// Most threads a build shares its tiles among (the calling one included), and the fewest tiles that
-    /// are worth a thread of their own.
-    static constexpr size_t MAX_BUILD_THREADS = 4;
+    /// are worth a thread of their own. The game scene's ground is some 600 tiles, most of its start-up:
+    /// eight threads build it in little more than half the time of four.
+    static constexpr size_t MAX_BUILD_THREADS = 8;
     static constexpr size_t TILES_PER_THREAD = 16;
     /// The threads a build uses: the machine's cores, at most MAX_BUILD_THREADS.
     static size_t BuildThreads();

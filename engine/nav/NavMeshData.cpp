@@ -141,7 +141,6 @@ struct NavMeshData::Impl
     std::vector<dtPolyRef> corridorScratch = std::vector<dtPolyRef>(MAX_PATH_POLYGONS);
     std::vector<unsigned char> cornerFlags = std::vector<unsigned char>(MAX_CORNERS);
     std::vector<dtPolyRef> cornerRefs = std::vector<dtPolyRef>(MAX_CORNERS);
-    NavMeshCorridor spareCorridor;
     std::vector<dtPolyRef> polygons = std::vector<dtPolyRef>(MAX_PATH_POLYGONS);
     std::vector<float> corners = std::vector<float>(static_cast<size_t>(MAX_CORNERS) * 3);
     int polygonCount = 0;
@@ -170,6 +169,22 @@ struct NavMeshData::Impl
         ref = nearest.bestRef;
         position = {nearest.bestPoint[0], nearest.bestPoint[1], nearest.bestPoint[2]};
         distance = std::sqrt(nearest.bestDistanceSqr);
+        return true;
+    }
+
+    bool FindNearest(const Vector3& point, const Vector3& halfExtents, int areaMask,
+                     const std::array<float, NavMesh::MAX_AREAS>& costs, NavMeshHit& hit, uint64_t& polygon) const
+    {
+        hit = NavMeshHit{};
+        hit.position = point;
+        if (polygonCount == 0) return false;
+        const dtQueryFilter filter = Filter(areaMask, costs);
+        dtPolyRef ref = 0;
+        Vector3 position;
+        float distance = 0;
+        if (!Nearest(point, halfExtents, filter, ref, position, distance)) return false;
+        FillHit(ref, position, distance, hit);
+        polygon = ref;
         return true;
     }
 
@@ -543,7 +558,7 @@ bool NavMeshData::UpdateObstacles(Bounds& changed)
     return true;
 }
 
-bool NavMeshData::ProjectOnPolygon(uint64_t polygon, const Vector3& point, Vector3& onMesh) const
+bool NavMeshData::ProjectOnPolygon(uint64_t& polygon, const Vector3& point, int areaMask, Vector3& onMesh) const
 {
     if (!impl->mesh || !Finite(point)) return false;
     const dtNavMesh& mesh = *impl->mesh;
@@ -551,21 +566,76 @@ bool NavMeshData::ProjectOnPolygon(uint64_t polygon, const Vector3& point, Vecto
     const dtPoly* poly = nullptr;
     if (dtStatusFailed(mesh.getTileAndPolyByRef(static_cast<dtPolyRef>(polygon), &tile, &poly))) return false;
     const float pos[3] = {point.x, point.y, point.z};
+    // The polygons a query with the mask walks (the flags carry each polygon's area bit).
+    const auto include = static_cast<unsigned short>(static_cast<uint32_t>(areaMask) & 0xffffu);
     // Close to the height of the polygon under it, the point's nearest mesh point is straight below it.
-    auto onto = [&](const dtPolyRef ref)
+    auto onto = [&](const dtPolyRef ref, unsigned short flags)
     {
         float height = 0;
-        if (dtStatusFailed(impl->query->getPolyHeight(ref, pos, &height)) ||
+        if (!(flags & include) || dtStatusFailed(impl->query->getPolyHeight(ref, pos, &height)) ||
             std::fabs(height - point.y) > QUICK_PROJECTION_HEIGHT)
             return false;
         onMesh = {point.x, height, point.z};
+        polygon = ref;
         return true;
     };
-    if (onto(static_cast<dtPolyRef>(polygon))) return true;
+    if (onto(static_cast<dtPolyRef>(polygon), poly->flags)) return true;
     // The target often steps into a neighbour of the polygon.
     for (unsigned int link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next)
-        if (tile->links[link].ref != 0 && onto(tile->links[link].ref)) return true;
+    {
+        const dtPolyRef ref = tile->links[link].ref;
+        const dtMeshTile* neighbourTile = nullptr;
+        const dtPoly* neighbour = nullptr;
+        if (ref != 0 && dtStatusSucceed(mesh.getTileAndPolyByRef(ref, &neighbourTile, &neighbour)) &&
+            onto(ref, neighbour->flags))
+            return true;
+    }
     return false;
+}
+
+bool NavMeshData::CopyFlatPolygon(uint64_t polygon, NavMeshFlatPolygon& copy) const
+{
+    static_assert(NavMeshFlatPolygon::MAX_VERTICES == DT_VERTS_PER_POLYGON);
+    copy = NavMeshFlatPolygon{};
+    if (!impl->mesh) return false;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(impl->mesh->getTileAndPolyByRef(static_cast<dtPolyRef>(polygon), &tile, &poly))) return false;
+    copy.polygon = polygon;
+    copy.areaBits = poly->flags;
+    if (poly->getType() != DT_POLYTYPE_GROUND || poly->vertCount < 3) return true;
+    const int count = poly->vertCount;
+    const float height = tile->verts[poly->verts[0] * 3 + 1];
+    for (int i = 0; i < count; ++i)
+    {
+        const float* v = &tile->verts[poly->verts[i] * 3];
+        if (v[1] != height) return true;
+        dtVcopy(&copy.vertices[i * 3], v);
+    }
+    if (tile->detailMeshes)
+    {
+        const dtPolyDetail& detail = tile->detailMeshes[poly - tile->polys];
+        for (unsigned int i = 0; i < detail.vertCount; ++i)
+            if (tile->detailVerts[(detail.vertBase + i) * 3 + 1] != height) return true;
+    }
+    copy.height = height;
+    copy.vertexCount = count;
+    return true;
+}
+
+bool NavMeshData::ProjectOnFlatPolygon(const NavMeshFlatPolygon& copy, const Vector3& point, int areaMask,
+                                       Vector3& onMesh)
+{
+    // The same tests as the mesh's: its area bit against the mask, the point over its outline, and near its
+    // height (which is the height of every point of a flat polygon).
+    if (copy.vertexCount < 3 || !(copy.areaBits & (static_cast<uint32_t>(areaMask) & 0xffffu)) || !Finite(point))
+        return false;
+    const float pos[3] = {point.x, point.y, point.z};
+    if (!dtPointInPolygon(pos, copy.vertices, copy.vertexCount) ||
+        std::fabs(copy.height - point.y) > QUICK_PROJECTION_HEIGHT)
+        return false;
+    onMesh = {point.x, copy.height, point.z};
+    return true;
 }
 
 bool NavMeshData::BeginPlan(const Vector3& from, const Vector3& to, int areaMask)
@@ -692,14 +762,10 @@ bool NavMeshData::AdjustEnd(NavMeshCorridor& corridor, NavMeshPath& path, size_t
     count = shared + 1;
     for (int j = sharedVisited + 1; j < visitedCount && count < MAX_PATH_POLYGONS; ++j)
         im.corridorScratch[static_cast<size_t>(count++)] = visited[j];
-    NavMeshCorridor made;
-    if (!im.Straighten(pos, reached, im.corridorScratch.data(), count, false, visited[visitedCount - 1], path,
-                       &made))
-        return false;
-    corridor.polygons.swap(made.polygons);
-    corridor.end = made.end;
-    corridor.cornerPolygons.swap(made.cornerPolygons);
-    return true;
+    // Straightening writes the path and the corridor (in the storage they have) only once it succeeds; the
+    // new corridor is read from the scratch list, not from the old one.
+    return im.Straighten(pos, reached, im.corridorScratch.data(), count, false, visited[visitedCount - 1], path,
+                         &corridor);
 }
 
 NavMeshData::NavMeshData() : impl(std::make_unique<Impl>())
@@ -776,21 +842,18 @@ bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, int ar
 bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, int areaMask,
                               NavMeshHit& hit) const
 {
-    hit = NavMeshHit{};
-    hit.position = point;
-    if (IsEmpty()) return false;
-    const dtQueryFilter filter = impl->Filter(areaMask, areaCosts);
-    dtPolyRef ref = 0;
-    Vector3 position;
-    float distance = 0;
-    if (!impl->Nearest(point, halfExtents, filter, ref, position, distance)) return false;
-    impl->FillHit(ref, position, distance, hit);
-    return true;
+    uint64_t polygon = 0;
+    return impl->FindNearest(point, halfExtents, areaMask, areaCosts, hit, polygon);
 }
 
 bool NavMeshData::Project(const Vector3& point, int areaMask, NavMeshHit& hit) const
 {
     return FindNearest(point, NavMesh::ProjectionExtents(), areaMask, hit);
+}
+
+bool NavMeshData::Project(const Vector3& point, int areaMask, NavMeshHit& hit, uint64_t& polygon) const
+{
+    return impl->FindNearest(point, NavMesh::ProjectionExtents(), areaMask, areaCosts, hit, polygon);
 }
 
 void NavMeshData::SetAreaCost(int area, float cost)

@@ -52,6 +52,25 @@ struct NavMeshCorridor
     }
 };
 
+/// A flat polygon's outline, height and area bit kept outside the mesh by an agent whose path ends on it, so
+/// that a target moving over it is put on the mesh without reading the mesh's tiles (see
+/// NavMeshData::CopyFlatPolygon). Stands for the polygon only while the mesh it was copied from is unchanged.
+struct NavMeshFlatPolygon
+{
+    /// Most corners of a mesh polygon.
+    static constexpr int MAX_VERTICES = 6;
+    /// The polygon copied (0: none); a polygon that is not flat is kept with no vertices.
+    uint64_t polygon = 0;
+    /// The polygon's area bit.
+    uint32_t areaBits = 0;
+    /// Its corners (0 when it is not flat).
+    int vertexCount = 0;
+    /// The height of every point of it.
+    float height = 0;
+    /// The corners, x, y and z each.
+    float vertices[MAX_VERTICES * 3] = {};
+};
+
 /// A built, tiled navigation mesh and its queries. Obstacles are carved into its tiles through a tile cache:
 /// a change rebuilds only the tiles the obstacle touches. Queries are deterministic: the same mesh and the same
 /// arguments give the same answer, bit for bit. They reuse buffers made with the mesh and do not allocate
@@ -90,6 +109,8 @@ public:
     bool FindNearest(const Vector3& point, const Vector3& halfExtents, int areaMask, NavMeshHit& hit) const;
     /// Puts a point on the mesh with the standard projection box (NavMesh::ProjectionExtents).
     bool Project(const Vector3& point, int areaMask, NavMeshHit& hit) const;
+    /// Project, also giving the polygon the point was put on.
+    bool Project(const Vector3& point, int areaMask, NavMeshHit& hit, uint64_t& polygon) const;
 
     /// Carves a box obstacle (a NavMeshObstacle's box) into the mesh at the next UpdateObstacles, kept the
     /// agent radius away. Returns its id, or -1 (logged) when the mesh is empty or holds too many.
@@ -100,10 +121,18 @@ public:
     /// tile changed, and in `changed` the box round the rebuilt tiles.
     bool UpdateObstacles(Bounds& changed);
 
-    /// Puts a point on a polygon or one of its neighbours when it stands over it (within a tenth of a unit
-    /// of its height, where the nearest mesh point is straight below): the quick placement of a target that
-    /// moved a little from where a path ends. False when it does not, or the polygon is gone.
-    bool ProjectOnPolygon(uint64_t polygon, const Vector3& point, Vector3& onMesh) const;
+    /// Puts a point on a polygon or one of its neighbours of the mask's areas when it stands over it (within
+    /// a tenth of a unit of its height, where the nearest mesh point is straight below): the quick placement
+    /// of a target that moved a little from where a path ends. `polygon` becomes the one it was put on.
+    /// False (polygon unchanged) when it does not stand over either, or the polygon is gone.
+    bool ProjectOnPolygon(uint64_t& polygon, const Vector3& point, int areaMask, Vector3& onMesh) const;
+    /// Copies a polygon for ProjectOnFlatPolygon: its outline and height when it is flat (every corner of it
+    /// and of its height detail at one height), else no vertices. False when the polygon is gone.
+    bool CopyFlatPolygon(uint64_t polygon, NavMeshFlatPolygon& copy) const;
+    /// What ProjectOnPolygon gives for the copied polygon alone, from the copy: the point put on it when it
+    /// stands over it, within a tenth of a unit of its height, and its area is in the mask.
+    static bool ProjectOnFlatPolygon(const NavMeshFlatPolygon& copy, const Vector3& point, int areaMask,
+                                     Vector3& onMesh);
     /// Starts planning a path in slices (one plan at a time): both ends are put on the mesh. Returns false
     /// when an end is not near the mesh.
     bool BeginPlan(const Vector3& from, const Vector3& to, int areaMask);

@@ -12,6 +12,7 @@ namespace
 {
 
 using namespace engine;
+using silk::test::AreaPatch;
 using silk::test::BoxShape;
 using silk::test::Clearance;
 using silk::test::FlatDistance;
@@ -271,6 +272,124 @@ TEST(FollowedTargets, MoveThePathsEndAtOnceAndKeepClearOfWalls)
     }
     nav.RunUntilArrived(*agent);
     EXPECT_LT(FlatDistance(agent->GetTransform().Position(), target), 0.01f);
+}
+
+// Length along a list of corners.
+float PathLength(const std::vector<Vector3>& corners)
+{
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += Vector3::Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+// A target that jumps further than the follow distance is planned afresh (round the wall, not slid through
+// it), while one that moves a little only moves the path's end; either way the reads give the new target.
+TEST(FollowedTargets, BeyondTheFollowDistanceArePlannedAfreshAndReadBackTheNewTarget)
+{
+    NavWorld nav;
+    NavMeshAgent* agent = nav.Agent({-5, 0, 0});
+    ASSERT_TRUE(agent->SetDestination({-5, 0, -8}));
+    nav.tw.Frame();
+    ASSERT_TRUE(agent->HasPath());
+
+    struct Step
+    {
+        const char* name;
+        Vector3 target;
+        bool followed;
+    };
+    const float justBeyond = NavMeshAgent::FOLLOW_DISTANCE + 0.25f;
+    const Step steps[] = {
+        {"a step", {-4.5f, 0, -8}, true},
+        {"just beyond", {-4.5f + justBeyond, 0, -8}, false},
+        {"behind the wall", {5, 0, 0}, false},
+        {"a step behind it", {5, 0, 0.5f}, true},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        const std::vector<Vector3> before = agent->Path().Corners();
+        ASSERT_TRUE(agent->SetDestination(step.target));
+        EXPECT_FALSE(agent->PathPending()) << "planned within the budget";
+        ASSERT_TRUE(agent->HasPath());
+        EXPECT_LT(FlatDistance(agent->Destination(), step.target), 0.01f);
+        EXPECT_LT(FlatDistance(agent->Path().Corners().back(), step.target), 0.01f);
+        const std::vector<Vector3>& now = agent->Path().Corners();
+        if (step.followed)
+        {
+            // The corridor straightened to the moved end, from where the agent stands: no longer than the
+            // old path with the new end leg.
+            ASSERT_GE(before.size(), 2u);
+            const Vector3 lastCorner = before[before.size() - 2];
+            const float oldLength = PathLength(before) - Vector3::Distance(lastCorner, before.back()) +
+                                    Vector3::Distance(lastCorner, now.back());
+            EXPECT_LE(agent->Path().Length(), oldLength + 1e-3f);
+        }
+        else
+        {
+            // The path a query gives from where the agent stands.
+            NavMeshPath expected;
+            ASSERT_TRUE(nav.System().CalculatePath(agent->GetTransform().Position(), step.target,
+                                                   NavMesh::ALL_AREAS, expected));
+            ASSERT_EQ(now.size(), expected.CornerCount());
+            for (size_t i = 0; i < now.size(); ++i)
+                EXPECT_LT(FlatDistance(now[i], expected.Corners()[i]), 1e-3f) << i;
+            EXPECT_GT(PathClearance(agent->Path(), {0, 0, 0}, {1, 0, 12}), 0.3f);
+        }
+        EXPECT_NEAR(agent->RemainingDistance(), agent->Path().Length(), 0.05f);
+        nav.tw.Frame();
+    }
+}
+
+// A followed target that steps onto ground of an area the agent does not walk is put where a query with
+// the agent's mask puts it (beside that ground), not on it.
+TEST(FollowedTargets, StayOffGroundOfAreasTheAgentDoesNotWalk)
+{
+    NavWorld nav({GroundPlane(), AreaPatch({5, 0, 5}, 4, 3)});
+    NavMeshAgent* agent = nav.Agent({-8, 0, 5});
+    const int mask = NavMesh::ALL_AREAS & ~NavMesh::AreaMask(3);
+    agent->SetAreaMask(mask);
+    ASSERT_TRUE(agent->SetDestination({1, 0, 5}));
+    nav.tw.Frame();
+    for (float x = 1.2f; x <= 5.0f; x += 0.2f)
+    {
+        const Vector3 target{x, 0, 5};
+        ASSERT_TRUE(agent->SetDestination(target)) << x;
+        NavMeshHit expected;
+        ASSERT_TRUE(nav.System().Mesh().Project(target, mask, expected)) << x;
+        EXPECT_LT(FlatDistance(agent->Destination(), expected.position), 1e-3f) << x;
+        NavMeshHit under;
+        ASSERT_TRUE(nav.System().SamplePosition(agent->Destination(), 0.1f, NavMesh::ALL_AREAS, under)) << x;
+        EXPECT_NE(under.area, 3) << x;
+    }
+}
+
+// An obstacle carved where a followed target goes: the target is put beside it, as a query of the new mesh
+// puts it, and the path goes on to there.
+TEST(FollowedTargets, AfterAnObstacleIsCarvedUnderTheTargetArePutBesideIt)
+{
+    NavWorld nav({GroundPlane()});
+    NavMeshAgent* agent = nav.Agent({-8, 0, 8});
+    ASSERT_TRUE(agent->SetDestination({5, 0, 8}));
+    nav.tw.Frame();
+    ASSERT_TRUE(agent->SetDestination({5.2f, 0, 8}));
+    nav.tw.Frame();
+    AddRock(nav, {6, 1, 8}, {2, 2, 2});
+    Vector3 beside;
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        const Vector3 target{5.4f + 0.1f * static_cast<float>(frame), 0, 8};
+        ASSERT_TRUE(agent->SetDestination(target)) << frame;
+        NavMeshHit expected;
+        ASSERT_TRUE(nav.System().Mesh().Project(target, NavMesh::ALL_AREAS, expected));
+        EXPECT_GT(FlatDistance(expected.position, target), 0.3f) << "the target stands in the carved rock";
+        EXPECT_LT(FlatDistance(agent->Destination(), expected.position), 1e-3f) << frame;
+        beside = expected.position;
+        nav.tw.Frame();
+    }
+    nav.RunUntilArrived(*agent);
+    EXPECT_LT(FlatDistance(agent->GetTransform().Position(), beside), 0.01f);
 }
 
 } // namespace

@@ -140,6 +140,76 @@ TEST_F(NavMeshQueries, SamplingFindsTheGroundWithinTheDistanceAndNamesItsArea)
     EXPECT_FALSE(mesh->SamplePosition({2, 0, 2}, -1.0f, NavMesh::ALL_AREAS, hit));
 }
 
+// A path planned in slices, with the corridor of polygons it crosses.
+bool PlanInSlices(NavMeshData& mesh, const Vector3& from, const Vector3& to, NavMeshPath& path,
+                  NavMeshCorridor& corridor)
+{
+    if (!mesh.BeginPlan(from, to, NavMesh::ALL_AREAS)) return false;
+    bool done = false;
+    while (!done)
+        mesh.ContinuePlan(64, done);
+    return mesh.FinishPlan(path, corridor);
+}
+
+// A flat polygon copied out of the mesh puts points on itself exactly as the mesh does with that polygon,
+// and a sloped one is copied with no outline (the mesh then answers).
+TEST_F(NavMeshQueries, ACopiedFlatPolygonPlacesPointsAsTheMeshDoes)
+{
+    auto mesh = NavMeshData::Build(ShapesInput({GroundPlane(), AreaPatch({-5, 0, -5}, 4, 3), Wall()}));
+    // The polygons of a path across the ground.
+    NavMeshPath path;
+    NavMeshCorridor corridor;
+    ASSERT_TRUE(PlanInSlices(*mesh, {-9, 0, -9}, {9, 0, 9}, path, corridor));
+    ASSERT_GT(corridor.polygons.size(), 2u);
+
+    const int masks[] = {NavMesh::ALL_AREAS, NavMesh::AreaMask(NavMesh::WALKABLE_AREA), NavMesh::AreaMask(3)};
+    const float heights[] = {0.0f, 0.08f, -0.05f, 0.3f};
+    int placed = 0;
+    for (const uint64_t polygon : corridor.polygons)
+    {
+        NavMeshFlatPolygon copy;
+        ASSERT_TRUE(mesh->CopyFlatPolygon(polygon, copy));
+        EXPECT_EQ(copy.polygon, polygon);
+        ASSERT_GE(copy.vertexCount, 3) << "the ground is flat";
+        for (float x = -9.75f; x < 10; x += 0.5f)
+            for (float z = -9.75f; z < 10; z += 0.5f)
+                for (const float y : heights)
+                    for (const int mask : masks)
+                    {
+                        const Vector3 point{x, y, z};
+                        Vector3 fromCopy;
+                        const bool quick = NavMeshData::ProjectOnFlatPolygon(copy, point, mask, fromCopy);
+                        uint64_t landed = polygon;
+                        Vector3 fromMesh;
+                        const bool meshPlaced = mesh->ProjectOnPolygon(landed, point, mask, fromMesh);
+                        // The mesh tries the polygon itself first: placed there exactly when the copy places.
+                        ASSERT_EQ(quick, meshPlaced && landed == polygon) << x << " " << y << " " << z;
+                        if (!quick) continue;
+                        ++placed;
+                        EXPECT_EQ(fromCopy.x, fromMesh.x);
+                        EXPECT_EQ(fromCopy.y, fromMesh.y);
+                        EXPECT_EQ(fromCopy.z, fromMesh.z);
+                    }
+    }
+    EXPECT_GT(placed, 100);
+
+    // A polygon that is gone (an id of no tile) copies nothing.
+    NavMeshFlatPolygon gone;
+    EXPECT_FALSE(mesh->CopyFlatPolygon(0, gone));
+    EXPECT_EQ(gone.polygon, 0u);
+
+    // A ramp: its polygons are not flat, so they keep no outline and place nothing from the copy.
+    NavMeshShape ramp = GroundPlane(10);
+    ramp.rotation = {12, 0, 0};
+    auto sloped = NavMeshData::Build(ShapesInput({ramp}));
+    ASSERT_TRUE(PlanInSlices(*sloped, {0, 0, -4}, {0, 0, 4}, path, corridor));
+    NavMeshFlatPolygon slope;
+    ASSERT_TRUE(sloped->CopyFlatPolygon(corridor.polygons.front(), slope));
+    EXPECT_EQ(slope.vertexCount, 0);
+    Vector3 onMesh;
+    EXPECT_FALSE(NavMeshData::ProjectOnFlatPolygon(slope, path.Corners().front(), NavMesh::ALL_AREAS, onMesh));
+}
+
 // The flight cut: walking a path's corners, a corner whose sampled area (within 0.1, any area) is not in the
 // agent's mask, or that samples nothing, ends the walk.
 struct CutCase
