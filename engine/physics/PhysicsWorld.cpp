@@ -282,9 +282,14 @@ void PhysicsWorld::IntegrateBodies(float dt)
 {
     moves.clear();
     bodyStates.resize(bodies.size());
-    for (Rigidbody* body : bodies)
+    for (size_t slot = 0; slot < bodies.size(); ++slot)
     {
-        if (!body || body->IsDestroyRequested()) continue;
+        Rigidbody* body = bodies[slot];
+        if (!body || body->IsDestroyRequested())
+        {
+            bodyStates[slot].grounded = false;
+            continue;
+        }
         Rigidbody& b = *body;
         Transform& transform = b.GetTransform();
         BodyMove move;
@@ -346,6 +351,7 @@ void PhysicsWorld::IntegrateBodies(float dt)
         state.inverseMass = b.isKinematic ? 0.0f : 1.0f / b.Mass();
         state.constraints = b.constraints;
         state.root = transform.Parent() == nullptr;
+        state.grounded = !b.isKinematic && !(b.constraints & Rigidbody::FREEZE_POSITION_Y);
         state.touched = false;
         state.moved = false;
         if (move.move || move.turn)
@@ -378,6 +384,7 @@ void PhysicsWorld::GatherProxies()
 {
     static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
     proxies.clear();
+    cores.clear();
     for (Collider* c : colliders)
     {
         if (!c) continue;
@@ -394,16 +401,16 @@ void PhysicsWorld::GatherProxies()
             continue;
         }
         p.collider = c;
-        p.handle = Handle<Collider>(c);
         p.broadphaseId = c->proxy; // read while the collider is at hand: by FindContacts it is cold again
         // One walk up the hierarchy finds the body and whether anyone listens on the way.
+        bool listens = false;
         GameObject& own = c->GetGameObject();
         for (const Transform* t = &c->GetTransform(); t && !p.body; t = t->Parent())
         {
             GameObject& object = t->GetGameObject();
             for (const auto& component : object.Components())
             {
-                if (&object == &own && (component->Hooks() & HOOK_CONTACTS)) p.listens = true;
+                if (&object == &own && (component->Hooks() & HOOK_CONTACTS)) listens = true;
                 if (!p.body && &component->Type() == &rigidbodyType)
                 {
                     auto* body = static_cast<Rigidbody*>(component.get());
@@ -412,16 +419,24 @@ void PhysicsWorld::GatherProxies()
             }
             if (p.body && &object != &own)
                 for (const auto& component : object.Components())
-                    p.listens = p.listens || (component->Hooks() & HOOK_CONTACTS) != 0;
+                    listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
         }
-        p.bodyHandle = Handle<Rigidbody>(p.body);
         p.bounds = p.shape.WorldBounds();
-        p.order = c->registrationOrder;
         p.bodySlot = p.body ? p.body->slot : -1;
-        p.layer = own.Layer();
         p.trigger = c->IsTrigger();
         p.dynamic = p.body && !p.body->isKinematic;
+        ProxyCore core;
+        core.center = p.shape.center;
+        core.radius = p.shape.radius;
+        core.order = c->registrationOrder;
+        core.bodySlot = p.bodySlot;
+        core.flags = static_cast<uint32_t>(own.Layer()) & CORE_LAYER;
+        if (p.trigger) core.flags |= CORE_TRIGGER;
+        if (p.dynamic) core.flags |= CORE_DYNAMIC;
+        if (p.shape.kind == ShapeKind::Sphere) core.flags |= CORE_SPHERE;
+        if (listens) core.flags |= CORE_LISTENS;
         proxies.push_back(p);
+        cores.push_back(core);
     }
 }
 
@@ -434,37 +449,49 @@ void PhysicsWorld::ApplyGround()
         if (p.dynamic && !p.trigger)
             lowest[static_cast<size_t>(p.bodySlot)] =
                 Mathf::Min(lowest[static_cast<size_t>(p.bodySlot)], p.bounds.Min().y);
+    // From the bodies' values side by side: a body without a parent is lifted in its state, written once
+    // with the contacts' moves at the end of the step.
     bool lifted = false;
     for (size_t i = 0; i < bodies.size(); ++i)
     {
-        Rigidbody* b = bodies[i];
+        BodyState& state = bodyStates[i];
         float low = lowest[i];
         lowest[i] = 0.0f; // from here on: how far the body was lifted
-        if (!b || b->IsDestroyRequested() || b->isKinematic ||
-            (b->constraints & Rigidbody::FREEZE_POSITION_Y))
-            continue;
-        if (low == NONE) low = b->GetTransform().Position().y;
+        if (!state.grounded) continue;
+        if (low == NONE) low = state.root ? state.position.y : bodies[i]->GetTransform().Position().y;
         if (!(low < groundHeight)) continue;
-        Transform& transform = b->GetTransform();
         const float lift = groundHeight - low;
-        transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
-        if (b->velocity.y < 0.0f) b->velocity.y = 0.0f;
-        b->pointVelocity = b->velocity;
-        BodyState& state = bodyStates[i];
         state.position = state.position + Vector3(0.0f, lift, 0.0f);
-        state.velocity = b->velocity;
-        state.pointVelocity = b->pointVelocity;
+        if (state.velocity.y < 0.0f) state.velocity.y = 0.0f;
+        state.pointVelocity = state.velocity;
+        if (state.root)
+        {
+            state.moved = true;
+            state.touched = true;
+        }
+        else
+        {
+            Rigidbody& b = *bodies[i];
+            Transform& transform = b.GetTransform();
+            transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
+            b.velocity = state.velocity;
+            b.pointVelocity = state.pointVelocity;
+        }
         lowest[i] = lift;
         lifted = true;
     }
     if (!lifted) return;
-    for (Proxy& p : proxies)
+    for (size_t i = 0; i < proxies.size(); ++i)
+    {
+        Proxy& p = proxies[i];
         if (p.bodySlot >= 0 && lowest[static_cast<size_t>(p.bodySlot)] > 0.0f)
         {
             const Vector3 offset(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f);
             p.shape.Translate(offset);
             p.bounds.center += offset;
+            cores[i].center += offset;
         }
+    }
 }
 
 bool PhysicsWorld::KeyLess(uint64_t lo1, uint64_t hi1, PairKind k1, uint64_t lo2, uint64_t hi2, PairKind k2)
@@ -522,46 +549,51 @@ void PhysicsWorld::FindContacts()
                   [](const Broadphase::Candidate& x, const Broadphase::Candidate& y) { return x.second < y.second; });
     }
     contacts.clear();
+    constexpr float HALF_OFFSET = CONTACT_OFFSET * 0.5f;
     for (const Broadphase::Candidate& candidate : candidates)
     {
-        const Proxy& a = proxies[candidate.first];
-        const Proxy& b = proxies[candidate.second];
-        if (!a.body && !b.body) continue;
-        if (a.body == b.body) continue; // colliders of one body never meet
-        if ((layerMasks[static_cast<size_t>(a.layer)] & (1u << b.layer)) == 0) continue;
+        const ProxyCore& a = cores[candidate.first];
+        const ProxyCore& b = cores[candidate.second];
+        if (a.bodySlot < 0 && b.bodySlot < 0) continue;
+        if (a.bodySlot == b.bodySlot) continue; // colliders of one body never meet
+        if ((layerMasks[a.flags & CORE_LAYER] & (1u << (b.flags & CORE_LAYER))) == 0) continue;
+        const uint32_t either = a.flags | b.flags;
         PairKind kind;
-        if (a.trigger || b.trigger)
+        if (either & CORE_TRIGGER)
             kind = PairKind::Trigger;
-        else if (a.dynamic || b.dynamic)
+        else if (either & CORE_DYNAMIC)
             kind = PairKind::Collision;
         else
             continue; // solid kinematic against static or kinematic: nothing moves it, nothing to report
+        const float grow = kind == PairKind::Trigger ? 0.0f : HALF_OFFSET;
         ShapeContact shape;
-        if (kind == PairKind::Trigger)
+        if (a.flags & b.flags & CORE_SPHERE)
         {
-            if (!ShapesOverlap(a.shape, b.shape, shape)) continue;
+            if (!SpheresOverlap(a.center, a.radius + grow, b.center, b.radius + grow, shape)) continue;
         }
-        else
+        else if (kind == PairKind::Trigger)
         {
-            constexpr float HALF_OFFSET = CONTACT_OFFSET * 0.5f;
-            if (!ShapesOverlap(a.shape.Inflated(HALF_OFFSET), b.shape.Inflated(HALF_OFFSET), shape)) continue;
-            shape.depth -= CONTACT_OFFSET; // below 0: a gap within the offset
+            if (!ShapesOverlap(proxies[candidate.first].shape, proxies[candidate.second].shape, shape)) continue;
         }
+        else if (!ShapesOverlap(proxies[candidate.first].shape.Inflated(HALF_OFFSET),
+                                proxies[candidate.second].shape.Inflated(HALF_OFFSET), shape))
+            continue;
+        if (kind == PairKind::Collision) shape.depth -= CONTACT_OFFSET; // below 0: a gap within the offset
         Contact contact;
         contact.kind = kind;
         contact.shape = shape;
         const bool aFirst = a.order < b.order;
-        const Proxy& lo = aFirst ? a : b;
-        const Proxy& hi = aFirst ? b : a;
+        const ProxyCore& lo = aFirst ? a : b;
+        const ProxyCore& hi = aFirst ? b : a;
         contact.lo = lo.order;
         contact.hi = hi.order;
         contact.loProxy = aFirst ? candidate.first : candidate.second;
         contact.hiProxy = aFirst ? candidate.second : candidate.first;
-        contact.loBody = lo.body ? lo.bodySlot : -1;
-        contact.hiBody = hi.body ? hi.bodySlot : -1;
-        contact.loDynamic = lo.dynamic;
-        contact.hiDynamic = hi.dynamic;
-        contact.heard = lo.listens || hi.listens;
+        contact.loBody = lo.bodySlot;
+        contact.hiBody = hi.bodySlot;
+        contact.loDynamic = (lo.flags & CORE_DYNAMIC) != 0;
+        contact.hiDynamic = (hi.flags & CORE_DYNAMIC) != 0;
+        contact.heard = (either & CORE_LISTENS) != 0;
         if (!aFirst) contact.shape.normal = -contact.shape.normal;
         contacts.push_back(contact);
     }
@@ -656,14 +688,16 @@ void PhysicsWorld::BuildEvents()
         pair.lo = c.lo;
         pair.hi = c.hi;
         pair.kind = c.kind;
+        // Handles are taken only here, for the pairs someone hears; nothing has run since the colliders
+        // were gathered, so every one of them is still alive.
         const Proxy& lo = proxies[c.loProxy];
         const Proxy& hi = proxies[c.hiProxy];
-        pair.loCollider = lo.handle;
-        pair.hiCollider = hi.handle;
-        pair.loBody = lo.bodyHandle;
-        pair.hiBody = hi.bodyHandle;
-        pair.loListens = lo.listens;
-        pair.hiListens = hi.listens;
+        pair.loCollider = Handle<Collider>(lo.collider);
+        pair.hiCollider = Handle<Collider>(hi.collider);
+        pair.loBody = Handle<Rigidbody>(lo.body);
+        pair.hiBody = Handle<Rigidbody>(hi.body);
+        pair.loListens = (cores[c.loProxy].flags & CORE_LISTENS) != 0;
+        pair.hiListens = (cores[c.hiProxy].flags & CORE_LISTENS) != 0;
         pair.point = c.shape.point;
         pair.normal = c.shape.normal;
         pair.relativeVelocity = c.relativeVelocity;

@@ -156,18 +156,29 @@ private:
     {
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
-        Handle<Collider> handle;
-        Handle<Rigidbody> bodyHandle;
-        bool listens = false; // a component on the collider's or the body's object has contact handlers
         uint32_t broadphaseId = 0;
         ColliderShape shape;
         Bounds bounds;
-        uint64_t order = 0;
         int32_t bodySlot = -1;
-        int layer = 0;
         bool trigger = false;
         bool dynamic = false;
     };
+    // What the search for contacts reads of a proxy, side by side with the others: a candidate's second
+    // proxy is anywhere in the array, and these few bytes stay in cache where the whole proxy (its shape
+    // is most of it) would not. A sphere, the common shape, is met from here alone.
+    struct ProxyCore
+    {
+        Vector3 center; // a sphere's centre
+        float radius = 0.0f;
+        uint64_t order = 0;
+        int32_t bodySlot = -1; // -1: static
+        uint32_t flags = 0;    // the layer in the low bits, then the CORE_ bits
+    };
+    static constexpr uint32_t CORE_LAYER = 0x1Fu;
+    static constexpr uint32_t CORE_TRIGGER = 1u << 5;
+    static constexpr uint32_t CORE_DYNAMIC = 1u << 6;
+    static constexpr uint32_t CORE_SPHERE = 1u << 7;
+    static constexpr uint32_t CORE_LISTENS = 1u << 8; // a component on the collider's or the body's object has contact handlers
     // A pair found overlapping in this step; lo is the earlier registered collider.
     struct Contact
     {
@@ -226,7 +237,8 @@ private:
         Vector3 pointVelocity;
         float inverseMass = 0.0f;
         uint32_t constraints = 0;
-        bool root = false;    // no parent: moves are gathered here and written once
+        bool root = false;     // no parent: moves are gathered here and written once
+        bool grounded = false; // live, dynamic and free to move up and down: the ground holds it up
         bool touched = false; // a contact changed it
         bool moved = false;
     };
@@ -285,6 +297,7 @@ private:
     static constexpr size_t SCRATCH_PAIRS = 1024;
     Broadphase broadphase;
     std::vector<Proxy> proxies;
+    std::vector<ProxyCore> cores; // by proxy index
     std::vector<uint32_t> proxyOfId; // broadphase id -> index in proxies, for this step's proxies
     std::vector<Broadphase::Candidate> candidates;
     std::vector<Broadphase::Candidate> sortedCandidates;
