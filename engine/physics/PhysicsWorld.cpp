@@ -1,9 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,6 +22,18 @@ namespace
 
 // Hierarchies deeper than this are ordered as if they were this deep.
 constexpr uint32_t MAX_ORDERED_DEPTH = 63;
+// No collider of the body is solid: the ground reads its position instead.
+constexpr float NO_LOWEST = std::numeric_limits<float>::infinity();
+
+// The component as one of the collider classes, or null.
+Collider* AsCollider(Component& component)
+{
+    static const ComponentType& sphere = ComponentTypeOf<SphereCollider>();
+    static const ComponentType& box = ComponentTypeOf<BoxCollider>();
+    static const ComponentType& capsule = ComponentTypeOf<CapsuleCollider>();
+    const ComponentType* type = &component.Type();
+    return type == &sphere || type == &box || type == &capsule ? static_cast<Collider*>(&component) : nullptr;
+}
 
 bool Finite(const Vector3& v)
 {
@@ -282,6 +297,10 @@ void PhysicsWorld::IntegrateBodies(float dt)
 {
     moves.clear();
     bodyStates.resize(bodies.size());
+    proxies.resize(colliders.size());
+    cores.resize(colliders.size());
+    gathered.assign(colliders.size(), 0);
+    if (groundEnabled) lowest.assign(bodies.size(), NO_LOWEST);
     for (size_t slot = 0; slot < bodies.size(); ++slot)
     {
         Rigidbody* body = bodies[slot];
@@ -354,6 +373,15 @@ void PhysicsWorld::IntegrateBodies(float dt)
         state.grounded = !b.isKinematic && !(b.constraints & Rigidbody::FREEZE_POSITION_Y);
         state.touched = false;
         state.moved = false;
+        if (state.root && transform.ChildCount() == 0)
+        {
+            // Nothing hangs from it and it hangs from nothing: put it where it goes now and gather its
+            // colliders while it and its object are at hand.
+            if (move.move) transform.SetPosition(move.position);
+            if (move.turn) transform.SetRotation(move.rotation);
+            GatherBody(b, state);
+            continue;
+        }
         if (move.move || move.turn)
         {
             move.depth = DepthOf(transform);
@@ -380,75 +408,154 @@ void PhysicsWorld::IntegrateBodies(float dt)
     }
 }
 
-void PhysicsWorld::GatherProxies()
+void PhysicsWorld::FillProxy(uint32_t index, Collider& c, Rigidbody* body, bool listens, int layer)
+{
+    Proxy& p = proxies[index];
+    p.present = true;
+    p.collider = &c;
+    p.body = body;
+    p.broadphaseId = c.proxy; // read while the collider is at hand: by FindContacts it is cold again
+    p.bounds = p.shape.WorldBounds();
+    p.bodySlot = body ? body->slot : -1;
+    p.trigger = c.IsTrigger();
+    p.dynamic = body && !body->isKinematic;
+    ProxyCore& core = cores[index];
+    core.center = p.shape.center;
+    core.radius = p.shape.radius;
+    core.order = c.registrationOrder;
+    core.bodySlot = p.bodySlot;
+    core.flags = static_cast<uint32_t>(layer) & CORE_LAYER;
+    if (p.trigger) core.flags |= CORE_TRIGGER;
+    if (p.dynamic) core.flags |= CORE_DYNAMIC;
+    if (p.shape.kind == ShapeKind::Sphere) core.flags |= CORE_SPHERE;
+    if (listens) core.flags |= CORE_LISTENS;
+}
+
+// A collider that sits out this step: not destroyed yet, or a shape gone non-finite.
+void PhysicsWorld::SkipProxy(uint32_t index, Collider& c)
+{
+    broadphase.ParkProxy(c.proxy);
+    proxies[index].present = false;
+}
+
+// The colliders on the object of a body without parent or children, right after it moved: they are exactly
+// the colliders that belong to it, and the ground can hold it up at once.
+void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
 {
     static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
-    proxies.clear();
-    cores.clear();
-    for (Collider* c : colliders)
+    GameObject& object = b.GetGameObject();
+    Rigidbody* owner = nullptr;
+    bool listens = false;
+    for (const auto& component : object.Components())
     {
-        if (!c) continue;
+        listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
+        if (!owner && &component->Type() == &rigidbodyType)
+        {
+            auto* body = static_cast<Rigidbody*>(component.get());
+            if (body->IsRegistered() && !body->IsDestroyRequested()) owner = body;
+        }
+    }
+    if (owner != &b) return; // another body on the object owns them: gathered the usual way
+    float low = NO_LOWEST;
+    bodyProxies.clear();
+    for (const auto& component : object.Components())
+    {
+        Collider* c = AsCollider(*component);
+        if (!c || c->physics != this || c->slot < 0) continue;
+        const auto index = static_cast<uint32_t>(c->slot);
+        gathered[index] = 1;
         if (c->IsDestroyRequested())
         {
-            broadphase.ParkProxy(c->proxy);
+            SkipProxy(index, *c);
             continue;
         }
-        Proxy p;
+        Proxy& p = proxies[index];
         p.shape = c->WorldShape();
         if (!p.shape.IsFinite())
         {
-            broadphase.ParkProxy(c->proxy);
+            SkipProxy(index, *c);
             continue;
         }
-        p.collider = c;
-        p.broadphaseId = c->proxy; // read while the collider is at hand: by FindContacts it is cold again
+        FillProxy(index, *c, &b, listens, object.Layer());
+        if (p.dynamic && !p.trigger) low = Mathf::Min(low, p.bounds.Min().y);
+        bodyProxies.push_back(index);
+    }
+    if (!groundEnabled || !state.grounded) return;
+    state.grounded = false; // held up here, the ground's own pass leaves it
+    if (low == NO_LOWEST) low = state.position.y;
+    if (!(low < groundHeight)) return;
+    const Vector3 lift(0.0f, groundHeight - low, 0.0f);
+    state.position = state.position + lift;
+    b.GetTransform().SetPosition(state.position);
+    if (b.velocity.y < 0.0f) b.velocity.y = 0.0f;
+    b.pointVelocity = b.velocity;
+    state.velocity = b.velocity;
+    state.pointVelocity = b.pointVelocity;
+    for (const uint32_t index : bodyProxies)
+    {
+        proxies[index].shape.Translate(lift);
+        proxies[index].bounds.center += lift;
+        cores[index].center += lift;
+    }
+}
+
+void PhysicsWorld::GatherProxies()
+{
+    static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
+    for (uint32_t index = 0; index < colliders.size(); ++index)
+    {
+        if (gathered[index]) continue;
+        Collider* c = colliders[index];
+        if (!c)
+        {
+            proxies[index].present = false;
+            continue;
+        }
+        if (c->IsDestroyRequested())
+        {
+            SkipProxy(index, *c);
+            continue;
+        }
+        Proxy& p = proxies[index];
+        p.shape = c->WorldShape();
+        if (!p.shape.IsFinite())
+        {
+            SkipProxy(index, *c);
+            continue;
+        }
         // One walk up the hierarchy finds the body and whether anyone listens on the way.
+        Rigidbody* found = nullptr;
         bool listens = false;
         GameObject& own = c->GetGameObject();
-        for (const Transform* t = &c->GetTransform(); t && !p.body; t = t->Parent())
+        for (const Transform* t = &c->GetTransform(); t && !found; t = t->Parent())
         {
             GameObject& object = t->GetGameObject();
             for (const auto& component : object.Components())
             {
                 if (&object == &own && (component->Hooks() & HOOK_CONTACTS)) listens = true;
-                if (!p.body && &component->Type() == &rigidbodyType)
+                if (!found && &component->Type() == &rigidbodyType)
                 {
                     auto* body = static_cast<Rigidbody*>(component.get());
-                    if (body->IsRegistered() && !body->IsDestroyRequested()) p.body = body;
+                    if (body->IsRegistered() && !body->IsDestroyRequested()) found = body;
                 }
             }
-            if (p.body && &object != &own)
+            if (found && &object != &own)
                 for (const auto& component : object.Components())
                     listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
         }
-        p.bounds = p.shape.WorldBounds();
-        p.bodySlot = p.body ? p.body->slot : -1;
-        p.trigger = c->IsTrigger();
-        p.dynamic = p.body && !p.body->isKinematic;
-        ProxyCore core;
-        core.center = p.shape.center;
-        core.radius = p.shape.radius;
-        core.order = c->registrationOrder;
-        core.bodySlot = p.bodySlot;
-        core.flags = static_cast<uint32_t>(own.Layer()) & CORE_LAYER;
-        if (p.trigger) core.flags |= CORE_TRIGGER;
-        if (p.dynamic) core.flags |= CORE_DYNAMIC;
-        if (p.shape.kind == ShapeKind::Sphere) core.flags |= CORE_SPHERE;
-        if (listens) core.flags |= CORE_LISTENS;
-        proxies.push_back(p);
-        cores.push_back(core);
+        FillProxy(index, *c, found, listens, own.Layer());
+        if (groundEnabled && p.dynamic && !p.trigger)
+        {
+            float& low = lowest[static_cast<size_t>(p.bodySlot)];
+            low = Mathf::Min(low, p.bounds.Min().y);
+        }
     }
 }
 
 void PhysicsWorld::ApplyGround()
 {
+    groundLifted = false;
     if (!groundEnabled) return;
-    constexpr float NONE = std::numeric_limits<float>::infinity();
-    lowest.assign(bodies.size(), NONE);
-    for (const Proxy& p : proxies)
-        if (p.dynamic && !p.trigger)
-            lowest[static_cast<size_t>(p.bodySlot)] =
-                Mathf::Min(lowest[static_cast<size_t>(p.bodySlot)], p.bounds.Min().y);
     // From the bodies' values side by side: a body without a parent is lifted in its state, written once
     // with the contacts' moves at the end of the step.
     bool lifted = false;
@@ -458,7 +565,7 @@ void PhysicsWorld::ApplyGround()
         float low = lowest[i];
         lowest[i] = 0.0f; // from here on: how far the body was lifted
         if (!state.grounded) continue;
-        if (low == NONE) low = state.root ? state.position.y : bodies[i]->GetTransform().Position().y;
+        if (low == NO_LOWEST) low = state.root ? state.position.y : bodies[i]->GetTransform().Position().y;
         if (!(low < groundHeight)) continue;
         const float lift = groundHeight - low;
         state.position = state.position + Vector3(0.0f, lift, 0.0f);
@@ -480,18 +587,7 @@ void PhysicsWorld::ApplyGround()
         lowest[i] = lift;
         lifted = true;
     }
-    if (!lifted) return;
-    for (size_t i = 0; i < proxies.size(); ++i)
-    {
-        Proxy& p = proxies[i];
-        if (p.bodySlot >= 0 && lowest[static_cast<size_t>(p.bodySlot)] > 0.0f)
-        {
-            const Vector3 offset(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f);
-            p.shape.Translate(offset);
-            p.bounds.center += offset;
-            cores[i].center += offset;
-        }
-    }
+    groundLifted = lifted;
 }
 
 bool PhysicsWorld::KeyLess(uint64_t lo1, uint64_t hi1, PairKind k1, uint64_t lo2, uint64_t hi2, PairKind k2)
@@ -508,6 +604,15 @@ void PhysicsWorld::FindContacts()
     for (uint32_t i = 0; i < proxies.size(); ++i)
     {
         Proxy& p = proxies[i];
+        if (!p.present) continue;
+        if (groundLifted && p.bodySlot >= 0 && lowest[static_cast<size_t>(p.bodySlot)] > 0.0f)
+        {
+            // The ground lifted its body.
+            const Vector3 offset(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f);
+            p.shape.Translate(offset);
+            p.bounds.center += offset;
+            cores[i].center += offset;
+        }
         const bool mobile = p.body != nullptr;
         if (p.broadphaseId == Collider::NO_PROXY)
         {
@@ -519,7 +624,7 @@ void PhysicsWorld::FindContacts()
     }
     if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
     for (uint32_t i = 0; i < proxies.size(); ++i)
-        proxyOfId[proxies[i].broadphaseId] = i;
+        if (proxies[i].present) proxyOfId[proxies[i].broadphaseId] = i;
     broadphase.FindPairs(candidates);
     for (Broadphase::Candidate& candidate : candidates)
     {

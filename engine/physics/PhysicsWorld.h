@@ -154,6 +154,7 @@ private:
     // One registered collider as the step sees it.
     struct Proxy
     {
+        bool present = false; // takes part in this step (proxies stand at their collider's slot)
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
         uint32_t broadphaseId = 0;
@@ -261,7 +262,10 @@ private:
     static Rigidbody* FindBody(const Collider& collider);
     bool Queryable(const Collider& collider, uint32_t layerMask, QueryTriggerInteraction triggers) const;
     void IntegrateBodies(float dt);
+    void GatherBody(Rigidbody& body, BodyState& state);
     void GatherProxies();
+    void FillProxy(uint32_t index, Collider& collider, Rigidbody* body, bool listens, int layer);
+    void SkipProxy(uint32_t index, Collider& collider);
     void ApplyGround();
     void FindContacts();
     void ResolveContacts();
@@ -297,7 +301,10 @@ private:
     static constexpr size_t SCRATCH_PAIRS = 1024;
     Broadphase broadphase;
     std::vector<Proxy> proxies;
-    std::vector<ProxyCore> cores; // by proxy index
+    std::vector<ProxyCore> cores;     // by proxy index
+    std::vector<uint8_t> gathered;    // by collider slot: gathered with its body this step
+    std::vector<uint32_t> bodyProxies; // the proxies of the body being gathered
+    bool groundLifted = false;        // the ground lifted a body gathered the usual way this step
     std::vector<uint32_t> proxyOfId; // broadphase id -> index in proxies, for this step's proxies
     std::vector<Broadphase::Candidate> candidates;
     std::vector<Broadphase::Candidate> sortedCandidates;
