@@ -93,7 +93,6 @@ PhysicsWorld::PhysicsWorld(World& world) : world(world)
     layerMasks.fill(ALL_LAYERS);
     // Room for a busy scene's touching pairs from the start, so that a crowd gathering during play does not
     // grow the scratch (and allocate) step by step as each new high is reached.
-    contacts.reserve(SCRATCH_PAIRS);
     pairs.reserve(SCRATCH_PAIRS);
     nextPairs.reserve(SCRATCH_PAIRS);
     pairDetails.reserve(SCRATCH_PAIRS);
@@ -286,9 +285,10 @@ void PhysicsWorld::Step(float dt)
     IntegrateBodies(dt);
     GatherProxies();
     ApplyGround();
-    FindContacts();
-    ResolveContacts();
-    BuildEvents();
+    BeginEvents();
+    FindContacts(); // each contact is resolved and merged into the calls as it is found
+    WriteBackBodies();
+    EndEvents();
     DispatchEvents();
     stepping = false;
 }
@@ -408,6 +408,45 @@ void PhysicsWorld::IntegrateBodies(float dt)
     }
 }
 
+// Places a collider's shape for this step; false, with the collider sitting out the step, when it is being
+// destroyed or its shape is not finite. A sphere lives in the proxy's core alone.
+bool PhysicsWorld::TakeShape(uint32_t index, Collider& c)
+{
+    ColliderShape shape;
+    const bool takes = !c.IsDestroyRequested() && (shape = c.WorldShape()).IsFinite();
+    if (!takes)
+    {
+        broadphase.ParkProxy(c.proxy);
+        proxies[index].present = false;
+        return false;
+    }
+    proxies[index].bounds = shape.WorldBounds();
+    ProxyCore& core = cores[index];
+    core.center = shape.center;
+    core.radius = shape.radius;
+    core.flags = shape.kind == ShapeKind::Sphere ? CORE_SPHERE : 0u;
+    if (shape.kind != ShapeKind::Sphere)
+    {
+        if (shapes.size() <= index) shapes.resize(colliders.size());
+        shapes[index] = shape;
+    }
+    return true;
+}
+
+ColliderShape PhysicsWorld::ShapeOf(uint32_t index) const
+{
+    const ProxyCore& core = cores[index];
+    return (core.flags & CORE_SPHERE) ? ColliderShape::Sphere(core.center, core.radius) : shapes[index];
+}
+
+void PhysicsWorld::LiftProxy(uint32_t index, const Vector3& offset)
+{
+    proxies[index].bounds.center += offset;
+    cores[index].center += offset;
+    if (!(cores[index].flags & CORE_SPHERE)) shapes[index].Translate(offset);
+}
+
+// The rest of a proxy whose shape is taken.
 void PhysicsWorld::FillProxy(uint32_t index, Collider& c, Rigidbody* body, bool listens, int layer)
 {
     Proxy& p = proxies[index];
@@ -415,27 +454,16 @@ void PhysicsWorld::FillProxy(uint32_t index, Collider& c, Rigidbody* body, bool 
     p.collider = &c;
     p.body = body;
     p.broadphaseId = c.proxy; // read while the collider is at hand: by FindContacts it is cold again
-    p.bounds = p.shape.WorldBounds();
     p.bodySlot = body ? body->slot : -1;
     p.trigger = c.IsTrigger();
     p.dynamic = body && !body->isKinematic;
     ProxyCore& core = cores[index];
-    core.center = p.shape.center;
-    core.radius = p.shape.radius;
     core.order = c.registrationOrder;
     core.bodySlot = p.bodySlot;
-    core.flags = static_cast<uint32_t>(layer) & CORE_LAYER;
+    core.flags |= static_cast<uint32_t>(layer) & CORE_LAYER;
     if (p.trigger) core.flags |= CORE_TRIGGER;
     if (p.dynamic) core.flags |= CORE_DYNAMIC;
-    if (p.shape.kind == ShapeKind::Sphere) core.flags |= CORE_SPHERE;
     if (listens) core.flags |= CORE_LISTENS;
-}
-
-// A collider that sits out this step: not destroyed yet, or a shape gone non-finite.
-void PhysicsWorld::SkipProxy(uint32_t index, Collider& c)
-{
-    broadphase.ParkProxy(c.proxy);
-    proxies[index].present = false;
 }
 
 // The colliders on the object of a body without parent or children, right after it moved: they are exactly
@@ -464,19 +492,9 @@ void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
         if (!c || c->physics != this || c->slot < 0) continue;
         const auto index = static_cast<uint32_t>(c->slot);
         gathered[index] = 1;
-        if (c->IsDestroyRequested())
-        {
-            SkipProxy(index, *c);
-            continue;
-        }
-        Proxy& p = proxies[index];
-        p.shape = c->WorldShape();
-        if (!p.shape.IsFinite())
-        {
-            SkipProxy(index, *c);
-            continue;
-        }
+        if (!TakeShape(index, *c)) continue;
         FillProxy(index, *c, &b, listens, object.Layer());
+        const Proxy& p = proxies[index];
         if (p.dynamic && !p.trigger) low = Mathf::Min(low, p.bounds.Min().y);
         bodyProxies.push_back(index);
     }
@@ -492,11 +510,7 @@ void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
     state.velocity = b.velocity;
     state.pointVelocity = b.pointVelocity;
     for (const uint32_t index : bodyProxies)
-    {
-        proxies[index].shape.Translate(lift);
-        proxies[index].bounds.center += lift;
-        cores[index].center += lift;
-    }
+        LiftProxy(index, lift);
 }
 
 void PhysicsWorld::GatherProxies()
@@ -511,18 +525,7 @@ void PhysicsWorld::GatherProxies()
             proxies[index].present = false;
             continue;
         }
-        if (c->IsDestroyRequested())
-        {
-            SkipProxy(index, *c);
-            continue;
-        }
-        Proxy& p = proxies[index];
-        p.shape = c->WorldShape();
-        if (!p.shape.IsFinite())
-        {
-            SkipProxy(index, *c);
-            continue;
-        }
+        if (!TakeShape(index, *c)) continue;
         // One walk up the hierarchy finds the body and whether anyone listens on the way.
         Rigidbody* found = nullptr;
         bool listens = false;
@@ -544,6 +547,7 @@ void PhysicsWorld::GatherProxies()
                     listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
         }
         FillProxy(index, *c, found, listens, own.Layer());
+        const Proxy& p = proxies[index];
         if (groundEnabled && p.dynamic && !p.trigger)
         {
             float& low = lowest[static_cast<size_t>(p.bodySlot)];
@@ -608,10 +612,7 @@ void PhysicsWorld::FindContacts()
         if (groundLifted && p.bodySlot >= 0 && lowest[static_cast<size_t>(p.bodySlot)] > 0.0f)
         {
             // The ground lifted its body.
-            const Vector3 offset(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f);
-            p.shape.Translate(offset);
-            p.bounds.center += offset;
-            cores[i].center += offset;
+            LiftProxy(i, Vector3(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f));
         }
         const bool mobile = p.body != nullptr;
         if (p.broadphaseId == Collider::NO_PROXY)
@@ -653,7 +654,6 @@ void PhysicsWorld::FindContacts()
                   candidates.begin() + static_cast<std::ptrdiff_t>(end),
                   [](const Broadphase::Candidate& x, const Broadphase::Candidate& y) { return x.second < y.second; });
     }
-    contacts.clear();
     constexpr float HALF_OFFSET = CONTACT_OFFSET * 0.5f;
     for (const Broadphase::Candidate& candidate : candidates)
     {
@@ -678,10 +678,10 @@ void PhysicsWorld::FindContacts()
         }
         else if (kind == PairKind::Trigger)
         {
-            if (!ShapesOverlap(proxies[candidate.first].shape, proxies[candidate.second].shape, shape)) continue;
+            if (!ShapesOverlap(ShapeOf(candidate.first), ShapeOf(candidate.second), shape)) continue;
         }
-        else if (!ShapesOverlap(proxies[candidate.first].shape.Inflated(HALF_OFFSET),
-                                proxies[candidate.second].shape.Inflated(HALF_OFFSET), shape))
+        else if (!ShapesOverlap(ShapeOf(candidate.first).Inflated(HALF_OFFSET),
+                                ShapeOf(candidate.second).Inflated(HALF_OFFSET), shape))
             continue;
         if (kind == PairKind::Collision) shape.depth -= CONTACT_OFFSET; // below 0: a gap within the offset
         Contact contact;
@@ -700,70 +700,75 @@ void PhysicsWorld::FindContacts()
         contact.hiDynamic = (hi.flags & CORE_DYNAMIC) != 0;
         contact.heard = (either & CORE_LISTENS) != 0;
         if (!aFirst) contact.shape.normal = -contact.shape.normal;
-        contacts.push_back(contact);
+        // The contacts come in key order, so each one is resolved and merged with the last step's pairs
+        // right here, and none is kept.
+        ResolveContact(contact);
+        MergeContact(contact);
     }
 }
 
-void PhysicsWorld::ResolveContacts()
+// A body without a parent is moved in its state and written once at the end, with the same sums as moving its
+// transform contact by contact; a body with a parent is moved on its transform at once, as its parent's moves
+// change where it is.
+void PhysicsWorld::MoveResolved(int32_t slot, const Vector3& offset)
 {
-    // A body without a parent is moved in its state and written once at the end, with the same sums as
-    // moving its transform contact by contact; a body with a parent is moved on its transform at once, as
-    // its parent's moves change where it is.
-    auto move = [this](int32_t slot, const Vector3& offset)
+    BodyState& state = bodyStates[static_cast<size_t>(slot)];
+    if (!state.root)
     {
-        BodyState& state = bodyStates[static_cast<size_t>(slot)];
-        if (!state.root)
-        {
-            MoveBody(*bodies[static_cast<size_t>(slot)], offset);
-            return;
-        }
-        const Vector3 allowed = FreezePosition(offset, state.constraints);
-        if (IsExactlyZero(allowed)) return;
-        state.position = state.position + allowed;
-        state.moved = true;
-    };
-    for (Contact& c : contacts)
+        MoveBody(*bodies[static_cast<size_t>(slot)], offset);
+        return;
+    }
+    const Vector3 allowed = FreezePosition(offset, state.constraints);
+    if (IsExactlyZero(allowed)) return;
+    state.position = state.position + allowed;
+    state.moved = true;
+}
+
+void PhysicsWorld::ResolveContact(Contact& c)
+{
+    BodyState* lo = c.loBody >= 0 ? &bodyStates[static_cast<size_t>(c.loBody)] : nullptr;
+    BodyState* hi = c.hiBody >= 0 ? &bodyStates[static_cast<size_t>(c.hiBody)] : nullptr;
+    const Vector3 vLo = lo ? lo->pointVelocity : Vector3::Zero;
+    const Vector3 vHi = hi ? hi->pointVelocity : Vector3::Zero;
+    c.relativeVelocity = vLo - vHi;
+    if (c.kind != PairKind::Collision) return;
+    const float invLo = c.loDynamic ? lo->inverseMass : 0.0f;
+    const float invHi = c.hiDynamic ? hi->inverseMass : 0.0f;
+    const float invSum = invLo + invHi;
+    if (!(invSum > 0.0f) || !std::isfinite(invSum)) return;
+    const Vector3 n = c.shape.normal;
+    // Push apart, leaving a little overlap so a resting contact stays a contact.
+    const float penetration = c.shape.depth - CONTACT_SLOP;
+    if (penetration > 0.0f)
     {
-        BodyState* lo = c.loBody >= 0 ? &bodyStates[static_cast<size_t>(c.loBody)] : nullptr;
-        BodyState* hi = c.hiBody >= 0 ? &bodyStates[static_cast<size_t>(c.hiBody)] : nullptr;
-        const Vector3 vLo = lo ? lo->pointVelocity : Vector3::Zero;
-        const Vector3 vHi = hi ? hi->pointVelocity : Vector3::Zero;
-        c.relativeVelocity = vLo - vHi;
-        if (c.kind != PairKind::Collision) continue;
-        const float invLo = c.loDynamic ? lo->inverseMass : 0.0f;
-        const float invHi = c.hiDynamic ? hi->inverseMass : 0.0f;
-        const float invSum = invLo + invHi;
-        if (!(invSum > 0.0f) || !std::isfinite(invSum)) continue;
-        const Vector3 n = c.shape.normal;
-        // Push apart, leaving a little overlap so a resting contact stays a contact.
-        const float penetration = c.shape.depth - CONTACT_SLOP;
-        if (penetration > 0.0f)
+        const Vector3 correction = n * (penetration / invSum);
+        if (invLo > 0.0f) MoveResolved(c.loBody, correction * -invLo);
+        if (invHi > 0.0f) MoveResolved(c.hiBody, correction * invHi);
+    }
+    // Stop the approach along the normal (no bounce, no friction).
+    const Vector3 velocityLo = c.loDynamic ? lo->velocity : vLo;
+    const Vector3 velocityHi = c.hiDynamic ? hi->velocity : vHi;
+    const float approach = Vector3::Dot(velocityHi - velocityLo, n);
+    if (approach < 0.0f)
+    {
+        const float impulse = -approach / invSum;
+        if (invLo > 0.0f)
         {
-            const Vector3 correction = n * (penetration / invSum);
-            if (invLo > 0.0f) move(c.loBody, correction * -invLo);
-            if (invHi > 0.0f) move(c.hiBody, correction * invHi);
+            lo->velocity = FreezePosition(lo->velocity - n * (impulse * invLo), lo->constraints);
+            lo->pointVelocity = lo->velocity;
+            lo->touched = true;
         }
-        // Stop the approach along the normal (no bounce, no friction).
-        const Vector3 velocityLo = c.loDynamic ? lo->velocity : vLo;
-        const Vector3 velocityHi = c.hiDynamic ? hi->velocity : vHi;
-        const float approach = Vector3::Dot(velocityHi - velocityLo, n);
-        if (approach < 0.0f)
+        if (invHi > 0.0f)
         {
-            const float impulse = -approach / invSum;
-            if (invLo > 0.0f)
-            {
-                lo->velocity = FreezePosition(lo->velocity - n * (impulse * invLo), lo->constraints);
-                lo->pointVelocity = lo->velocity;
-                lo->touched = true;
-            }
-            if (invHi > 0.0f)
-            {
-                hi->velocity = FreezePosition(hi->velocity + n * (impulse * invHi), hi->constraints);
-                hi->pointVelocity = hi->velocity;
-                hi->touched = true;
-            }
+            hi->velocity = FreezePosition(hi->velocity + n * (impulse * invHi), hi->constraints);
+            hi->pointVelocity = hi->velocity;
+            hi->touched = true;
         }
     }
+}
+
+void PhysicsWorld::WriteBackBodies()
+{
     // Back to the bodies, in body order.
     for (size_t i = 0; i < bodies.size(); ++i)
     {
@@ -780,83 +785,81 @@ void PhysicsWorld::ResolveContacts()
     }
 }
 
-// Merges the pairs of the last step with the contacts of this one (both sorted by key) into the calls.
-void PhysicsWorld::BuildEvents()
+PhysicsWorld::Pair PhysicsWorld::MakePair(const Contact& c) const
+{
+    Pair pair;
+    pair.lo = c.lo;
+    pair.hi = c.hi;
+    pair.kind = c.kind;
+    // Handles are taken only here, for the pairs someone hears; nothing has run since the colliders
+    // were gathered, so every one of them is still alive.
+    const Proxy& lo = proxies[c.loProxy];
+    const Proxy& hi = proxies[c.hiProxy];
+    pair.loCollider = Handle<Collider>(lo.collider);
+    pair.hiCollider = Handle<Collider>(hi.collider);
+    pair.loBody = Handle<Rigidbody>(lo.body);
+    pair.hiBody = Handle<Rigidbody>(hi.body);
+    pair.loListens = (cores[c.loProxy].flags & CORE_LISTENS) != 0;
+    pair.hiListens = (cores[c.hiProxy].flags & CORE_LISTENS) != 0;
+    pair.point = c.shape.point;
+    pair.normal = c.shape.normal;
+    pair.relativeVelocity = c.relativeVelocity;
+    pair.depth = c.shape.depth;
+    return pair;
+}
+
+// The calls are the merge of the last step's pairs with this step's contacts, both in key order: the contacts
+// join it one by one as they are found.
+void PhysicsWorld::BeginEvents()
 {
     exits.clear();
     events.clear();
     nextPairs.clear();
     nextPairDetails.clear();
-    auto makePair = [this](const Contact& c)
+    oldPair = 0;
+}
+
+// A pair of the last step that this step did not find. One whose collider left the physics (disabled,
+// deactivated, destroyed) ends silently; one that nobody hears needs no call.
+void PhysicsWorld::EndPair(const PairKey& key)
+{
+    if (key.detail == NO_DETAIL) return;
+    const Pair& old = pairDetails[key.detail];
+    if (!PairLive(old)) return;
+    Event exit;
+    exit.type = EventType::Exit;
+    exit.pair = old;
+    exits.push_back(exit);
+}
+
+void PhysicsWorld::MergeContact(const Contact& c)
+{
+    while (oldPair < pairs.size() &&
+           KeyLess(pairs[oldPair].lo, pairs[oldPair].hi, pairs[oldPair].kind, c.lo, c.hi, c.kind))
+        EndPair(pairs[oldPair++]);
+    const bool continuing = oldPair < pairs.size() &&
+                            !KeyLess(c.lo, c.hi, c.kind, pairs[oldPair].lo, pairs[oldPair].hi, pairs[oldPair].kind);
+    PairKey key;
+    key.lo = c.lo;
+    key.hi = c.hi;
+    key.kind = c.kind;
+    if (c.heard)
     {
-        Pair pair;
-        pair.lo = c.lo;
-        pair.hi = c.hi;
-        pair.kind = c.kind;
-        // Handles are taken only here, for the pairs someone hears; nothing has run since the colliders
-        // were gathered, so every one of them is still alive.
-        const Proxy& lo = proxies[c.loProxy];
-        const Proxy& hi = proxies[c.hiProxy];
-        pair.loCollider = Handle<Collider>(lo.collider);
-        pair.hiCollider = Handle<Collider>(hi.collider);
-        pair.loBody = Handle<Rigidbody>(lo.body);
-        pair.hiBody = Handle<Rigidbody>(hi.body);
-        pair.loListens = (cores[c.loProxy].flags & CORE_LISTENS) != 0;
-        pair.hiListens = (cores[c.hiProxy].flags & CORE_LISTENS) != 0;
-        pair.point = c.shape.point;
-        pair.normal = c.shape.normal;
-        pair.relativeVelocity = c.relativeVelocity;
-        pair.depth = c.shape.depth;
-        return pair;
-    };
-    size_t i = 0;
-    size_t j = 0;
-    while (i < pairs.size() || j < contacts.size())
-    {
-        const bool takeOld = j == contacts.size() ||
-                             (i < pairs.size() && KeyLess(pairs[i].lo, pairs[i].hi, pairs[i].kind,
-                                                          contacts[j].lo, contacts[j].hi, contacts[j].kind));
-        const bool takeNew =
-            !takeOld && (i == pairs.size() || KeyLess(contacts[j].lo, contacts[j].hi, contacts[j].kind,
-                                                      pairs[i].lo, pairs[i].hi, pairs[i].kind));
-        if (takeOld)
-        {
-            // A pair whose collider left the physics (disabled, deactivated, destroyed) ends silently; one
-            // that nobody hears needs no call.
-            if (pairs[i].detail != NO_DETAIL)
-            {
-                const Pair& old = pairDetails[pairs[i].detail];
-                if (PairLive(old))
-                {
-                    Event exit;
-                    exit.type = EventType::Exit;
-                    exit.pair = old;
-                    exits.push_back(exit);
-                }
-            }
-            ++i;
-        }
-        else
-        {
-            const Contact& c = contacts[j];
-            PairKey key;
-            key.lo = c.lo;
-            key.hi = c.hi;
-            key.kind = c.kind;
-            if (c.heard)
-            {
-                key.detail = static_cast<uint32_t>(nextPairDetails.size());
-                nextPairDetails.push_back(makePair(c));
-                Event event;
-                event.type = takeNew ? EventType::Enter : EventType::Stay;
-                event.pair = nextPairDetails.back();
-                events.push_back(event);
-            }
-            nextPairs.push_back(key);
-            if (!takeNew) ++i;
-            ++j;
-        }
+        key.detail = static_cast<uint32_t>(nextPairDetails.size());
+        nextPairDetails.push_back(MakePair(c));
+        Event event;
+        event.type = continuing ? EventType::Stay : EventType::Enter;
+        event.pair = nextPairDetails.back();
+        events.push_back(event);
     }
+    nextPairs.push_back(key);
+    if (continuing) ++oldPair;
+}
+
+void PhysicsWorld::EndEvents()
+{
+    while (oldPair < pairs.size())
+        EndPair(pairs[oldPair++]);
     pairs.swap(nextPairs);
     pairDetails.swap(nextPairDetails);
 }

@@ -158,15 +158,14 @@ private:
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
         uint32_t broadphaseId = 0;
-        ColliderShape shape;
         Bounds bounds;
         int32_t bodySlot = -1;
         bool trigger = false;
         bool dynamic = false;
     };
     // What the search for contacts reads of a proxy, side by side with the others: a candidate's second
-    // proxy is anywhere in the array, and these few bytes stay in cache where the whole proxy (its shape
-    // is most of it) would not. A sphere, the common shape, is met from here alone.
+    // proxy is anywhere in the array, and these few bytes stay in cache where a whole shape would not. A
+    // sphere, the common shape, is kept and met from here alone; other shapes are kept in `shapes`.
     struct ProxyCore
     {
         Vector3 center; // a sphere's centre
@@ -264,12 +263,20 @@ private:
     void IntegrateBodies(float dt);
     void GatherBody(Rigidbody& body, BodyState& state);
     void GatherProxies();
+    bool TakeShape(uint32_t index, Collider& collider);
+    ColliderShape ShapeOf(uint32_t index) const;
+    void LiftProxy(uint32_t index, const Vector3& offset);
     void FillProxy(uint32_t index, Collider& collider, Rigidbody* body, bool listens, int layer);
-    void SkipProxy(uint32_t index, Collider& collider);
     void ApplyGround();
     void FindContacts();
-    void ResolveContacts();
-    void BuildEvents();
+    void MoveResolved(int32_t slot, const Vector3& offset);
+    void ResolveContact(Contact& contact);
+    void WriteBackBodies();
+    Pair MakePair(const Contact& contact) const;
+    void BeginEvents();
+    void EndPair(const PairKey& key);
+    void MergeContact(const Contact& contact);
+    void EndEvents();
     void DispatchEvents();
     bool PairLive(const Pair& pair) const;
     void Dispatch(const Event& event);
@@ -302,6 +309,7 @@ private:
     Broadphase broadphase;
     std::vector<Proxy> proxies;
     std::vector<ProxyCore> cores;     // by proxy index
+    std::vector<ColliderShape> shapes; // by proxy index, for the shapes other than spheres
     std::vector<uint8_t> gathered;    // by collider slot: gathered with its body this step
     std::vector<uint32_t> bodyProxies; // the proxies of the body being gathered
     bool groundLifted = false;        // the ground lifted a body gathered the usual way this step
@@ -309,8 +317,8 @@ private:
     std::vector<Broadphase::Candidate> candidates;
     std::vector<Broadphase::Candidate> sortedCandidates;
     std::vector<uint32_t> candidateStart;
-    std::vector<Contact> contacts;
     std::vector<PairKey> pairs;
+    size_t oldPair = 0; // the merge's place in pairs
     std::vector<PairKey> nextPairs;
     std::vector<Pair> pairDetails;
     std::vector<Pair> nextPairDetails;
