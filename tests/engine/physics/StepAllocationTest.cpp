@@ -7,25 +7,11 @@
 
 using namespace engine;
 using silk::test::AllocationsDuring;
+using silk::test::ContactProbe;
 using silk::test::TestWorld;
 
 namespace
 {
-
-// Hears every contact and only counts, so the handlers add no allocation of their own.
-class ContactCounter : public Component
-{
-    SILK_TYPE(ContactCounter)
-
-public:
-    int calls = 0;
-    void OnTriggerEnter(Collider&) override { ++calls; }
-    void OnTriggerStay(Collider&) override { ++calls; }
-    void OnTriggerExit(Collider&) override { ++calls; }
-    void OnCollisionEnter(const Collision&) override { ++calls; }
-    void OnCollisionStay(const Collision&) override { ++calls; }
-    void OnCollisionExit(const Collision&) override { ++calls; }
-};
 
 // A crowd circling where it stands, pushing and entering and leaving trigger zones: contacts begin and end
 // every step, some heard and some not. Once a full turn has grown the scratch, the cells and the pair lists
@@ -46,7 +32,8 @@ TEST(StepAllocation, ASteadyCrowdWithContactsComingAndGoingAllocatesNothing)
     };
     constexpr int COUNT = 200;
     const float side = std::sqrt(2.0f * COUNT);
-    ContactCounter* counter = nullptr;
+    // Probes without a log only note the last collider they heard: no allocation of their own.
+    ContactProbe* probe = nullptr;
     for (int i = 0; i < COUNT; ++i)
     {
         GameObject* object = tw.Create("body");
@@ -59,7 +46,7 @@ TEST(StepAllocation, ASteadyCrowdWithContactsComingAndGoingAllocatesNothing)
         bodies.push_back(object->AddComponent<Rigidbody>());
         homes.push_back(home);
         phases.push_back(next() * 6.2831853f);
-        if (i % 4 == 0) counter = object->AddComponent<ContactCounter>();
+        if (i % 4 == 0) probe = object->AddComponent<ContactProbe>();
         if (i % 10 == 0)
         {
             GameObject* zone = tw.Create("zone");
@@ -67,7 +54,7 @@ TEST(StepAllocation, ASteadyCrowdWithContactsComingAndGoingAllocatesNothing)
             auto* trigger = zone->AddComponent<SphereCollider>();
             trigger->SetRadius(i % 20 == 0 ? 5.0f : 1.5f);
             trigger->SetTrigger(true);
-            zone->AddComponent<ContactCounter>();
+            zone->AddComponent<ContactProbe>();
         }
     }
     float t = 0.0f;
@@ -92,10 +79,10 @@ TEST(StepAllocation, ASteadyCrowdWithContactsComingAndGoingAllocatesNothing)
     };
     turn();
     turn();
-    const int heardBefore = counter->calls;
+    probe->lastOther = {};
     const long allocations = AllocationsDuring(turn);
     EXPECT_EQ(allocations, 0);
-    EXPECT_GT(counter->calls, heardBefore);
+    EXPECT_NE(probe->lastOther.Get(), nullptr);
     EXPECT_GT(tw->Service<PhysicsWorld>().PairCount(), 100u);
 }
 
