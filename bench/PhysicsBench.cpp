@@ -26,7 +26,10 @@ struct Lcg
 };
 
 // Bodies circling where they stand, one per 2 square units, and a trigger zone of `zoneRadius` for every
-// ten bodies; each step re-sends the velocities and runs one step.
+// ten bodies; each step re-sends the velocities and runs one step. Each body is steered back onto its own
+// circle, so the pushes of its neighbours do not spread the crowd: left alone it would thin out step by step,
+// and since small crowds run many more steps than large ones, every size would be timed at another density.
+// A few steps before the timing let the first overlaps settle.
 void RunCrowd(benchmark::State& state, int count, float zoneRadius)
 {
     engine::Log::SetPrintToStderr(false);
@@ -36,10 +39,13 @@ void RunCrowd(benchmark::State& state, int count, float zoneRadius)
     Lcg random;
     std::vector<engine::Rigidbody*> bodies;
     std::vector<float> phases;
+    std::vector<engine::Vector3> homes;
     for (int i = 0; i < count; ++i)
     {
         engine::GameObject* object = world.CreateGameObject("body");
-        object->GetTransform().SetPosition({random.Next() * side, 0.4f, random.Next() * side});
+        const engine::Vector3 home{random.Next() * side, 0.4f, random.Next() * side};
+        object->GetTransform().SetPosition(home);
+        homes.push_back(home);
         auto* sphere = object->AddComponent<engine::SphereCollider>();
         sphere->SetRadius(0.4f);
         auto* body = object->AddComponent<engine::Rigidbody>();
@@ -56,13 +62,27 @@ void RunCrowd(benchmark::State& state, int count, float zoneRadius)
         }
     }
     float t = 0;
-    for (auto _ : state)
+    // The velocity along the circle (radius 1 about home + (0, 0, -1), one radian a second) plus a pull
+    // back to the point of the circle where the body should be.
+    auto step = [&]
     {
         t += 0.02f;
         for (size_t i = 0; i < bodies.size(); ++i)
-            bodies[i]->SetVelocity({std::cos(t + phases[i]), 0.0f, std::sin(t + phases[i])});
+        {
+            const float angle = t + phases[i];
+            const engine::Vector3 target =
+                homes[i] + engine::Vector3(std::sin(angle), 0.0f, -std::cos(angle) + 1.0f);
+            const engine::Vector3 off = target - bodies[i]->GetTransform().Position();
+            bodies[i]->SetVelocity(engine::Vector3(std::cos(angle), 0.0f, std::sin(angle)) +
+                                   engine::Vector3(off.x, 0.0f, off.z) * 2.0f);
+        }
         world.Step(0.02);
-    }
+    };
+    constexpr int SETTLE_STEPS = 25;
+    for (int i = 0; i < SETTLE_STEPS; ++i)
+        step();
+    for (auto _ : state)
+        step();
     state.counters["pairs"] = static_cast<double>(physics.PairCount());
     state.counters["candidates"] = static_cast<double>(physics.CandidatePairCount());
     state.SetComplexityN(count);

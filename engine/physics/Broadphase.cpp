@@ -11,6 +11,13 @@ namespace engine
 namespace
 {
 
+// Whether two boxes overlap or touch (as Bounds::Intersects).
+template <class H> bool Touch(const H& a, const H& b)
+{
+    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+           a.min.z <= b.max.z && a.max.z >= b.min.z;
+}
+
 // A box covering more top-level cells than this is met against every box instead.
 constexpr int64_t MAX_TOP_CELLS = 64;
 
@@ -63,8 +70,11 @@ int32_t Broadphase::CellOf(float coordinate, int level) const
 
 Broadphase::Range Broadphase::RangeOf(const Bounds& box, int level) const
 {
-    const Vector3 min = box.Min();
-    const Vector3 max = box.Max();
+    return RangeOf(box.Min(), box.Max(), level);
+}
+
+Broadphase::Range Broadphase::RangeOf(const Vector3& min, const Vector3& max, int level) const
+{
     Range r;
     r.lo = {CellOf(min.x, level), CellOf(min.y, level), CellOf(min.z, level)};
     r.hi = {CellOf(max.x, level), CellOf(max.y, level), CellOf(max.z, level)};
@@ -86,11 +96,22 @@ void Broadphase::Place(uint32_t id)
     for (int axis = 0; axis < 3; ++axis)
         span *= int64_t{p.range.hi[static_cast<size_t>(axis)]} - p.range.lo[static_cast<size_t>(axis)] + 1;
     p.huge = span > MAX_TOP_CELLS;
+    SetHot(id);
+}
+
+void Broadphase::SetHot(uint32_t id)
+{
+    const Proxy& p = proxies[id];
+    Hot& h = hot[id];
+    h.min = p.box.Min();
+    h.max = p.box.Max();
+    h.flags = (p.mobile ? HOT_MOBILE : 0u) | (p.range.Single() ? HOT_SINGLE : 0u);
 }
 
 uint32_t Broadphase::CreateProxy(const Bounds& box, bool mobile)
 {
     const uint32_t id = TakeSlot(proxies, freeProxies);
+    if (hot.size() < proxies.size()) hot.resize(proxies.size());
     Proxy& p = proxies[id];
     p = Proxy{};
     p.box = box;
@@ -117,6 +138,7 @@ void Broadphase::MoveProxy(uint32_t id, const Bounds& box, bool mobile)
         if (sameLevel && RangeOf(box, p.level) == p.range)
         {
             p.box = box;
+            SetHot(id);
             return;
         }
     }
@@ -326,16 +348,15 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
         const size_t n = m.size();
         for (size_t p = 0; p + 1 < n; ++p)
         {
-            const Proxy& a = proxies[m[p]];
-            const bool aSingle = a.range.lo == a.range.hi;
+            const Hot& a = hot[m[p]];
             for (size_t q = p + 1; q < n; ++q)
             {
-                const Proxy& b = proxies[m[q]];
-                if (!a.mobile && !b.mobile) continue;
-                if (!a.box.Intersects(b.box)) continue;
-                if (!aSingle && !(b.range.lo == b.range.hi))
+                const Hot& b = hot[m[q]];
+                if (!((a.flags | b.flags) & HOT_MOBILE)) continue;
+                if (!Touch(a, b)) continue;
+                if (!((a.flags | b.flags) & HOT_SINGLE))
                 {
-                    const Vector3 low = Vector3::Max(a.box.Min(), b.box.Min());
+                    const Vector3 low = Vector3::Max(a.min, b.min);
                     if (CellOf(low.x, cell.key.level) != cell.key.x ||
                         CellOf(low.y, cell.key.level) != cell.key.y ||
                         CellOf(low.z, cell.key.level) != cell.key.z)
@@ -352,13 +373,14 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
         if (levelPopulation[static_cast<size_t>(level)] > 0) highest = level;
     for (uint32_t id = 0; id < proxies.size(); ++id)
     {
-        const Proxy& a = proxies[id];
-        if (!a.live || !a.filed || a.huge) continue;
-        for (int level = a.level + 1; level <= highest; ++level)
+        const Proxy& proxy = proxies[id];
+        if (!proxy.live || !proxy.filed || proxy.huge) continue;
+        const Hot& a = hot[id];
+        for (int level = proxy.level + 1; level <= highest; ++level)
         {
             if (levelPopulation[static_cast<size_t>(level)] == 0) continue;
-            const Range r = RangeOf(a.box, level);
-            const bool single = r.lo == r.hi;
+            const Range r = RangeOf(a.min, a.max, level);
+            const bool single = r.Single();
             for (int64_t x = r.lo[0]; x <= r.hi[0]; ++x)
                 for (int64_t y = r.lo[1]; y <= r.hi[1]; ++y)
                     for (int64_t z = r.lo[2]; z <= r.hi[2]; ++z)
@@ -368,12 +390,12 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
                         if (cell == NONE) continue;
                         for (const uint32_t other : cells[cell].members)
                         {
-                            const Proxy& b = proxies[other];
-                            if (!a.mobile && !b.mobile) continue;
-                            if (!a.box.Intersects(b.box)) continue;
-                            if (!single && !(b.range.lo == b.range.hi))
+                            const Hot& b = hot[other];
+                            if (!((a.flags | b.flags) & HOT_MOBILE)) continue;
+                            if (!Touch(a, b)) continue;
+                            if (!single && !(b.flags & HOT_SINGLE))
                             {
-                                const Vector3 low = Vector3::Max(a.box.Min(), b.box.Min());
+                                const Vector3 low = Vector3::Max(a.min, b.min);
                                 if (CellOf(low.x, level) != x || CellOf(low.y, level) != y ||
                                     CellOf(low.z, level) != z)
                                     continue;

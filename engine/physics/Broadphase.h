@@ -106,7 +106,13 @@ private:
     {
         std::array<int32_t, 3> lo{};
         std::array<int32_t, 3> hi{};
-        bool operator==(const Range&) const = default;
+        bool operator==(const Range& other) const
+        {
+            return lo[0] == other.lo[0] && lo[1] == other.lo[1] && lo[2] == other.lo[2] && hi[0] == other.hi[0] &&
+                   hi[1] == other.hi[1] && hi[2] == other.hi[2];
+        }
+        // Whether it is one cell.
+        bool Single() const { return lo[0] == hi[0] && lo[1] == hi[1] && lo[2] == hi[2]; }
     };
     struct Proxy
     {
@@ -119,7 +125,20 @@ private:
         bool huge = false;
     };
 
+    // What the search reads of a proxy, by id, side by side: a cell's members are anywhere in the proxies,
+    // and these few bytes stay in cache where the whole proxy would not.
+    struct Hot
+    {
+        Vector3 min;
+        Vector3 max;
+        uint32_t flags = 0; // HOT_ bits
+    };
+    static constexpr uint32_t HOT_MOBILE = 1u;
+    static constexpr uint32_t HOT_SINGLE = 2u; // covers one cell of its level
+
     int32_t CellOf(float coordinate, int level) const;
+    Range RangeOf(const Vector3& min, const Vector3& max, int level) const;
+    void SetHot(uint32_t id);
     void Place(uint32_t id);
     void File(uint32_t id);
     void Unfile(uint32_t id);
@@ -138,6 +157,7 @@ private:
     std::array<float, LEVEL_COUNT> levelInverse{};
     std::array<uint32_t, LEVEL_COUNT> levelPopulation{};
     std::vector<Proxy> proxies;
+    std::vector<Hot> hot; // by proxy id
     std::vector<uint32_t> freeProxies;
     std::vector<Cell> cells;
     std::vector<uint32_t> freeCells;

@@ -87,6 +87,8 @@ void ClosestBetweenSegments(const Vector3& p1, const Vector3& q1, const Vector3&
     c2 = p2 + d2 * t;
 }
 
+} // namespace
+
 bool SpheresOverlap(const Vector3& ca, float ra, const Vector3& cb, float rb, ShapeContact& contact)
 {
     const Vector3 d = cb - ca;
@@ -100,6 +102,9 @@ bool SpheresOverlap(const Vector3& ca, float ra, const Vector3& cb, float rb, Sh
     contact.point = ca + contact.normal * (ra - contact.depth * 0.5f);
     return true;
 }
+
+namespace
+{
 
 // A sphere against a box; the normal points from the box towards the sphere.
 bool BoxSphere(const ColliderShape& box, const Vector3& center, float radius, ShapeContact& contact)

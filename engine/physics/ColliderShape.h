@@ -68,6 +68,10 @@ struct ShapeContact
     float depth = 0.0f;
 };
 
+/// Whether two spheres (centre and radius) overlap or touch; fills the contact, its normal from the first
+/// towards the second, when they do. ShapesOverlap gives the same answer for two sphere shapes.
+bool SpheresOverlap(const Vector3& ca, float ra, const Vector3& cb, float rb, ShapeContact& contact);
+
 /// Whether two shapes overlap or touch; fills the contact when they do.
 bool ShapesOverlap(const ColliderShape& a, const ColliderShape& b, ShapeContact& contact);
 

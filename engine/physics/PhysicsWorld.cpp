@@ -1,9 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,6 +22,18 @@ namespace
 
 // Hierarchies deeper than this are ordered as if they were this deep.
 constexpr uint32_t MAX_ORDERED_DEPTH = 63;
+// No collider of the body is solid: the ground reads its position instead.
+constexpr float NO_LOWEST = std::numeric_limits<float>::infinity();
+
+// The component as one of the collider classes, or null.
+Collider* AsCollider(Component& component)
+{
+    static const ComponentType& sphere = ComponentTypeOf<SphereCollider>();
+    static const ComponentType& box = ComponentTypeOf<BoxCollider>();
+    static const ComponentType& capsule = ComponentTypeOf<CapsuleCollider>();
+    const ComponentType* type = &component.Type();
+    return type == &sphere || type == &box || type == &capsule ? static_cast<Collider*>(&component) : nullptr;
+}
 
 bool Finite(const Vector3& v)
 {
@@ -78,7 +93,6 @@ PhysicsWorld::PhysicsWorld(World& world) : world(world)
     layerMasks.fill(ALL_LAYERS);
     // Room for a busy scene's touching pairs from the start, so that a crowd gathering during play does not
     // grow the scratch (and allocate) step by step as each new high is reached.
-    contacts.reserve(SCRATCH_PAIRS);
     pairs.reserve(SCRATCH_PAIRS);
     nextPairs.reserve(SCRATCH_PAIRS);
     pairDetails.reserve(SCRATCH_PAIRS);
@@ -271,9 +285,10 @@ void PhysicsWorld::Step(float dt)
     IntegrateBodies(dt);
     GatherProxies();
     ApplyGround();
-    FindContacts();
-    ResolveContacts();
-    BuildEvents();
+    BeginEvents();
+    FindContacts(); // each contact is resolved and merged into the calls as it is found
+    WriteBackBodies();
+    EndEvents();
     DispatchEvents();
     stepping = false;
 }
@@ -282,9 +297,18 @@ void PhysicsWorld::IntegrateBodies(float dt)
 {
     moves.clear();
     bodyStates.resize(bodies.size());
-    for (Rigidbody* body : bodies)
+    proxies.resize(colliders.size());
+    cores.resize(colliders.size());
+    gathered.assign(colliders.size(), 0);
+    if (groundEnabled) lowest.assign(bodies.size(), NO_LOWEST);
+    for (size_t slot = 0; slot < bodies.size(); ++slot)
     {
-        if (!body || body->IsDestroyRequested()) continue;
+        Rigidbody* body = bodies[slot];
+        if (!body || body->IsDestroyRequested())
+        {
+            bodyStates[slot].grounded = false;
+            continue;
+        }
         Rigidbody& b = *body;
         Transform& transform = b.GetTransform();
         BodyMove move;
@@ -346,8 +370,18 @@ void PhysicsWorld::IntegrateBodies(float dt)
         state.inverseMass = b.isKinematic ? 0.0f : 1.0f / b.Mass();
         state.constraints = b.constraints;
         state.root = transform.Parent() == nullptr;
+        state.grounded = !b.isKinematic && !(b.constraints & Rigidbody::FREEZE_POSITION_Y);
         state.touched = false;
         state.moved = false;
+        if (state.root && transform.ChildCount() == 0)
+        {
+            // Nothing hangs from it and it hangs from nothing: put it where it goes now and gather its
+            // colliders while it and its object are at hand.
+            if (move.move) transform.SetPosition(move.position);
+            if (move.turn) transform.SetRotation(move.rotation);
+            GatherBody(b, state);
+            continue;
+        }
         if (move.move || move.turn)
         {
             move.depth = DepthOf(transform);
@@ -374,97 +408,190 @@ void PhysicsWorld::IntegrateBodies(float dt)
     }
 }
 
+// Places a collider's shape for this step; false, with the collider sitting out the step, when it is being
+// destroyed or its shape is not finite. A sphere lives in the proxy's core alone.
+bool PhysicsWorld::TakeShape(uint32_t index, Collider& c)
+{
+    ColliderShape shape;
+    const bool takes = !c.IsDestroyRequested() && (shape = c.WorldShape()).IsFinite();
+    if (!takes)
+    {
+        broadphase.ParkProxy(c.proxy);
+        proxies[index].present = false;
+        return false;
+    }
+    proxies[index].bounds = shape.WorldBounds();
+    ProxyCore& core = cores[index];
+    core.center = shape.center;
+    core.radius = shape.radius;
+    core.flags = shape.kind == ShapeKind::Sphere ? CORE_SPHERE : 0u;
+    if (shape.kind != ShapeKind::Sphere)
+    {
+        if (shapes.size() <= index) shapes.resize(colliders.size());
+        shapes[index] = shape;
+    }
+    return true;
+}
+
+ColliderShape PhysicsWorld::ShapeOf(uint32_t index) const
+{
+    const ProxyCore& core = cores[index];
+    return (core.flags & CORE_SPHERE) ? ColliderShape::Sphere(core.center, core.radius) : shapes[index];
+}
+
+void PhysicsWorld::LiftProxy(uint32_t index, const Vector3& offset)
+{
+    proxies[index].bounds.center += offset;
+    cores[index].center += offset;
+    if (!(cores[index].flags & CORE_SPHERE)) shapes[index].Translate(offset);
+}
+
+// The rest of a proxy whose shape is taken.
+void PhysicsWorld::FillProxy(uint32_t index, Collider& c, Rigidbody* body, bool listens, int layer)
+{
+    Proxy& p = proxies[index];
+    p.present = true;
+    p.collider = &c;
+    p.body = body;
+    p.broadphaseId = c.proxy; // read while the collider is at hand: by FindContacts it is cold again
+    p.bodySlot = body ? body->slot : -1;
+    p.trigger = c.IsTrigger();
+    p.dynamic = body && !body->isKinematic;
+    ProxyCore& core = cores[index];
+    core.order = c.registrationOrder;
+    core.bodySlot = p.bodySlot;
+    core.flags |= static_cast<uint32_t>(layer) & CORE_LAYER;
+    if (p.trigger) core.flags |= CORE_TRIGGER;
+    if (p.dynamic) core.flags |= CORE_DYNAMIC;
+    if (listens) core.flags |= CORE_LISTENS;
+}
+
+// The colliders on the object of a body without parent or children, right after it moved: they are exactly
+// the colliders that belong to it, and the ground can hold it up at once.
+void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
+{
+    static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
+    GameObject& object = b.GetGameObject();
+    Rigidbody* owner = nullptr;
+    bool listens = false;
+    for (const auto& component : object.Components())
+    {
+        listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
+        if (!owner && &component->Type() == &rigidbodyType)
+        {
+            auto* body = static_cast<Rigidbody*>(component.get());
+            if (body->IsRegistered() && !body->IsDestroyRequested()) owner = body;
+        }
+    }
+    if (owner != &b) return; // another body on the object owns them: gathered the usual way
+    float low = NO_LOWEST;
+    bodyProxies.clear();
+    for (const auto& component : object.Components())
+    {
+        Collider* c = AsCollider(*component);
+        if (!c || c->physics != this || c->slot < 0) continue;
+        const auto index = static_cast<uint32_t>(c->slot);
+        gathered[index] = 1;
+        if (!TakeShape(index, *c)) continue;
+        FillProxy(index, *c, &b, listens, object.Layer());
+        const Proxy& p = proxies[index];
+        if (p.dynamic && !p.trigger) low = Mathf::Min(low, p.bounds.Min().y);
+        bodyProxies.push_back(index);
+    }
+    if (!groundEnabled || !state.grounded) return;
+    state.grounded = false; // held up here, the ground's own pass leaves it
+    if (low == NO_LOWEST) low = state.position.y;
+    if (!(low < groundHeight)) return;
+    const Vector3 lift(0.0f, groundHeight - low, 0.0f);
+    state.position = state.position + lift;
+    b.GetTransform().SetPosition(state.position);
+    if (b.velocity.y < 0.0f) b.velocity.y = 0.0f;
+    b.pointVelocity = b.velocity;
+    state.velocity = b.velocity;
+    state.pointVelocity = b.pointVelocity;
+    for (const uint32_t index : bodyProxies)
+        LiftProxy(index, lift);
+}
+
 void PhysicsWorld::GatherProxies()
 {
     static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
-    proxies.clear();
-    for (Collider* c : colliders)
+    for (uint32_t index = 0; index < colliders.size(); ++index)
     {
-        if (!c) continue;
-        if (c->IsDestroyRequested())
+        if (gathered[index]) continue;
+        Collider* c = colliders[index];
+        if (!c)
         {
-            broadphase.ParkProxy(c->proxy);
+            proxies[index].present = false;
             continue;
         }
-        Proxy p;
-        p.shape = c->WorldShape();
-        if (!p.shape.IsFinite())
-        {
-            broadphase.ParkProxy(c->proxy);
-            continue;
-        }
-        p.collider = c;
-        p.handle = Handle<Collider>(c);
-        p.broadphaseId = c->proxy; // read while the collider is at hand: by FindContacts it is cold again
+        if (!TakeShape(index, *c)) continue;
         // One walk up the hierarchy finds the body and whether anyone listens on the way.
+        Rigidbody* found = nullptr;
+        bool listens = false;
         GameObject& own = c->GetGameObject();
-        for (const Transform* t = &c->GetTransform(); t && !p.body; t = t->Parent())
+        for (const Transform* t = &c->GetTransform(); t && !found; t = t->Parent())
         {
             GameObject& object = t->GetGameObject();
             for (const auto& component : object.Components())
             {
-                if (&object == &own && (component->Hooks() & HOOK_CONTACTS)) p.listens = true;
-                if (!p.body && &component->Type() == &rigidbodyType)
+                if (&object == &own && (component->Hooks() & HOOK_CONTACTS)) listens = true;
+                if (!found && &component->Type() == &rigidbodyType)
                 {
                     auto* body = static_cast<Rigidbody*>(component.get());
-                    if (body->IsRegistered() && !body->IsDestroyRequested()) p.body = body;
+                    if (body->IsRegistered() && !body->IsDestroyRequested()) found = body;
                 }
             }
-            if (p.body && &object != &own)
+            if (found && &object != &own)
                 for (const auto& component : object.Components())
-                    p.listens = p.listens || (component->Hooks() & HOOK_CONTACTS) != 0;
+                    listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
         }
-        p.bodyHandle = Handle<Rigidbody>(p.body);
-        p.bounds = p.shape.WorldBounds();
-        p.order = c->registrationOrder;
-        p.bodySlot = p.body ? p.body->slot : -1;
-        p.layer = own.Layer();
-        p.trigger = c->IsTrigger();
-        p.dynamic = p.body && !p.body->isKinematic;
-        proxies.push_back(p);
+        FillProxy(index, *c, found, listens, own.Layer());
+        const Proxy& p = proxies[index];
+        if (groundEnabled && p.dynamic && !p.trigger)
+        {
+            float& low = lowest[static_cast<size_t>(p.bodySlot)];
+            low = Mathf::Min(low, p.bounds.Min().y);
+        }
     }
 }
 
 void PhysicsWorld::ApplyGround()
 {
+    groundLifted = false;
     if (!groundEnabled) return;
-    constexpr float NONE = std::numeric_limits<float>::infinity();
-    lowest.assign(bodies.size(), NONE);
-    for (const Proxy& p : proxies)
-        if (p.dynamic && !p.trigger)
-            lowest[static_cast<size_t>(p.bodySlot)] =
-                Mathf::Min(lowest[static_cast<size_t>(p.bodySlot)], p.bounds.Min().y);
+    // From the bodies' values side by side: a body without a parent is lifted in its state, written once
+    // with the contacts' moves at the end of the step.
     bool lifted = false;
     for (size_t i = 0; i < bodies.size(); ++i)
     {
-        Rigidbody* b = bodies[i];
+        BodyState& state = bodyStates[i];
         float low = lowest[i];
         lowest[i] = 0.0f; // from here on: how far the body was lifted
-        if (!b || b->IsDestroyRequested() || b->isKinematic ||
-            (b->constraints & Rigidbody::FREEZE_POSITION_Y))
-            continue;
-        if (low == NONE) low = b->GetTransform().Position().y;
+        if (!state.grounded) continue;
+        if (low == NO_LOWEST) low = state.root ? state.position.y : bodies[i]->GetTransform().Position().y;
         if (!(low < groundHeight)) continue;
-        Transform& transform = b->GetTransform();
         const float lift = groundHeight - low;
-        transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
-        if (b->velocity.y < 0.0f) b->velocity.y = 0.0f;
-        b->pointVelocity = b->velocity;
-        BodyState& state = bodyStates[i];
         state.position = state.position + Vector3(0.0f, lift, 0.0f);
-        state.velocity = b->velocity;
-        state.pointVelocity = b->pointVelocity;
+        if (state.velocity.y < 0.0f) state.velocity.y = 0.0f;
+        state.pointVelocity = state.velocity;
+        if (state.root)
+        {
+            state.moved = true;
+            state.touched = true;
+        }
+        else
+        {
+            Rigidbody& b = *bodies[i];
+            Transform& transform = b.GetTransform();
+            transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
+            b.velocity = state.velocity;
+            b.pointVelocity = state.pointVelocity;
+        }
         lowest[i] = lift;
         lifted = true;
     }
-    if (!lifted) return;
-    for (Proxy& p : proxies)
-        if (p.bodySlot >= 0 && lowest[static_cast<size_t>(p.bodySlot)] > 0.0f)
-        {
-            const Vector3 offset(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f);
-            p.shape.Translate(offset);
-            p.bounds.center += offset;
-        }
+    groundLifted = lifted;
 }
 
 bool PhysicsWorld::KeyLess(uint64_t lo1, uint64_t hi1, PairKind k1, uint64_t lo2, uint64_t hi2, PairKind k2)
@@ -481,6 +608,12 @@ void PhysicsWorld::FindContacts()
     for (uint32_t i = 0; i < proxies.size(); ++i)
     {
         Proxy& p = proxies[i];
+        if (!p.present) continue;
+        if (groundLifted && p.bodySlot >= 0 && lowest[static_cast<size_t>(p.bodySlot)] > 0.0f)
+        {
+            // The ground lifted its body.
+            LiftProxy(i, Vector3(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f));
+        }
         const bool mobile = p.body != nullptr;
         if (p.broadphaseId == Collider::NO_PROXY)
         {
@@ -492,7 +625,7 @@ void PhysicsWorld::FindContacts()
     }
     if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
     for (uint32_t i = 0; i < proxies.size(); ++i)
-        proxyOfId[proxies[i].broadphaseId] = i;
+        if (proxies[i].present) proxyOfId[proxies[i].broadphaseId] = i;
     broadphase.FindPairs(candidates);
     for (Broadphase::Candidate& candidate : candidates)
     {
@@ -521,112 +654,121 @@ void PhysicsWorld::FindContacts()
                   candidates.begin() + static_cast<std::ptrdiff_t>(end),
                   [](const Broadphase::Candidate& x, const Broadphase::Candidate& y) { return x.second < y.second; });
     }
-    contacts.clear();
+    constexpr float HALF_OFFSET = CONTACT_OFFSET * 0.5f;
     for (const Broadphase::Candidate& candidate : candidates)
     {
-        const Proxy& a = proxies[candidate.first];
-        const Proxy& b = proxies[candidate.second];
-        if (!a.body && !b.body) continue;
-        if (a.body == b.body) continue; // colliders of one body never meet
-        if ((layerMasks[static_cast<size_t>(a.layer)] & (1u << b.layer)) == 0) continue;
+        const ProxyCore& a = cores[candidate.first];
+        const ProxyCore& b = cores[candidate.second];
+        if (a.bodySlot < 0 && b.bodySlot < 0) continue;
+        if (a.bodySlot == b.bodySlot) continue; // colliders of one body never meet
+        if ((layerMasks[a.flags & CORE_LAYER] & (1u << (b.flags & CORE_LAYER))) == 0) continue;
+        const uint32_t either = a.flags | b.flags;
         PairKind kind;
-        if (a.trigger || b.trigger)
+        if (either & CORE_TRIGGER)
             kind = PairKind::Trigger;
-        else if (a.dynamic || b.dynamic)
+        else if (either & CORE_DYNAMIC)
             kind = PairKind::Collision;
         else
             continue; // solid kinematic against static or kinematic: nothing moves it, nothing to report
+        const float grow = kind == PairKind::Trigger ? 0.0f : HALF_OFFSET;
         ShapeContact shape;
-        if (kind == PairKind::Trigger)
+        if (a.flags & b.flags & CORE_SPHERE)
         {
-            if (!ShapesOverlap(a.shape, b.shape, shape)) continue;
+            if (!SpheresOverlap(a.center, a.radius + grow, b.center, b.radius + grow, shape)) continue;
         }
-        else
+        else if (kind == PairKind::Trigger)
         {
-            constexpr float HALF_OFFSET = CONTACT_OFFSET * 0.5f;
-            if (!ShapesOverlap(a.shape.Inflated(HALF_OFFSET), b.shape.Inflated(HALF_OFFSET), shape)) continue;
-            shape.depth -= CONTACT_OFFSET; // below 0: a gap within the offset
+            if (!ShapesOverlap(ShapeOf(candidate.first), ShapeOf(candidate.second), shape)) continue;
         }
+        else if (!ShapesOverlap(ShapeOf(candidate.first).Inflated(HALF_OFFSET),
+                                ShapeOf(candidate.second).Inflated(HALF_OFFSET), shape))
+            continue;
+        if (kind == PairKind::Collision) shape.depth -= CONTACT_OFFSET; // below 0: a gap within the offset
         Contact contact;
         contact.kind = kind;
         contact.shape = shape;
         const bool aFirst = a.order < b.order;
-        const Proxy& lo = aFirst ? a : b;
-        const Proxy& hi = aFirst ? b : a;
+        const ProxyCore& lo = aFirst ? a : b;
+        const ProxyCore& hi = aFirst ? b : a;
         contact.lo = lo.order;
         contact.hi = hi.order;
         contact.loProxy = aFirst ? candidate.first : candidate.second;
         contact.hiProxy = aFirst ? candidate.second : candidate.first;
-        contact.loBody = lo.body ? lo.bodySlot : -1;
-        contact.hiBody = hi.body ? hi.bodySlot : -1;
-        contact.loDynamic = lo.dynamic;
-        contact.hiDynamic = hi.dynamic;
-        contact.heard = lo.listens || hi.listens;
+        contact.loBody = lo.bodySlot;
+        contact.hiBody = hi.bodySlot;
+        contact.loDynamic = (lo.flags & CORE_DYNAMIC) != 0;
+        contact.hiDynamic = (hi.flags & CORE_DYNAMIC) != 0;
+        contact.heard = (either & CORE_LISTENS) != 0;
         if (!aFirst) contact.shape.normal = -contact.shape.normal;
-        contacts.push_back(contact);
+        // The contacts come in key order, so each one is resolved and merged with the last step's pairs
+        // right here, and none is kept.
+        ResolveContact(contact);
+        MergeContact(contact);
     }
 }
 
-void PhysicsWorld::ResolveContacts()
+// A body without a parent is moved in its state and written once at the end, with the same sums as moving its
+// transform contact by contact; a body with a parent is moved on its transform at once, as its parent's moves
+// change where it is.
+void PhysicsWorld::MoveResolved(int32_t slot, const Vector3& offset)
 {
-    // A body without a parent is moved in its state and written once at the end, with the same sums as
-    // moving its transform contact by contact; a body with a parent is moved on its transform at once, as
-    // its parent's moves change where it is.
-    auto move = [this](int32_t slot, const Vector3& offset)
+    BodyState& state = bodyStates[static_cast<size_t>(slot)];
+    if (!state.root)
     {
-        BodyState& state = bodyStates[static_cast<size_t>(slot)];
-        if (!state.root)
-        {
-            MoveBody(*bodies[static_cast<size_t>(slot)], offset);
-            return;
-        }
-        const Vector3 allowed = FreezePosition(offset, state.constraints);
-        if (IsExactlyZero(allowed)) return;
-        state.position = state.position + allowed;
-        state.moved = true;
-    };
-    for (Contact& c : contacts)
+        MoveBody(*bodies[static_cast<size_t>(slot)], offset);
+        return;
+    }
+    const Vector3 allowed = FreezePosition(offset, state.constraints);
+    if (IsExactlyZero(allowed)) return;
+    state.position = state.position + allowed;
+    state.moved = true;
+}
+
+void PhysicsWorld::ResolveContact(Contact& c)
+{
+    BodyState* lo = c.loBody >= 0 ? &bodyStates[static_cast<size_t>(c.loBody)] : nullptr;
+    BodyState* hi = c.hiBody >= 0 ? &bodyStates[static_cast<size_t>(c.hiBody)] : nullptr;
+    const Vector3 vLo = lo ? lo->pointVelocity : Vector3::Zero;
+    const Vector3 vHi = hi ? hi->pointVelocity : Vector3::Zero;
+    c.relativeVelocity = vLo - vHi;
+    if (c.kind != PairKind::Collision) return;
+    const float invLo = c.loDynamic ? lo->inverseMass : 0.0f;
+    const float invHi = c.hiDynamic ? hi->inverseMass : 0.0f;
+    const float invSum = invLo + invHi;
+    if (!(invSum > 0.0f) || !std::isfinite(invSum)) return;
+    const Vector3 n = c.shape.normal;
+    // Push apart, leaving a little overlap so a resting contact stays a contact.
+    const float penetration = c.shape.depth - CONTACT_SLOP;
+    if (penetration > 0.0f)
     {
-        BodyState* lo = c.loBody >= 0 ? &bodyStates[static_cast<size_t>(c.loBody)] : nullptr;
-        BodyState* hi = c.hiBody >= 0 ? &bodyStates[static_cast<size_t>(c.hiBody)] : nullptr;
-        const Vector3 vLo = lo ? lo->pointVelocity : Vector3::Zero;
-        const Vector3 vHi = hi ? hi->pointVelocity : Vector3::Zero;
-        c.relativeVelocity = vLo - vHi;
-        if (c.kind != PairKind::Collision) continue;
-        const float invLo = c.loDynamic ? lo->inverseMass : 0.0f;
-        const float invHi = c.hiDynamic ? hi->inverseMass : 0.0f;
-        const float invSum = invLo + invHi;
-        if (!(invSum > 0.0f) || !std::isfinite(invSum)) continue;
-        const Vector3 n = c.shape.normal;
-        // Push apart, leaving a little overlap so a resting contact stays a contact.
-        const float penetration = c.shape.depth - CONTACT_SLOP;
-        if (penetration > 0.0f)
+        const Vector3 correction = n * (penetration / invSum);
+        if (invLo > 0.0f) MoveResolved(c.loBody, correction * -invLo);
+        if (invHi > 0.0f) MoveResolved(c.hiBody, correction * invHi);
+    }
+    // Stop the approach along the normal (no bounce, no friction).
+    const Vector3 velocityLo = c.loDynamic ? lo->velocity : vLo;
+    const Vector3 velocityHi = c.hiDynamic ? hi->velocity : vHi;
+    const float approach = Vector3::Dot(velocityHi - velocityLo, n);
+    if (approach < 0.0f)
+    {
+        const float impulse = -approach / invSum;
+        if (invLo > 0.0f)
         {
-            const Vector3 correction = n * (penetration / invSum);
-            if (invLo > 0.0f) move(c.loBody, correction * -invLo);
-            if (invHi > 0.0f) move(c.hiBody, correction * invHi);
+            lo->velocity = FreezePosition(lo->velocity - n * (impulse * invLo), lo->constraints);
+            lo->pointVelocity = lo->velocity;
+            lo->touched = true;
         }
-        // Stop the approach along the normal (no bounce, no friction).
-        const Vector3 velocityLo = c.loDynamic ? lo->velocity : vLo;
-        const Vector3 velocityHi = c.hiDynamic ? hi->velocity : vHi;
-        const float approach = Vector3::Dot(velocityHi - velocityLo, n);
-        if (approach < 0.0f)
+        if (invHi > 0.0f)
         {
-            const float impulse = -approach / invSum;
-            if (invLo > 0.0f)
-            {
-                lo->velocity = FreezePosition(lo->velocity - n * (impulse * invLo), lo->constraints);
-                lo->pointVelocity = lo->velocity;
-                lo->touched = true;
-            }
-            if (invHi > 0.0f)
-            {
-                hi->velocity = FreezePosition(hi->velocity + n * (impulse * invHi), hi->constraints);
-                hi->pointVelocity = hi->velocity;
-                hi->touched = true;
-            }
+            hi->velocity = FreezePosition(hi->velocity + n * (impulse * invHi), hi->constraints);
+            hi->pointVelocity = hi->velocity;
+            hi->touched = true;
         }
     }
+}
+
+void PhysicsWorld::WriteBackBodies()
+{
     // Back to the bodies, in body order.
     for (size_t i = 0; i < bodies.size(); ++i)
     {
@@ -643,81 +785,81 @@ void PhysicsWorld::ResolveContacts()
     }
 }
 
-// Merges the pairs of the last step with the contacts of this one (both sorted by key) into the calls.
-void PhysicsWorld::BuildEvents()
+PhysicsWorld::Pair PhysicsWorld::MakePair(const Contact& c) const
+{
+    Pair pair;
+    pair.lo = c.lo;
+    pair.hi = c.hi;
+    pair.kind = c.kind;
+    // Handles are taken only here, for the pairs someone hears; nothing has run since the colliders
+    // were gathered, so every one of them is still alive.
+    const Proxy& lo = proxies[c.loProxy];
+    const Proxy& hi = proxies[c.hiProxy];
+    pair.loCollider = Handle<Collider>(lo.collider);
+    pair.hiCollider = Handle<Collider>(hi.collider);
+    pair.loBody = Handle<Rigidbody>(lo.body);
+    pair.hiBody = Handle<Rigidbody>(hi.body);
+    pair.loListens = (cores[c.loProxy].flags & CORE_LISTENS) != 0;
+    pair.hiListens = (cores[c.hiProxy].flags & CORE_LISTENS) != 0;
+    pair.point = c.shape.point;
+    pair.normal = c.shape.normal;
+    pair.relativeVelocity = c.relativeVelocity;
+    pair.depth = c.shape.depth;
+    return pair;
+}
+
+// The calls are the merge of the last step's pairs with this step's contacts, both in key order: the contacts
+// join it one by one as they are found.
+void PhysicsWorld::BeginEvents()
 {
     exits.clear();
     events.clear();
     nextPairs.clear();
     nextPairDetails.clear();
-    auto makePair = [this](const Contact& c)
+    oldPair = 0;
+}
+
+// A pair of the last step that this step did not find. One whose collider left the physics (disabled,
+// deactivated, destroyed) ends silently; one that nobody hears needs no call.
+void PhysicsWorld::EndPair(const PairKey& key)
+{
+    if (key.detail == NO_DETAIL) return;
+    const Pair& old = pairDetails[key.detail];
+    if (!PairLive(old)) return;
+    Event exit;
+    exit.type = EventType::Exit;
+    exit.pair = old;
+    exits.push_back(exit);
+}
+
+void PhysicsWorld::MergeContact(const Contact& c)
+{
+    while (oldPair < pairs.size() &&
+           KeyLess(pairs[oldPair].lo, pairs[oldPair].hi, pairs[oldPair].kind, c.lo, c.hi, c.kind))
+        EndPair(pairs[oldPair++]);
+    const bool continuing = oldPair < pairs.size() &&
+                            !KeyLess(c.lo, c.hi, c.kind, pairs[oldPair].lo, pairs[oldPair].hi, pairs[oldPair].kind);
+    PairKey key;
+    key.lo = c.lo;
+    key.hi = c.hi;
+    key.kind = c.kind;
+    if (c.heard)
     {
-        Pair pair;
-        pair.lo = c.lo;
-        pair.hi = c.hi;
-        pair.kind = c.kind;
-        const Proxy& lo = proxies[c.loProxy];
-        const Proxy& hi = proxies[c.hiProxy];
-        pair.loCollider = lo.handle;
-        pair.hiCollider = hi.handle;
-        pair.loBody = lo.bodyHandle;
-        pair.hiBody = hi.bodyHandle;
-        pair.loListens = lo.listens;
-        pair.hiListens = hi.listens;
-        pair.point = c.shape.point;
-        pair.normal = c.shape.normal;
-        pair.relativeVelocity = c.relativeVelocity;
-        pair.depth = c.shape.depth;
-        return pair;
-    };
-    size_t i = 0;
-    size_t j = 0;
-    while (i < pairs.size() || j < contacts.size())
-    {
-        const bool takeOld = j == contacts.size() ||
-                             (i < pairs.size() && KeyLess(pairs[i].lo, pairs[i].hi, pairs[i].kind,
-                                                          contacts[j].lo, contacts[j].hi, contacts[j].kind));
-        const bool takeNew =
-            !takeOld && (i == pairs.size() || KeyLess(contacts[j].lo, contacts[j].hi, contacts[j].kind,
-                                                      pairs[i].lo, pairs[i].hi, pairs[i].kind));
-        if (takeOld)
-        {
-            // A pair whose collider left the physics (disabled, deactivated, destroyed) ends silently; one
-            // that nobody hears needs no call.
-            if (pairs[i].detail != NO_DETAIL)
-            {
-                const Pair& old = pairDetails[pairs[i].detail];
-                if (PairLive(old))
-                {
-                    Event exit;
-                    exit.type = EventType::Exit;
-                    exit.pair = old;
-                    exits.push_back(exit);
-                }
-            }
-            ++i;
-        }
-        else
-        {
-            const Contact& c = contacts[j];
-            PairKey key;
-            key.lo = c.lo;
-            key.hi = c.hi;
-            key.kind = c.kind;
-            if (c.heard)
-            {
-                key.detail = static_cast<uint32_t>(nextPairDetails.size());
-                nextPairDetails.push_back(makePair(c));
-                Event event;
-                event.type = takeNew ? EventType::Enter : EventType::Stay;
-                event.pair = nextPairDetails.back();
-                events.push_back(event);
-            }
-            nextPairs.push_back(key);
-            if (!takeNew) ++i;
-            ++j;
-        }
+        key.detail = static_cast<uint32_t>(nextPairDetails.size());
+        nextPairDetails.push_back(MakePair(c));
+        Event event;
+        event.type = continuing ? EventType::Stay : EventType::Enter;
+        event.pair = nextPairDetails.back();
+        events.push_back(event);
     }
+    nextPairs.push_back(key);
+    if (continuing) ++oldPair;
+}
+
+void PhysicsWorld::EndEvents()
+{
+    while (oldPair < pairs.size())
+        EndPair(pairs[oldPair++]);
     pairs.swap(nextPairs);
     pairDetails.swap(nextPairDetails);
 }

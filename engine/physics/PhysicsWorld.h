@@ -154,20 +154,31 @@ private:
     // One registered collider as the step sees it.
     struct Proxy
     {
+        bool present = false; // takes part in this step (proxies stand at their collider's slot)
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
-        Handle<Collider> handle;
-        Handle<Rigidbody> bodyHandle;
-        bool listens = false; // a component on the collider's or the body's object has contact handlers
         uint32_t broadphaseId = 0;
-        ColliderShape shape;
         Bounds bounds;
-        uint64_t order = 0;
         int32_t bodySlot = -1;
-        int layer = 0;
         bool trigger = false;
         bool dynamic = false;
     };
+    // What the search for contacts reads of a proxy, side by side with the others: a candidate's second
+    // proxy is anywhere in the array, and these few bytes stay in cache where a whole shape would not. A
+    // sphere, the common shape, is kept and met from here alone; other shapes are kept in `shapes`.
+    struct ProxyCore
+    {
+        Vector3 center; // a sphere's centre
+        float radius = 0.0f;
+        uint64_t order = 0;
+        int32_t bodySlot = -1; // -1: static
+        uint32_t flags = 0;    // the layer in the low bits, then the CORE_ bits
+    };
+    static constexpr uint32_t CORE_LAYER = 0x1Fu;
+    static constexpr uint32_t CORE_TRIGGER = 1u << 5;
+    static constexpr uint32_t CORE_DYNAMIC = 1u << 6;
+    static constexpr uint32_t CORE_SPHERE = 1u << 7;
+    static constexpr uint32_t CORE_LISTENS = 1u << 8; // a component on the collider's or the body's object has contact handlers
     // A pair found overlapping in this step; lo is the earlier registered collider.
     struct Contact
     {
@@ -226,7 +237,8 @@ private:
         Vector3 pointVelocity;
         float inverseMass = 0.0f;
         uint32_t constraints = 0;
-        bool root = false;    // no parent: moves are gathered here and written once
+        bool root = false;     // no parent: moves are gathered here and written once
+        bool grounded = false; // live, dynamic and free to move up and down: the ground holds it up
         bool touched = false; // a contact changed it
         bool moved = false;
     };
@@ -249,11 +261,22 @@ private:
     static Rigidbody* FindBody(const Collider& collider);
     bool Queryable(const Collider& collider, uint32_t layerMask, QueryTriggerInteraction triggers) const;
     void IntegrateBodies(float dt);
+    void GatherBody(Rigidbody& body, BodyState& state);
     void GatherProxies();
+    bool TakeShape(uint32_t index, Collider& collider);
+    ColliderShape ShapeOf(uint32_t index) const;
+    void LiftProxy(uint32_t index, const Vector3& offset);
+    void FillProxy(uint32_t index, Collider& collider, Rigidbody* body, bool listens, int layer);
     void ApplyGround();
     void FindContacts();
-    void ResolveContacts();
-    void BuildEvents();
+    void MoveResolved(int32_t slot, const Vector3& offset);
+    void ResolveContact(Contact& contact);
+    void WriteBackBodies();
+    Pair MakePair(const Contact& contact) const;
+    void BeginEvents();
+    void EndPair(const PairKey& key);
+    void MergeContact(const Contact& contact);
+    void EndEvents();
     void DispatchEvents();
     bool PairLive(const Pair& pair) const;
     void Dispatch(const Event& event);
@@ -285,12 +308,17 @@ private:
     static constexpr size_t SCRATCH_PAIRS = 1024;
     Broadphase broadphase;
     std::vector<Proxy> proxies;
+    std::vector<ProxyCore> cores;     // by proxy index
+    std::vector<ColliderShape> shapes; // by proxy index, for the shapes other than spheres
+    std::vector<uint8_t> gathered;    // by collider slot: gathered with its body this step
+    std::vector<uint32_t> bodyProxies; // the proxies of the body being gathered
+    bool groundLifted = false;        // the ground lifted a body gathered the usual way this step
     std::vector<uint32_t> proxyOfId; // broadphase id -> index in proxies, for this step's proxies
     std::vector<Broadphase::Candidate> candidates;
     std::vector<Broadphase::Candidate> sortedCandidates;
     std::vector<uint32_t> candidateStart;
-    std::vector<Contact> contacts;
     std::vector<PairKey> pairs;
+    size_t oldPair = 0; // the merge's place in pairs
     std::vector<PairKey> nextPairs;
     std::vector<Pair> pairDetails;
     std::vector<Pair> nextPairDetails;

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 #include "engine/scene/ComponentRegistry.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,93 @@ TEST(Collisions, ShapesMeetAcrossKinds)
             // Stopped against the target, not through it.
             EXPECT_LT(body->GetTransform().Position().x, 0.0f) << moving.name << " into " << still.name;
         }
+}
+
+// A body with nothing above or below it in the hierarchy is gathered with its colliders in one visit; one
+// with a child takes the general way. Both must move, stand on the ground and report contacts to the bit.
+TEST(Collisions, ABodyWithAChildMovesAndMeetsExactlyAsOneWithout)
+{
+    struct Run
+    {
+        ContactLog log;
+        std::vector<Vector3> positions;
+        std::vector<Vector3> velocities;
+    };
+    auto run = [](bool withChildren)
+    {
+        Run result;
+        TestWorld tw;
+        std::vector<GameObject*> objects;
+        std::vector<Rigidbody*> bodies;
+        uint64_t random = 99;
+        auto next = [&random]
+        {
+            random = random * 6364136223846793005ull + 1442695040888963407ull;
+            return static_cast<float>(random >> 40) / static_cast<float>(1ull << 24);
+        };
+        for (int i = 0; i < 40; ++i)
+        {
+            GameObject* object = tw.Create("body" + std::to_string(i));
+            object->GetTransform().SetPosition({next() * 6.0f, 0.3f + next() * 2.0f, next() * 6.0f});
+            switch (i % 4)
+            {
+            case 0: object->AddComponent<SphereCollider>()->SetRadius(0.4f); break;
+            case 1: object->AddComponent<BoxCollider>()->SetSize({0.7f, 0.5f, 0.9f}); break;
+            case 2: object->AddComponent<CapsuleCollider>()->SetRadius(0.3f); break;
+            default: // two colliders on one body, one of them a trigger
+                object->AddComponent<SphereCollider>()->SetRadius(0.3f);
+                object->AddComponent<SphereCollider>()->SetTrigger(true);
+                break;
+            }
+            auto* body = object->AddComponent<Rigidbody>();
+            if (i % 7 == 3) body->SetKinematic(true);
+            if (i % 9 == 5) body->SetConstraints(Rigidbody::FREEZE_POSITION_Y);
+            if (i % 5 == 0) Probe(object, result.log, object->Name());
+            if (withChildren) tw.Create("tag", object);
+            objects.push_back(object);
+            bodies.push_back(body);
+        }
+        GameObject* zone = tw.Create("zone");
+        zone->GetTransform().SetPosition({3, 0.5f, 3});
+        auto* trigger = zone->AddComponent<SphereCollider>();
+        trigger->SetRadius(2.0f);
+        trigger->SetTrigger(true);
+        Probe(zone, result.log, "zone");
+        for (int step = 0; step < 60; ++step)
+        {
+            for (size_t i = 0; i < bodies.size(); ++i)
+            {
+                const float angle = 0.1f * static_cast<float>(step) + static_cast<float>(i);
+                if (bodies[i]->IsKinematic())
+                    objects[i]->GetTransform().SetPosition(objects[i]->GetTransform().Position() +
+                                                          Vector3(std::cos(angle), 0.0f, std::sin(angle)) * 0.05f);
+                else
+                    bodies[i]->AddForce(Vector3(std::cos(angle), 0.0f, std::sin(angle)) * 3.0f);
+            }
+            tw.FixedSteps(1);
+        }
+        for (size_t i = 0; i < bodies.size(); ++i)
+        {
+            result.positions.push_back(objects[i]->GetTransform().Position());
+            result.velocities.push_back(bodies[i]->Velocity());
+        }
+        return result;
+    };
+    const Run plain = run(false);
+    const Run parents = run(true);
+    EXPECT_FALSE(plain.log.empty());
+    EXPECT_EQ(plain.log, parents.log);
+    ASSERT_EQ(plain.positions.size(), parents.positions.size());
+    for (size_t i = 0; i < plain.positions.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plain.positions[i].x, parents.positions[i].x);
+        EXPECT_EQ(plain.positions[i].y, parents.positions[i].y);
+        EXPECT_EQ(plain.positions[i].z, parents.positions[i].z);
+        EXPECT_EQ(plain.velocities[i].x, parents.velocities[i].x);
+        EXPECT_EQ(plain.velocities[i].y, parents.velocities[i].y);
+        EXPECT_EQ(plain.velocities[i].z, parents.velocities[i].z);
+    }
 }
 
 } // namespace
