@@ -17,9 +17,14 @@ void PoolFreeListMember::Attach(engine::GameObject& object, const std::shared_pt
 
 void PoolFreeListMember::OnDisable()
 {
-    // Also heard when a parent goes inactive or the copy is destroyed: the pool checks the copy itself
-    // before it hands it out.
-    if (std::shared_ptr<PoolFreeList> shared = list.lock()) shared->Push(place);
+    std::shared_ptr<PoolFreeList> shared = list.lock();
+    if (!shared) return;
+    // Still active itself: its parent went inactive (or it is being destroyed). It is not free, but while
+    // the parent stays inactive the copy can go free without a word.
+    if (GetGameObject().ActiveSelf())
+        shared->MarkUnheard();
+    else
+        shared->Push(place);
 }
 
 } // namespace Sounds

@@ -33,6 +33,13 @@ public:
         listed[place] = true;
         stack.push_back(place);
     }
+    /// Notes that a copy went inactive with its parent: set inactive itself while the parent stays so, it
+    /// would go free unheard.
+    void MarkUnheard() { unheard = true; }
+    /// Whether a copy may have gone free unheard since ClearUnheard.
+    bool MayHaveUnheard() const { return unheard; }
+    /// Notes that every copy was looked at while their parents were active.
+    void ClearUnheard() { unheard = false; }
     /// Whether nothing is listed.
     bool Empty() const { return stack.empty(); }
     /// Takes the latest listed place off the list.
@@ -47,6 +54,7 @@ public:
 private:
     std::vector<size_t> stack;
     std::vector<bool> listed;
+    bool unheard = false;
 };
 
 /// Put on every copy of a pool: tells the pool's free list when the copy goes inactive. It holds the list

@@ -94,12 +94,16 @@ private:
         {
             if (T* element = TakeIfFree(freeList->Pop())) return element;
         }
-        // A copy set inactive while its parent was inactive goes free unheard: look through them all before
-        // the pool grows or fails.
+        // A copy set inactive while its parent was inactive goes free unheard: after a parent went inactive,
+        // look through them all once before the pool grows or fails.
+        if (!freeList->MayHaveUnheard()) return nullptr;
         for (size_t place = 0; place < pool.size(); ++place)
         {
             if (T* element = TakeIfFree(place)) return element;
         }
+        // None was free, and with the parent active none can go free unheard until it goes inactive again.
+        const engine::Transform* parent = container.Get();
+        if (!parent || parent->GetGameObject().ActiveInHierarchy()) freeList->ClearUnheard();
         return nullptr;
     }
 

@@ -140,6 +140,24 @@ TEST_F(PoolMonoTest, ACopyFreedWhileItsParentIsInactiveIsStillFound)
     container->SetActive(true);
     EXPECT_EQ(pool.GetFreeElement(), second);
     EXPECT_TRUE(first->GetGameObject().ActiveSelf());
+    EXPECT_EQ(pool.GetFreeElement(), nullptr);
+}
+
+TEST_F(PoolMonoTest, AGrowingPoolWithEveryCopyBusyGrowsWithoutLookingThroughThem)
+{
+    PoolMono<AudioSourceObject> pool(model, 2, &container->GetTransform());
+    pool.isAutoExpand = true;
+    std::vector<AudioSourceObject*> busy;
+    for (int i = 0; i < 6; ++i)
+        busy.push_back(pool.GetFreeElement());
+    EXPECT_EQ(pool.Elements().size(), 6u);
+    // A copy made active again by someone else after it went free is not free: the pool grows instead.
+    busy[0]->GetGameObject().SetActive(false);
+    busy[0]->GetGameObject().SetActive(true);
+    AudioSourceObject* grown = pool.GetFreeElement();
+    EXPECT_EQ(grown, pool.Elements()[6].Get());
+    busy[4]->Disable();
+    EXPECT_EQ(pool.GetFreeElement(), busy[4]);
 }
 
 TEST_F(PoolMonoTest, AGrownCopyGoesFreeLikeTheFirstOnes)
