@@ -3,8 +3,10 @@
 // and scorpions, all from their pooled templates with their agents, machines, health bars and searches, next
 // to the player, the nest and the interface the game runs. The world's own spawners are held, so the count
 // is the benchmark's. Every unit is given health enough not to be worn down in the timed frames while they
-// walk, look for targets and fight; some spiders still leave the army on the way, so the counters at the end
-// say what the timed frames held.
+// walk, look for targets and fight. An army spider takes its maximum health from its breed's settings every
+// frame (that is how a breed upgrade reaches the living units), so the bench raises the breeds' health in
+// those settings, as an upgrade would, rather than the units' own. The counters at the end say what the timed
+// frames held: every unit asked for is still alive.
 //
 // ns_per_unit is one frame's cost divided by the units; the complexity line fits the growth over the sizes
 // (a frame whose cost grows as the units, not faster, fits O(N) with a flat ns_per_unit).
@@ -22,6 +24,7 @@
 #include "game/services/sdk/DesktopHost.h"
 #include "game/world/scorpions/Scorpion.h"
 #include "game/world/spiders/Spider.h"
+#include "game/world/spiders/data/SpiderModel.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/UnitsManager.h"
 #include "game/world/units/humans/Human.h"
@@ -63,11 +66,32 @@ engine::Vector3 FieldPoint(engine::Random& random)
     }
 }
 
+// Raises a breed's health in its settings: every living unit of the breed reads it each frame.
+void MakeBreedUndying(engine::World& world, const char* breed)
+{
+    auto* model =
+        world.Assets().Load<Spiders::Data::SpiderModel>(std::string("Data/Settings/Spiders/") + breed);
+    if (!model) return;
+    model->baseHealth = UNDYING;
+    model->healthIncreaser = 0.0f;
+}
+
+// How many of the units are alive and in the game.
+int Living(const std::vector<HealthHandler*>& units)
+{
+    int count = 0;
+    for (const HealthHandler* health : units)
+        count += health && !health->IsDead() && health->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+    return count;
+}
+
 struct MainScene
 {
     std::unique_ptr<engine::World> world;
     int units = 0;
     std::string error;
+    // The units set down, by side: humans, army spiders, scorpions.
+    std::vector<HealthHandler*> byKind[3];
 
     explicit MainScene(int n)
     {
@@ -97,6 +121,8 @@ struct MainScene
             return;
         }
         MakeUndying(manager->Player() ? manager->Player()->HealthHandler() : nullptr);
+        for (const char* breed : {"Warrior", "Knight", "Shooter", "Worker"})
+            MakeBreedUndying(*world, breed);
         engine::Random random(17);
         std::vector<const Units::HumanConfig*> humans;
         for (const char* kind : {"HC_Peasant", "HC_Civil", "HC_Lumberjack", "HC_Miner", "HC_Stonemason",
@@ -118,6 +144,7 @@ struct MainScene
                     human->SetConfig(*humans[static_cast<size_t>(i / 3) % humans.size()], true);
                     human->SetStartPoint(at);
                     healths.push_back(human->HealthHandler());
+                    byKind[0].push_back(human->HealthHandler());
                     ++units;
                 }
                 break;
@@ -126,6 +153,7 @@ struct MainScene
                 {
                     spider->GetTransform().SetPosition(at);
                     healths.push_back(spider->HealthHandler());
+                    byKind[1].push_back(spider->HealthHandler());
                     ++units;
                 }
                 break;
@@ -134,6 +162,7 @@ struct MainScene
                 {
                     scorpion->SetStartPoint(at);
                     healths.push_back(scorpion->HealthHandler());
+                    byKind[2].push_back(scorpion->HealthHandler());
                     ++units;
                 }
                 break;
@@ -168,6 +197,7 @@ void BM_MainSceneFrame(benchmark::State& state)
         return;
     }
     UnitsManager* manager = UnitsManager::Of(*scene.world);
+    const int before = Living(scene.byKind[0]) + Living(scene.byKind[1]) + Living(scene.byKind[2]);
     for (auto _ : state)
         scene.world->Step(FRAME);
     state.SetComplexityN(n);
@@ -175,8 +205,15 @@ void BM_MainSceneFrame(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()) * n,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     // The population at the end: what the frames timed really held.
-    state.counters["spiders"] = manager->SpidersCount();
-    state.counters["human_side"] = manager->HumansCount();
+    state.counters["humans"] = Living(scene.byKind[0]);
+    state.counters["spiders"] = Living(scene.byKind[1]);
+    state.counters["scorpions"] = Living(scene.byKind[2]);
+    state.counters["army"] = manager->SpidersCount();
+    const int after = Living(scene.byKind[0]) + Living(scene.byKind[1]) + Living(scene.byKind[2]);
+    if (before != n || after != n)
+        state.SkipWithError(("units left the game: " + std::to_string(before) + " before the timed frames, " +
+                             std::to_string(after) + " after, of " + std::to_string(n))
+                                .c_str());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/object/Object.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -19,13 +20,14 @@ namespace engine
 
 /// A synchronous multicast event: Raise calls every subscriber, in the order they subscribed.
 ///
-/// Each raise walks a snapshot of the subscriber list taken when it begins, so handlers may
-/// subscribe, unsubscribe, raise the same event again or even destroy the event while it runs:
-/// a handler added during a raise waits for the next one, a handler removed during a raise still
-/// gets this one. Handlers bound to an engine::Object (a method of one, or a lambda with an owner)
-/// are checked through a handle before each call and skipped once the object is gone; such dead
-/// entries are dropped from the list lazily. The list is copy-on-write, so a raise that changes
-/// nothing allocates nothing.
+/// Each raise calls the subscribers there were when it began, so handlers may subscribe, unsubscribe,
+/// raise the same event again or even destroy the event while it runs: a handler added during a raise
+/// waits for the next one, a handler removed during a raise still gets this one. Handlers bound to an
+/// engine::Object (a method of one, or a lambda with an owner) are checked through a handle before each
+/// call and skipped once the object is gone. Subscribers live in blocks that never move, so a raise walks
+/// them in place: a removal during a raise only marks its subscriber, and the marked and dead ones are
+/// dropped once the outermost raise ends. The blocks are kept, so raising, removing and adding again
+/// within the room the event already had allocates nothing.
 ///
 /// A handler that throws ends the raise: the exception leaves Raise and the handlers after it are
 /// not called for that raise. The event itself is left as it was and can be raised again.
@@ -131,11 +133,12 @@ public:
     /// How many subscribers would be called (those whose object is gone don't count).
     size_t SubscriberCount() const
     {
-        if (!state || !state->list) return 0;
+        if (!state) return 0;
         size_t count = 0;
-        for (const Subscriber& subscriber : *state->list)
+        for (size_t i = 0; i < state->slots.Size(); ++i)
         {
-            if (subscriber.Alive()) ++count;
+            const Subscriber& subscriber = state->slots[i];
+            if (subscriber.Listed() && subscriber.Alive()) ++count;
         }
         return count;
     }
@@ -149,11 +152,12 @@ public:
 
 private:
     struct Subscriber;
-    using List = std::vector<Subscriber>;
     using Invoker = void (*)(const Subscriber&, Args&...);
 
     /// Room for any member-function pointer this compiler makes (two words under the ABIs we use).
     static constexpr size_t METHOD_BYTES = 2 * sizeof(void*);
+    /// The removal mark of a subscriber still in the list.
+    static constexpr uint64_t LISTED = UINT64_MAX;
 
     /// A distinct address per member-function-pointer type, so two methods of different
     /// classes never compare equal by their bytes alone.
@@ -164,7 +168,10 @@ private:
 
     struct Subscriber
     {
+        /// 0 marks a free slot.
         uint64_t id = 0;
+        /// LISTED, or the number of raises begun when it was removed: those raises still call it.
+        uint64_t removedAt = LISTED;
         /// Set for handlers tied to an engine::Object; never set means always alive.
         Handle<const Object> owner;
         /// Calls the handler with the raise's arguments.
@@ -177,25 +184,68 @@ private:
         std::array<unsigned char, METHOD_BYTES> method{};
 
         bool Alive() const { return !owner.WasSet() || owner.Get() != nullptr; }
+        /// Subscribed and not removed (its owner may be gone).
+        bool Listed() const { return id != 0 && removedAt == LISTED; }
+    };
+
+    /// The subscribers in blocks that never move once made (block k holds FIRST << k of them), so a
+    /// subscriber being called keeps its address while others are added behind it.
+    class Slots
+    {
+    public:
+        Subscriber& operator[](size_t i)
+        {
+            const size_t block = Block(i);
+            return blocks[block][i - Start(block)];
+        }
+        const Subscriber& operator[](size_t i) const
+        {
+            const size_t block = Block(i);
+            return blocks[block][i - Start(block)];
+        }
+        /// Slots in use, free ones among them.
+        size_t Size() const { return count; }
+        /// Takes the slot after the last one in use, making a block when the room is used up.
+        void Push(Subscriber&& subscriber)
+        {
+            if (count == Start(blocks.size())) blocks.push_back(std::make_unique<Subscriber[]>(FIRST << blocks.size()));
+            (*this)[count] = std::move(subscriber);
+            ++count;
+        }
+        /// Keeps the first `size` slots in use; those after must already be free.
+        void Truncate(size_t size) { count = size; }
+
+    private:
+        static constexpr size_t FIRST = 4;
+        static size_t Start(size_t block) { return FIRST * ((size_t(1) << block) - 1); }
+        static size_t Block(size_t i) { return static_cast<size_t>(std::bit_width(i / FIRST + 1)) - 1; }
+
+        std::vector<std::unique_ptr<Subscriber[]>> blocks;
+        size_t count = 0;
     };
 
     class State final : public detail::EventStateBase
     {
     public:
-        /// Current subscribers; raises hold their own reference, which is what makes a list shared.
-        std::shared_ptr<List> list;
+        Slots slots;
         uint64_t nextId = 1;
+        /// Raises begun so far, and raises running now.
+        uint64_t raisesBegun = 0;
+        int raising = 0;
+        /// Set when a slot holds a removed or dead subscriber.
+        bool needsCompact = false;
+        bool compacting = false;
         /// Set once the event is destroyed while a raise still holds this state.
         bool closed = false;
 
         void DisconnectId(uint64_t id) override
         {
-            if (closed || !list) return;
-            for (size_t i = 0; i < list->size(); ++i)
+            if (closed) return;
+            for (size_t i = 0; i < slots.Size(); ++i)
             {
-                if ((*list)[i].id == id)
+                if (slots[i].id == id && slots[i].Listed())
                 {
-                    Rebuild(i);
+                    Remove(i);
                     return;
                 }
             }
@@ -203,63 +253,58 @@ private:
 
         bool IsConnected(uint64_t id) const override
         {
-            if (closed || !list) return false;
-            for (const Subscriber& subscriber : *list)
+            if (closed) return false;
+            for (size_t i = 0; i < slots.Size(); ++i)
             {
-                if (subscriber.id == id) return subscriber.Alive();
+                if (slots[i].id == id) return slots[i].Listed() && slots[i].Alive();
             }
             return false;
         }
 
-        /// The list to append to: in place when no raise holds it, else a fresh copy of the live ones.
-        List& Writable()
+        /// Takes subscriber `i` out of the list: raises running now still call it.
+        void Remove(size_t i)
         {
-            if (!list)
-                list = std::make_shared<List>();
-            else if (list.use_count() > 1)
-                list = CopyLive(SIZE_MAX);
-            return *list;
-        }
-
-        /// Replaces the list by a copy without entry `skip` and without dead entries. The old
-        /// list dies only after the new one is in place, so handlers whose captures unsubscribe
-        /// on destruction find the event consistent.
-        void Rebuild(size_t skip)
-        {
-            std::shared_ptr<List> fresh = CopyLive(skip);
-            std::shared_ptr<List> old = std::exchange(list, std::move(fresh));
-        }
-
-        /// Drops subscribers whose objects are gone, if there are any.
-        void PruneDead()
-        {
-            if (closed || !list) return;
-            for (const Subscriber& subscriber : *list)
-            {
-                if (!subscriber.Alive())
-                {
-                    Rebuild(SIZE_MAX);
-                    return;
-                }
-            }
+            slots[i].removedAt = raisesBegun;
+            needsCompact = true;
+            Compact();
         }
 
         void ClearAll()
         {
-            // Moved out first: the handlers' captures are destroyed with an empty list in place.
-            std::shared_ptr<List> old = std::move(list);
+            for (size_t i = 0; i < slots.Size(); ++i)
+            {
+                if (slots[i].Listed()) slots[i].removedAt = raisesBegun;
+            }
+            needsCompact = true;
+            Compact();
         }
 
-    private:
-        std::shared_ptr<List> CopyLive(size_t skip) const
+        /// Drops removed and dead subscribers once no raise runs. Each one's handler is destroyed with the
+        /// list consistent (its slot already free), so captures that unsubscribe, subscribe or raise on
+        /// destruction find the event in order; what they change is dropped in the same pass.
+        void Compact()
         {
-            auto fresh = std::make_shared<List>();
-            fresh->reserve(list->size());
-            for (size_t i = 0; i < list->size(); ++i)
+            if (raising > 0 || compacting || !needsCompact) return;
+            compacting = true;
+            while (needsCompact)
             {
-                if (i != skip && (*list)[i].Alive()) fresh->push_back((*list)[i]);
+                needsCompact = false;
+                for (size_t i = 0; i < slots.Size(); ++i)
+                {
+                    Subscriber& slot = slots[i];
+                    if (slot.id == 0 || (slot.Listed() && slot.Alive())) continue;
+                    Subscriber dying = std::exchange(slot, Subscriber{});
+                }
             }
-            return fresh;
+            size_t kept = 0;
+            for (size_t i = 0; i < slots.Size(); ++i)
+            {
+                if (slots[i].id == 0) continue;
+                if (kept != i) slots[kept] = std::exchange(slots[i], Subscriber{});
+                ++kept;
+            }
+            slots.Truncate(kept);
+            compacting = false;
         }
     };
 
@@ -295,20 +340,19 @@ private:
 
     template <class C, class M> bool RemoveMethod(const C* object, M method)
     {
-        if (!state || !state->list || !object) return false;
-        const List& list = *state->list;
-        for (size_t i = list.size(); i-- > 0;)
+        if (!state || !object) return false;
+        for (size_t i = state->slots.Size(); i-- > 0;)
         {
-            const Subscriber& subscriber = list[i];
+            const Subscriber& subscriber = state->slots[i];
             // A dead entry may share the address of a newer object; it must not be taken for it.
             if (subscriber.methodKind != &MethodKind<M>::TAG || subscriber.object != object ||
-                !subscriber.Alive())
+                !subscriber.Listed() || !subscriber.Alive())
                 continue;
             M stored{};
             std::memcpy(&stored, subscriber.method.data(), sizeof(M));
             if (stored == method)
             {
-                state->Rebuild(i);
+                state->Remove(i);
                 return true;
             }
         }
@@ -322,27 +366,39 @@ private:
         // Ids are never reused while the event lives; 0 stays the empty connection.
         state->nextId = id == UINT64_MAX ? 1 : id + 1;
         subscriber.id = id;
-        state->Writable().push_back(std::move(subscriber));
+        state->slots.Push(std::move(subscriber));
         return Connection(id, state);
     }
 
     void Dispatch(Args&... args)
     {
-        if (!state || !state->list) return;
-        // Both references keep the storage alive should a handler destroy this event.
+        if (!state || state->slots.Size() == 0) return;
+        // Keeps the storage alive should a handler destroy this event.
         std::shared_ptr<State> keep = state;
-        std::shared_ptr<const List> snapshot = keep->list;
-        bool sawDead = false;
-        for (const Subscriber& subscriber : *snapshot)
+        State& raised = *keep;
+        const size_t end = raised.slots.Size();
+        const uint64_t raise = ++raised.raisesBegun;
+        ++raised.raising;
+        struct EndOfRaise
         {
+            State& state;
+            ~EndOfRaise()
+            {
+                --state.raising;
+                state.Compact();
+            }
+        } endOfRaise{raised};
+        for (size_t i = 0; i < end; ++i)
+        {
+            const Subscriber& subscriber = raised.slots[i];
+            if (subscriber.id == 0 || raise > subscriber.removedAt) continue;
             if (!subscriber.Alive())
             {
-                sawDead = true;
+                raised.needsCompact = true;
                 continue;
             }
             subscriber.invoke(subscriber, args...);
         }
-        if (sawDead) keep->PruneDead();
     }
 
     void Close() noexcept

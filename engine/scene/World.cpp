@@ -169,25 +169,39 @@ void World::ForEachComponentInTree(GameObject& root, const std::function<void(Co
         ForEachComponentInTree(child->GetGameObject(), visit);
 }
 
+namespace
+{
+// Depth first below `object`. The children are walked by position, not copied: a visitor that adds children
+// has them walked too, and one that destroys only marks (the lists shrink at the end of the frame).
+void WalkObjects(GameObject& object, const std::function<void(GameObject&)>& visit, bool includeInactive)
+{
+    if (object.IsDestroyRequested())
+        return;
+    if (!includeInactive && !object.ActiveInHierarchy())
+        return;
+    visit(object);
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        WalkObjects(children[i]->GetGameObject(), visit, includeInactive);
+}
+
+void WalkScene(const Scene& scene, const std::function<void(GameObject&)>& visit, bool includeInactive)
+{
+    const std::vector<GameObject*>& roots = scene.RootObjects();
+    for (size_t i = 0; i < roots.size(); ++i)
+        WalkObjects(*roots[i], visit, includeInactive);
+}
+} // namespace
+
 void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive)
 {
-    std::function<void(GameObject&)> walk = [&](GameObject& object)
-    {
-        if (object.destroyRequested)
-            return;
-        if (!includeInactive && !object.activeInHierarchy)
-            return;
-        visit(object);
-        std::vector<Transform*> children = object.transform->children;
-        for (Transform* child : children)
-            walk(child->GetGameObject());
-    };
-    for (Scene* scene : scenes->LoadedScenesWithKept())
-    {
-        std::vector<GameObject*> roots = scene->RootObjects();
-        for (GameObject* root : roots)
-            walk(*root);
-    }
+    // The scenes as LoadedScenesWithKept lists them, without making the list: loaded ones in load order,
+    // then the kept objects. A walk allocates nothing, so a frame may look objects up.
+    SceneManager& manager = *scenes;
+    for (int i = 0; i < manager.SceneCount(); ++i)
+        if (const Scene* scene = manager.GetSceneAt(i); scene && scene->IsLoaded())
+            WalkScene(*scene, visit, includeInactive);
+    WalkScene(manager.KeptScene(), visit, includeInactive);
 }
 
 GameObject* World::Find(std::string_view name)
@@ -271,7 +285,19 @@ void World::ActivateBatch(std::vector<Component*>& components, std::vector<Handl
 {
     auto byOrder = [](const Component* a, const Component* b) { return a->creationOrder < b->creationOrder; };
     if (!std::is_sorted(components.begin(), components.end(), byOrder))
-        std::stable_sort(components.begin(), components.end(), byOrder);
+    {
+        // A unit's subtree coming out of its pool is a few dozen components: sorted in place, stably and
+        // without the buffer std::stable_sort takes from the heap. Large batches (a scene's) take that.
+        constexpr size_t IN_PLACE = 256;
+        if (components.size() <= IN_PLACE)
+        {
+            for (size_t i = 1; i < components.size(); ++i)
+                for (size_t j = i; j > 0 && byOrder(components[j], components[j - 1]); --j)
+                    std::swap(components[j], components[j - 1]);
+        }
+        else
+            std::stable_sort(components.begin(), components.end(), byOrder);
+    }
     std::vector<Handle<Component>> local;
     std::vector<Handle<Component>>& batch = buffer ? *buffer : local;
     batch.assign(components.begin(), components.end());

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenCore.h"
 
+#include <deque>
 #include <exception>
 
 namespace engine
@@ -317,10 +318,42 @@ void TweenManager::RestartCore(TweenCore& tween)
     Collect();
 }
 
+namespace
+{
+// The gather lists of ForEachTop by nesting depth (a callback may kill by target again), kept between calls
+// so that a kill by target allocates nothing once they have grown. A deque, so a list keeps its place while a
+// deeper level is added.
+struct GatherLists
+{
+    std::deque<std::vector<TweenHandle>> levels;
+    size_t depth = 0;
+};
+
+GatherLists& Gathers()
+{
+    thread_local GatherLists lists;
+    return lists;
+}
+} // namespace
+
 template <class Match, class Act> int TweenManager::ForEachTop(Match&& match, Act&& act)
 {
     // Gather first: acting runs callbacks, which may add or kill tweens.
-    std::vector<TweenHandle> found;
+    GatherLists& gathers = Gathers();
+    if (gathers.depth == gathers.levels.size()) gathers.levels.emplace_back();
+    std::vector<TweenHandle>& found = gathers.levels[gathers.depth];
+    struct Level
+    {
+        GatherLists& gathers;
+        std::vector<TweenHandle>& found;
+        ~Level()
+        {
+            found.clear();
+            --gathers.depth;
+        }
+    } level{gathers, found};
+    ++gathers.depth;
+    found.clear();
     for (TweenCore* tween : running)
         if (tween && !tween->killed && AnyEntry(*tween, match))
             found.push_back(TweenHandle(*this, tween->slot, slots[tween->slot].generation));

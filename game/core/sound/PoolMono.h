@@ -6,8 +6,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"
+#include "game/core/sound/PoolFreeList.h"
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -16,7 +18,8 @@ namespace Sounds
 
 /// A small pool of copies of a template component, told apart by their objects: an inactive copy is free,
 /// an active one is in use. It may grow on demand (without limit, or up to a limit). This is the audio
-/// manager's own pool, separate from the game's pools of units and pickups.
+/// manager's own pool, separate from the game's pools of units and pickups. Each copy tells the pool when it
+/// goes inactive, so a request takes a free copy off a list instead of looking through them all.
 template <class T> class PoolMono
 {
     static_assert(std::is_base_of_v<engine::Component, T>, "pooled elements are components");
@@ -42,7 +45,8 @@ public:
     /// The copies, in the order they were made (a copy destroyed elsewhere reads empty).
     const std::vector<engine::Handle<T>>& Elements() const { return pool; }
 
-    /// The first free copy, now active; else a new active copy when the pool may grow. When it may not,
+    /// A free copy, now active (at first in the order they were made, then the latest to go free); else a
+    /// new active copy when the pool may grow. When it may not,
     /// the failure line is written and null comes back (the game loop never sees an exception).
     T* GetFreeElement()
     {
@@ -60,6 +64,9 @@ private:
     {
         for (int i = 0; i < count; ++i)
             CreateObject(false);
+        // Listed last first, so the copies are handed out in the order they were made.
+        for (size_t place = pool.size(); place-- > 0;)
+            freeList->Push(place);
     }
 
     T* CreateObject(bool isActiveByDefault)
@@ -75,29 +82,45 @@ private:
             return nullptr;
         }
         copy->SetActive(isActiveByDefault);
+        freeList->Grow();
+        PoolFreeListMember::Attach(*copy, freeList, pool.size());
         pool.emplace_back(element);
         return element;
     }
 
     T* FindFree()
     {
-        for (const engine::Handle<T>& handle : pool)
+        while (!freeList->Empty())
         {
-            T* element = handle.Get();
-            if (!element || element->IsDestroyRequested()) continue;
-            engine::GameObject& object = element->GetGameObject();
-            if (!object.ActiveSelf())
-            {
-                object.SetActive(true);
-                return element;
-            }
+            if (T* element = TakeIfFree(freeList->Pop())) return element;
         }
+        // A copy set inactive while its parent was inactive goes free unheard: after a parent went inactive,
+        // look through them all once before the pool grows or fails.
+        if (!freeList->MayHaveUnheard()) return nullptr;
+        for (size_t place = 0; place < pool.size(); ++place)
+        {
+            if (T* element = TakeIfFree(place)) return element;
+        }
+        // None was free, and with the parent active none can go free unheard until it goes inactive again.
+        const engine::Transform* parent = container.Get();
+        if (!parent || parent->GetGameObject().ActiveInHierarchy()) freeList->ClearUnheard();
         return nullptr;
+    }
+
+    T* TakeIfFree(size_t place)
+    {
+        T* element = place < pool.size() ? pool[place].Get() : nullptr;
+        if (!element || element->IsDestroyRequested()) return nullptr;
+        engine::GameObject& object = element->GetGameObject();
+        if (object.ActiveSelf()) return nullptr;
+        object.SetActive(true);
+        return element;
     }
 
     engine::Handle<T> prefab;
     engine::Handle<engine::Transform> container;
     std::vector<engine::Handle<T>> pool;
+    std::shared_ptr<PoolFreeList> freeList = std::make_shared<PoolFreeList>();
 };
 
 } // namespace Sounds

@@ -37,7 +37,7 @@ class IStateWithParams
 public:
     virtual ~IStateWithParams() = default;
     /// The request's arguments (possibly empty).
-    virtual void SetArgs(const std::vector<std::any>& args) = 0;
+    virtual void SetArgs(const StateArgs& args) = 0;
 };
 
 /// Anything run as a machine: a sequence of steps for its owner's routine.

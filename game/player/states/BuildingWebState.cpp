@@ -40,10 +40,10 @@ void PlayerState::SetSlider(float value) const
 
 // ---- weaving ----
 
-void BuildingWebState::SetArgs(const std::vector<std::any>& args)
+void BuildingWebState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    if (Nest::FillingZone* const* zone = std::any_cast<Nest::FillingZone*>(&args[0]); zone && *zone)
+    if (Nest::FillingZone* const* zone = args[0].Get<Nest::FillingZone*>(); zone && *zone)
         _fillingZone = *zone;
 }
 
@@ -102,11 +102,11 @@ engine::Routine BuildingWebState::Execute()
 
 // ---- long action ----
 
-void LongActionState::SetArgs(const std::vector<std::any>& args)
+void LongActionState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 2) return;
-    const float* duration = std::any_cast<float>(&args[0]);
-    const auto* action = std::any_cast<std::function<void()>>(&args[1]);
+    const float* duration = args[0].Get<float>();
+    const auto* action = args[1].Get<std::function<void()>>();
     if (!duration || !action) return;
     _cooldown = *duration;
     _action = *action;

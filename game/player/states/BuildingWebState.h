@@ -17,7 +17,7 @@ public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// One argument that is a filling zone.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// Legs on, "Repair" off, the zone's timer stopped, the slider hidden.
     void EndExit() override;
     /// The zone being woven, or null.
@@ -39,7 +39,7 @@ public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// Two arguments: the duration (a float) and the action.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// The slider hidden.
     void EndExit() override;
 

@@ -36,10 +36,10 @@ float CocoonCreationState::CreationTime(int cocooningTime, IQuestGate::IDPairVal
     return tutorial ? time * 0.5f : time;
 }
 
-void CocoonCreationState::SetArgs(const std::vector<std::any>& args)
+void CocoonCreationState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    IHealth* const* unit = std::any_cast<IHealth*>(&args[0]);
+    IHealth* const* unit = args[0].Get<IHealth*>();
     auto* corpse = unit ? dynamic_cast<Units::IWrappable*>(*unit) : nullptr;
     if (!corpse) return;
     _target = corpse;

@@ -23,7 +23,7 @@ public:
     explicit CocoonCreationState(PlayerContext& context);
     engine::Routine Execute() override;
     /// One argument that is a corpse: the target.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// Legs on, "Repair" off, the notice hidden, the target forgotten.
     void EndExit() override;
 

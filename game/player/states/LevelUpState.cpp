@@ -24,10 +24,10 @@ namespace Player::StateMachine::States
 
 using Parameter = Data::Upgrades::PlayerUpgrade::Parameter;
 
-void LevelUpState::SetArgs(const std::vector<std::any>& args)
+void LevelUpState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() == 1)
-        if (const bool* show = std::any_cast<bool>(&args[0])) _showLevelUpText = *show;
+        if (const bool* show = args[0].Get<bool>()) _showLevelUpText = *show;
 }
 
 int LevelUpState::RescaledHealth(int health, int maxHealth, int newMaxHealth)

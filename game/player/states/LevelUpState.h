@@ -2,7 +2,6 @@
 
 #include "game/player/states/PlayerStates.h"
 
-#include <any>
 #include <vector>
 
 namespace Player::StateMachine::States
@@ -28,7 +27,7 @@ public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// One bool: show the level-up text and raise the model's level-up; any other list keeps the value.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// Stops the root's tweens; left before its end, the view goes back as at the end.
     void EndExit() override;
     bool ShowLevelUpText() const { return _showLevelUpText; }

@@ -26,10 +26,10 @@ constexpr float TURN_DURATION = 0.5f;
 
 } // namespace
 
-void PlantingState::SetArgs(const std::vector<std::any>& args)
+void PlantingState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    auto* const* haven = std::any_cast<Nest::Eggs::Havens::IEggHaven*>(&args[0]);
+    auto* const* haven = args[0].Get<Nest::Eggs::Havens::IEggHaven*>();
     if (!haven || !*haven) return;
     _haven = *haven;
     havenOwner = dynamic_cast<engine::Component*>(*haven);

@@ -33,7 +33,7 @@ public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// One argument that is an egg place.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// Whatever ended the planting: the choice closed and unheard, "Planting" off, the slider hidden, the
     /// place and the pick forgotten.
     void EndExit() override;

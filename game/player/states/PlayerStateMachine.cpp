@@ -94,19 +94,19 @@ void PlayerStateMachine::OnChanged(::StateMachine::IState& state)
     HandleStateBeginExit(nullptr, request);
 }
 
-void PlayerStateMachine::ToPlantingState(std::any haven)
+void PlayerStateMachine::ToPlantingState(Nest::Eggs::Havens::IEggHaven* haven)
 {
-    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<PlantingState>(std::move(haven)));
+    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<PlantingState>(haven));
 }
 
-void PlayerStateMachine::ToPurchasingState(std::any area)
+void PlayerStateMachine::ToPurchasingState(Nest::Purchaseable::IPurchasingArea* area)
 {
-    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<PurchasingState>(std::move(area)));
+    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<PurchasingState>(area));
 }
 
-void PlayerStateMachine::ToBuildingWebState(std::any zone)
+void PlayerStateMachine::ToBuildingWebState(Nest::FillingZone* zone)
 {
-    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<BuildingWebState>(std::move(zone)));
+    if (CurrentIs<IdleState>()) HandleStateBeginExit(nullptr, SwitchRequest::To<BuildingWebState>(zone));
 }
 
 void PlayerStateMachine::ToLongActionState(float actionTime, std::function<void()> action)

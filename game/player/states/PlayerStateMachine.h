@@ -35,9 +35,9 @@ public:
     const char* TypeName() const override { return "PlayerStateMachine"; }
 
     /// Work requests (from idle only).
-    void ToPlantingState(std::any haven);
-    void ToPurchasingState(std::any area);
-    void ToBuildingWebState(std::any zone);
+    void ToPlantingState(Nest::Eggs::Havens::IEggHaven* haven);
+    void ToPurchasingState(Nest::Purchaseable::IPurchasingArea* area);
+    void ToBuildingWebState(Nest::FillingZone* zone);
     void ToLongActionState(float actionTime, std::function<void()> action);
     /// From any state.
     void ToDeathState();

@@ -181,10 +181,10 @@ engine::Routine MovementState::Execute()
 
 // ---- attack ----
 
-void AttackState::SetArgs(const std::vector<std::any>& args)
+void AttackState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    IHealth* const* unit = std::any_cast<IHealth*>(&args[0]);
+    IHealth* const* unit = args[0].Get<IHealth*>();
     if (!unit || !*unit) return;
     target = *unit;
     auto* component = dynamic_cast<engine::Component*>(target);

@@ -7,7 +7,6 @@
 #include "game/core/statemachine/StateBase.h"
 #include "game/player/states/PlayerContext.h"
 
-#include <any>
 #include <typeindex>
 #include <vector>
 
@@ -85,7 +84,7 @@ public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// One argument that is a unit: the target.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// Legs on; the target is forgotten.
     void EndExit() override;
     /// The bitten unit, or null.

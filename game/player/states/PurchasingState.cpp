@@ -53,10 +53,10 @@ int32_t PurchasingState::Chunk(int32_t remainder)
     return 1;
 }
 
-void PurchasingState::SetArgs(const std::vector<std::any>& args)
+void PurchasingState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    auto* const* area = std::any_cast<Nest::Purchaseable::IPurchasingArea*>(&args[0]);
+    auto* const* area = args[0].Get<Nest::Purchaseable::IPurchasingArea*>();
     if (!area || !*area) return;
     _area = *area;
     areaOwner = dynamic_cast<engine::Component*>(*area);

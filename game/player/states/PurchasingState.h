@@ -44,7 +44,7 @@ public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// One argument that is a purchasing area.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// Drops the screen and dialog subscriptions.
     void EndExit() override;
 

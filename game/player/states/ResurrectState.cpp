@@ -14,9 +14,10 @@
 namespace Player::StateMachine::States
 {
 
-void ResurrectState::SetArgs(const std::vector<std::any>& args)
+void ResurrectState::SetArgs(const ::StateMachine::StateArgs& args)
 {
-    if (args.size() == 1 && args[0].type() == typeid(std::type_index)) _nextState = args[0];
+    if (args.size() == 1)
+        if (const auto* next = args[0].Get<std::type_index>()) _nextState = *next;
 }
 
 void ResurrectState::EndExit()
@@ -60,8 +61,8 @@ engine::Routine ResurrectState::Execute()
         if (Leaving()) co_return;
         elapsed += DeltaTime();
     }
-    if (const auto* next = std::any_cast<std::type_index>(&_nextState))
-        RequestExit(::StateMachine::StateBeginExitEventArgs(*next));
+    if (_nextState)
+        RequestExit(::StateMachine::StateBeginExitEventArgs(*_nextState));
     else
         RequestExit<IdleState>();
 }

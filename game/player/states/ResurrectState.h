@@ -2,7 +2,8 @@
 
 #include "game/player/states/PlayerStates.h"
 
-#include <any>
+#include <optional>
+#include <typeindex>
 #include <vector>
 
 namespace Player::StateMachine::States
@@ -22,12 +23,12 @@ public:
     using PlayerState::PlayerState;
     engine::Routine Execute() override;
     /// One state type: where to go afterwards; any other list keeps the previous value.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     /// The next state is forgotten.
     void EndExit() override;
 
 private:
-    std::any _nextState;
+    std::optional<std::type_index> _nextState;
 };
 
 } // namespace Player::StateMachine::States

@@ -44,4 +44,51 @@ TEST(EventAllocation, RaisingAnUnchangedEventAllocatesNothing)
     EXPECT_EQ(sum, 3 * (static_cast<int>(text.size()) + 1));
 }
 
+TEST(EventAllocation, RemovingDuringARaiseAndSubscribingAgainAllocatesNothing)
+{
+    ASSERT_GT(AllocationsDuring([] { silk::test::AllocateOnceForCheck(); }), 0);
+
+    // One reference each, so the handlers themselves fit in place and only the event could allocate.
+    struct Rig
+    {
+        int calls = 0;
+        engine::Event<int> event;
+        engine::Connection self;
+        engine::Connection other;
+    } rig;
+    engine::Connection kept = rig.event.Add([&rig](int) { ++rig.calls; });
+    auto subscribeBoth = [&rig]
+    {
+        // The first disconnects itself and the one after it, both while the raise runs.
+        rig.self = rig.event.Add(
+            [&rig](int)
+            {
+                ++rig.calls;
+                rig.self.Disconnect();
+                rig.other.Disconnect();
+            });
+        rig.other = rig.event.Add([&rig](int) { ++rig.calls; });
+    };
+    // One round first, so the event has made the room it needs.
+    subscribeBoth();
+    rig.event.Raise(0);
+
+    rig.calls = 0;
+    const long allocations = AllocationsDuring(
+        [&]
+        {
+            for (int round = 0; round < 8; ++round)
+            {
+                subscribeBoth();
+                rig.event.Raise(round);
+                rig.event.Raise(round);
+            }
+        });
+    EXPECT_EQ(allocations, 0);
+    // Each round: the first raise calls all three (the removed ones still get it), the second the kept one.
+    EXPECT_EQ(rig.calls, 8 * (3 + 1));
+    EXPECT_EQ(rig.event.SubscriberCount(), 1u);
+    EXPECT_TRUE(kept.Connected());
+}
+
 } // namespace

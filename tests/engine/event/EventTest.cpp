@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -311,6 +312,75 @@ TEST(Event, AThrowInARecursiveRaiseLeavesTheEventUsable)
     calls.clear();
     event.Raise(2);
     EXPECT_EQ(calls, (Calls{"outer2", "inner2", "added"}));
+}
+
+/// Runs a function when destroyed, as a capture of a handler.
+struct OnDestroyed
+{
+    std::function<void()> run;
+    explicit OnDestroyed(std::function<void()> run) : run(std::move(run)) {}
+    ~OnDestroyed()
+    {
+        if (run) run();
+    }
+};
+
+TEST(Event, ARemovedHandlerKeepsItsCapturesUntilTheRaiseEnds)
+{
+    Calls calls;
+    engine::Event<> event;
+    engine::Connection self;
+    auto token = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = token;
+    self = event.Add(
+        [&, token = std::move(token)]
+        {
+            self.Disconnect();
+            // Still whole after its own removal: the raise is running it.
+            calls.push_back("self " + std::to_string(*token));
+        });
+    bool nested = false;
+    event.Add(
+        [&]
+        {
+            calls.push_back(watch.expired() ? "after: gone" : "after: kept");
+            // A nested raise begun after the removal skips the removed handler.
+            if (!std::exchange(nested, true)) event.Raise();
+        });
+    event.Add([&] { calls.push_back("last"); });
+
+    event.Raise();
+    EXPECT_EQ(calls, (Calls{"self 7", "after: kept", "after: kept", "last", "last"}));
+    EXPECT_TRUE(watch.expired()) << "dropped once the outermost raise ended";
+    EXPECT_EQ(event.SubscriberCount(), 2u);
+}
+
+TEST(Event, ACaptureThatUnsubscribesOrSubscribesOnDestructionFindsTheEventInOrder)
+{
+    Calls calls;
+    engine::Event<> event;
+    engine::Connection second;
+    auto dying = std::make_shared<OnDestroyed>(
+        [&]
+        {
+            // Runs while the first handler is dropped.
+            second.Disconnect();
+            event.Add([&] { calls.push_back("added on destruction"); });
+            event.Raise();
+        });
+    engine::Connection first = event.Add([&calls, dying] { calls.push_back("first"); });
+    dying.reset();
+    second = event.Add([&calls] { calls.push_back("second"); });
+    event.Add([&calls] { calls.push_back("third"); });
+
+    first.Disconnect();
+    EXPECT_EQ(calls, (Calls{"third", "added on destruction"}))
+        << "the raise in the destructor begins after its removal and its addition";
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, (Calls{"third", "added on destruction"}));
+    EXPECT_EQ(event.SubscriberCount(), 2u);
+    EXPECT_FALSE(second.Connected());
 }
 
 /// A game object that sends an event: a subscriber may destroy it mid-raise.

@@ -4,13 +4,16 @@
 #include "game/core/statemachine/StateMachine.h"
 #include "game/core/statemachine/StateBase.h"
 #include "game/core/statemachine/StateMachineRunner.h"
+#include "engine/math/Vector3.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -92,7 +95,7 @@ class StateWithArgs : public ScriptState, public StateMachine::IStateWithParams
 {
 public:
     using ScriptState::ScriptState;
-    void SetArgs(const std::vector<std::any>& args) override
+    void SetArgs(const ::StateMachine::StateArgs& args) override
     {
         received = args;
         argsBeforeFirstStep = !started;
@@ -102,7 +105,7 @@ public:
         started = true;
         return ScriptState::Execute();
     }
-    std::vector<std::any> received;
+    ::StateMachine::StateArgs received;
     bool argsBeforeFirstStep = false;
     bool started = false;
 };
@@ -260,6 +263,45 @@ TEST(StateMachineRequests, AWaitYieldedByAStepIsHonouredByTheOwner)
     EXPECT_EQ(f.journal.lines[1].substr(f.journal.lines[1].find(' ')), " StateA.1");
 }
 
+TEST(StateMachineRequests, ARequestKeepsItsArgumentsInPlaceAndMatchesTheirTypesExactly)
+{
+    ASSERT_GT(silk::test::AllocationsDuring([] { silk::test::AllocateOnceForCheck(); }), 0);
+
+    int unit = 0;
+    const engine::Vector3 point(1, 2, 3);
+    std::optional<StateMachine::StateBeginExitEventArgs> held;
+    // Built, copied, moved and read as a unit's machine does on each change: nothing reaches the heap.
+    const long allocations = silk::test::AllocationsDuring(
+        [&]
+        {
+            auto request = StateMachine::StateBeginExitEventArgs::To<StateB>(point, &unit, true);
+            held = request;
+            StateMachine::StateBeginExitEventArgs moved = std::move(request);
+            EXPECT_EQ(moved.Args().size(), 3u);
+        });
+    EXPECT_EQ(allocations, 0);
+
+    ASSERT_TRUE(held);
+    const StateMachine::StateArgs& args = held->Args();
+    EXPECT_EQ(held->NextState(), std::type_index(typeid(StateB)));
+    ASSERT_NE(args[0].Get<engine::Vector3>(), nullptr);
+    EXPECT_EQ(args[0].Get<engine::Vector3>()->y, 2.0f);
+    EXPECT_EQ(args[1].Get<int*>() ? *args[1].Get<int*>() : nullptr, &unit);
+    EXPECT_EQ(args[1].Get<const int*>(), nullptr) << "a pointer of another type is not the argument";
+    EXPECT_EQ(args[2].Get<int>(), nullptr) << "a bool is not an int";
+    EXPECT_TRUE(args[2].Is<bool>());
+
+    // A copy holds its own value: a string argument outlives the request it came in.
+    StateMachine::StateArgs copied;
+    {
+        const auto request = StateMachine::StateBeginExitEventArgs::To<StateB>(std::string("a web long enough"));
+        copied = request.Args();
+    }
+    ASSERT_TRUE(copied[0].Is<std::string>());
+    EXPECT_EQ(*copied[0].Get<std::string>(), "a web long enough");
+    EXPECT_TRUE(StateMachine::StateBeginExitEventArgs::To<StateB>().Args().empty());
+}
+
 TEST(StateMachineRequests, ArgumentsReachAnArgumentTakingStateBeforeItsFirstStep)
 {
     MachineFixture f;
@@ -268,8 +310,10 @@ TEST(StateMachineRequests, ArgumentsReachAnArgumentTakingStateBeforeItsFirstStep
     f.Run();
     ASSERT_EQ(f.machine.withArgs->received.size(), 2u);
     EXPECT_TRUE(f.machine.withArgs->argsBeforeFirstStep);
-    EXPECT_EQ(std::any_cast<int>(f.machine.withArgs->received[0]), 7);
-    EXPECT_EQ(std::any_cast<std::string>(f.machine.withArgs->received[1]), "web");
+    ASSERT_TRUE(f.machine.withArgs->received[0].Is<int>());
+    EXPECT_EQ(*f.machine.withArgs->received[0].Get<int>(), 7);
+    ASSERT_TRUE(f.machine.withArgs->received[1].Is<std::string>());
+    EXPECT_EQ(*f.machine.withArgs->received[1].Get<std::string>(), "web");
 
     // A state without arguments simply ignores the ones sent with it.
     MachineFixture g;

@@ -44,9 +44,9 @@ TEST_F(PlayerSpider, WorkRequestsAreHonouredOnlyFromIdle)
     std::vector<std::string>& states = RecordStates();
     Stick(1, 0);
     ASSERT_TRUE(FramesUntil([this] { return StateName() == "MovementState"; }, 10));
-    Machine().ToPlantingState(std::any());
-    Machine().ToPurchasingState(std::any());
-    Machine().ToBuildingWebState(std::any());
+    Machine().ToPlantingState(nullptr);
+    Machine().ToPurchasingState(nullptr);
+    Machine().ToBuildingWebState(nullptr);
     Machine().ToLongActionState(1.0f, [] {});
     Frame();
     EXPECT_EQ(StateName(), "MovementState") << "a moving spider starts no work";

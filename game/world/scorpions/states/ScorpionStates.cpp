@@ -118,10 +118,10 @@ void RaiderInitState::Init()
 
 // ---- idle
 
-void IdleState::SetArgs(const std::vector<std::any>& args)
+void IdleState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    if (const auto* point = std::any_cast<engine::Vector3>(&args[0])) startPoint = *point;
+    if (const auto* point = args[0].Get<engine::Vector3>()) startPoint = *point;
 }
 
 engine::Routine IdleState::Execute()
@@ -197,10 +197,10 @@ void RaiderIdleState::EndExit()
 
 // ---- movement
 
-void MovementState::SetArgs(const std::vector<std::any>& args)
+void MovementState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    if (const auto* point = std::any_cast<engine::Vector3>(&args[0])) _destinationPoint = *point;
+    if (const auto* point = args[0].Get<engine::Vector3>()) _destinationPoint = *point;
 }
 
 engine::Routine MovementState::Execute()
@@ -272,10 +272,10 @@ AttackState::AttackState(Scorpion& owner) : ScorpionState(owner)
     attackDelay = ModelOf(owner).AttackCooldown;
 }
 
-void AttackState::SetArgs(const std::vector<std::any>& args)
+void AttackState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    if (const auto* unit = std::any_cast<IHealth*>(&args[0]); unit && *unit)
+    if (const auto* unit = args[0].Get<IHealth*>(); unit && *unit)
     {
         target = *unit;
         targetObject = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(target));
@@ -374,10 +374,10 @@ CocoonTheftState::CocoonTheftState(ScorpionRaider& owner) : ScorpionState(owner)
 {
 }
 
-void CocoonTheftState::SetArgs(const std::vector<std::any>& args)
+void CocoonTheftState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.size() != 1) return;
-    if (const auto* point = std::any_cast<Units::IBarnPlace*>(&args[0]); point && *point)
+    if (const auto* point = args[0].Get<Units::IBarnPlace*>(); point && *point)
     {
         _barnPoint = *point;
         const Units::IBarnPlace* place = Place();

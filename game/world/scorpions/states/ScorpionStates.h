@@ -80,7 +80,7 @@ class IdleState : public ScorpionState, public ::StateMachine::IStateWithParams
 public:
     using ScorpionState::ScorpionState;
     /// One vector argument: the start point it wanders around.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     /// The point it wanders around.
     const engine::Vector3& StartPoint() const { return startPoint; }
@@ -121,7 +121,7 @@ class MovementState : public ScorpionState, public ::StateMachine::IStateWithPar
 public:
     using ScorpionState::ScorpionState;
     /// One vector argument: the destination.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
 
 protected:
@@ -155,7 +155,7 @@ class AttackState : public ScorpionState, public ::StateMachine::IStateWithParam
 public:
     explicit AttackState(Scorpion& scorpion);
     /// One unit argument: the target.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     void EndExit() override;
     /// The target, or null (also once it is destroyed).
@@ -182,7 +182,7 @@ public:
 
     explicit CocoonTheftState(ScorpionRaider& raider);
     /// One barn place argument: the cocoon to steal.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     void EndExit() override;
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -94,6 +96,80 @@ TEST_F(PoolMonoTest, ANegativeLimitNeverGrowsAndADestroyedCopyIsSkipped)
     EXPECT_EQ(pool.GetFreeElement(), pool.Elements()[1].Get());
     EXPECT_EQ(pool.GetFreeElement(), nullptr);
     EXPECT_EQ(ErrorLines("There is no free Element in pool of type AudioSourceObject"), 1);
+}
+
+TEST_F(PoolMonoTest, FreedCopiesComeBackLatestFirstAndEachOnlyOnce)
+{
+    PoolMono<AudioSourceObject> pool(model, 4, &container->GetTransform());
+    std::vector<AudioSourceObject*> busy;
+    for (int i = 0; i < 4; ++i)
+        busy.push_back(pool.GetFreeElement());
+    ASSERT_EQ(busy[3], pool.Elements()[3].Get());
+
+    // Freed twice over (inactive, active again by someone else, inactive again): listed once, handed once.
+    busy[1]->GetGameObject().SetActive(false);
+    busy[1]->GetGameObject().SetActive(true);
+    busy[1]->GetGameObject().SetActive(false);
+    busy[2]->GetGameObject().SetActive(false);
+    EXPECT_EQ(pool.GetFreeElement(), busy[2]);
+    EXPECT_EQ(pool.GetFreeElement(), busy[1]);
+    EXPECT_EQ(pool.GetFreeElement(), nullptr) << "every copy is busy again";
+    EXPECT_EQ(pool.Elements().size(), 4u);
+
+    // A copy made active again by someone else after it was freed is busy, not free.
+    busy[0]->GetGameObject().SetActive(false);
+    busy[0]->GetGameObject().SetActive(true);
+    EXPECT_EQ(pool.GetFreeElement(), nullptr);
+}
+
+TEST_F(PoolMonoTest, ACopyFreedWhileItsParentIsInactiveIsStillFound)
+{
+    PoolMono<AudioSourceObject> pool(model, 2, &container->GetTransform());
+    AudioSourceObject* first = pool.GetFreeElement();
+    AudioSourceObject* second = pool.GetFreeElement();
+
+    // The parent going inactive leaves its copies busy (they are still active themselves).
+    container->SetActive(false);
+    container->SetActive(true);
+    EXPECT_EQ(pool.GetFreeElement(), nullptr);
+
+    // Set inactive under an inactive parent: nothing is heard, yet the copy is free.
+    container->SetActive(false);
+    EXPECT_EQ(pool.GetFreeElement(), nullptr);
+    second->GetGameObject().SetActive(false);
+    container->SetActive(true);
+    EXPECT_EQ(pool.GetFreeElement(), second);
+    EXPECT_TRUE(first->GetGameObject().ActiveSelf());
+    EXPECT_EQ(pool.GetFreeElement(), nullptr);
+}
+
+TEST_F(PoolMonoTest, AGrowingPoolWithEveryCopyBusyGrowsWithoutLookingThroughThem)
+{
+    PoolMono<AudioSourceObject> pool(model, 2, &container->GetTransform());
+    pool.isAutoExpand = true;
+    std::vector<AudioSourceObject*> busy;
+    for (int i = 0; i < 6; ++i)
+        busy.push_back(pool.GetFreeElement());
+    EXPECT_EQ(pool.Elements().size(), 6u);
+    // A copy made active again by someone else after it went free is not free: the pool grows instead.
+    busy[0]->GetGameObject().SetActive(false);
+    busy[0]->GetGameObject().SetActive(true);
+    AudioSourceObject* grown = pool.GetFreeElement();
+    EXPECT_EQ(grown, pool.Elements()[6].Get());
+    busy[4]->Disable();
+    EXPECT_EQ(pool.GetFreeElement(), busy[4]);
+}
+
+TEST_F(PoolMonoTest, AGrownCopyGoesFreeLikeTheFirstOnes)
+{
+    PoolMono<AudioSourceObject> pool(model, 1, &container->GetTransform());
+    pool.isAutoExpand = true;
+    AudioSourceObject* first = pool.GetFreeElement();
+    AudioSourceObject* grown = pool.GetFreeElement();
+    ASSERT_NE(grown, first);
+    grown->Disable();
+    EXPECT_EQ(pool.GetFreeElement(), grown);
+    EXPECT_EQ(pool.Elements().size(), 2u);
 }
 
 } // namespace

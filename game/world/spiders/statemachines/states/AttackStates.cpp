@@ -61,7 +61,7 @@ void AttackState::SetTarget(IHealth* value)
     targetTransform = engine::Handle<engine::Transform>(owner ? &owner->GetTransform() : nullptr);
 }
 
-void AttackState::SetArgs(const std::vector<std::any>& args)
+void AttackState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (const auto* unit = SingleArg<IHealth*>(args); unit && *unit) SetTarget(*unit);
 }

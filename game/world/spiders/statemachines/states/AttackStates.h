@@ -18,7 +18,7 @@ public:
     /// Starts with a full delay, so the first strike comes as soon as the unit stands in reach.
     explicit AttackState(SpiderContext& context);
     /// One unit argument: the target.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     /// The delay refills and the reach is forgotten; the target is kept for the next request to replace.
     void EndExit() override;

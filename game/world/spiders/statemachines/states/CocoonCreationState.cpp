@@ -17,7 +17,7 @@ bool CorpseGone(const Units::Human* corpse)
 }
 } // namespace
 
-void CocoonCreationState::SetArgs(const std::vector<std::any>& args)
+void CocoonCreationState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (const auto* corpse = SingleArg<Units::Human*>(args); corpse && *corpse)
         _target = engine::Handle<Units::Human>(*corpse);

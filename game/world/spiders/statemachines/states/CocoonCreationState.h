@@ -18,7 +18,7 @@ public:
 
     using SpiderState::SpiderState;
     /// One human argument: the corpse.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     /// Forgets the corpse and the progress.
     void EndExit() override;

@@ -26,10 +26,10 @@ engine::TweenManager* Tweens(const SpiderContext& ctx)
 }
 } // namespace
 
-void DeathState::SetArgs(const std::vector<std::any>& args)
+void DeathState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (args.empty()) return;
-    if (const auto* burning = std::any_cast<bool>(&args.front())) _isBurning = *burning;
+    if (const auto* burning = args.front().Get<bool>()) _isBurning = *burning;
 }
 
 bool DeathState::RunOffEnded() const

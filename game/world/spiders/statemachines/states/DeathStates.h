@@ -18,7 +18,7 @@ public:
 
     using SpiderState::SpiderState;
     /// A first argument that is a bool: the burning flag.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     /// The fire hides; the flag clears.
     void EndExit() override;

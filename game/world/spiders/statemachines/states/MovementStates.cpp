@@ -8,7 +8,7 @@
 namespace Spiders::StateMachines::States
 {
 
-void MovementState::SetArgs(const std::vector<std::any>& args)
+void MovementState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (const auto* point = SingleArg<engine::Vector3>(args)) _destinationPoint = *point;
 }

@@ -12,7 +12,7 @@ class MovementState : public SpiderState, public ::StateMachine::IStateWithParam
 public:
     using SpiderState::SpiderState;
     /// One vector argument: the destination.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     /// True while the unit is still farther than 1 from its destination; also drives "IsMove".
     virtual bool IsInWaiting();

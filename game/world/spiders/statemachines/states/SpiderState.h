@@ -5,7 +5,6 @@
 #include "game/core/statemachine/StateBase.h"
 #include "game/world/spiders/statemachines/SpiderContext.h"
 
-#include <any>
 #include <vector>
 
 namespace Spiders::StateMachines::States
@@ -61,9 +60,9 @@ inline const int TRANSFORMATION = engine::Animator::StringToHash("Transformation
 } // namespace AnimatorParams
 
 /// Reads a request's single argument of type T, or null when there is not exactly one of that type.
-template <class T> const T* SingleArg(const std::vector<std::any>& args)
+template <class T> const T* SingleArg(const ::StateMachine::StateArgs& args)
 {
-    return args.size() == 1 ? std::any_cast<T>(&args.front()) : nullptr;
+    return args.size() == 1 ? args.front().Get<T>() : nullptr;
 }
 
 } // namespace Spiders::StateMachines::States

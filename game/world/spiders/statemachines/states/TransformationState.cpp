@@ -24,7 +24,7 @@ constexpr float SHRINK_DELAY = 0.5f;
 constexpr double FINISH_WAIT = 0.5;
 } // namespace
 
-void TransformationState::SetArgs(const std::vector<std::any>& args)
+void TransformationState::SetArgs(const ::StateMachine::StateArgs& args)
 {
     if (const auto* point = SingleArg<Units::IBarnPlace*>(args); point && *point)
     {

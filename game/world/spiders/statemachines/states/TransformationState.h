@@ -23,7 +23,7 @@ public:
 
     using SpiderState::SpiderState;
     /// One barn place argument: the claimed cocoon.
-    void SetArgs(const std::vector<std::any>& args) override;
+    void SetArgs(const ::StateMachine::StateArgs& args) override;
     engine::Routine Execute() override;
     /// An unfinished growth lists the cocoon as available again, while the point still holds it.
     void EndExit() override;
