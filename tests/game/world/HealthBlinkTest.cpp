@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/world/units/HealthHandler.h"
+#include "game/world/units/humans/HumanSkinController.h"
 #include "tests/game/world/HealthTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,51 @@ TEST(HealthBlink, BlinkInitRecordsChangedMaterialsAndGoneOnesAreSkipped)
     b.health->ChangeHealth(-5, false);
     b.world.tw.AdvanceScaled(0.5);
     EXPECT_EQ(b.health->Health(), 90);
+}
+
+// A reused human is dressed at every spawn and its blink recorded again: the mesh keeps one copy of its
+// skin, which the blink tints in place, however many lives it has had.
+TEST(HealthBlink, ARedressedHumanKeepsOneCopyOfItsSkinWhichTheBlinkTints)
+{
+    HealthWorld world{false};
+    HealthTestUnit* unit = world.MakeOwner("Peasant", 100);
+    HealthHandler* health = unit->HealthHandler();
+    engine::MaterialStore& store = world.tw->Service<engine::MaterialStore>();
+    Material* civil = store.Create("Lit");
+    civil->SetColor(HealthHandler::s_baseColor, SKIN);
+    Material* miner = store.Create("Lit");
+    miner->SetColor(HealthHandler::s_baseColor, SHELL);
+    engine::GameObject* body = world.tw.Create("Body", &unit->GetGameObject());
+    auto* mesh = body->AddComponent<engine::SkinnedMeshRenderer>();
+    mesh->SetSharedMaterial(civil);
+    auto* skins = unit->GetGameObject().AddComponent<Units::HumanSkinController>();
+    skins->skins.resize(2);
+    skins->skins[0].type = Units::HumanType::Civil;
+    skins->skins[0].material = civil;
+    skins->skins[1].type = Units::HumanType::Miner;
+    skins->skins[1].material = miner;
+    health->blinkMeshes = {engine::Handle<engine::Renderer>(mesh)};
+    health->blinkColor = FLASH;
+    world.tw.Frame();
+
+    size_t firstLife = 0;
+    for (int life = 0; life < 6; ++life)
+    {
+        const bool isMiner = life % 2 == 1;
+        skins->SetSkin(isMiner ? Units::HumanType::Miner : Units::HumanType::Civil);
+        health->BlinkInit();
+        if (life == 0) firstLife = store.LiveCount();
+        EXPECT_EQ(store.LiveCount(), firstLife) << "life " << life;
+        EXPECT_EQ(mesh->CopyCount(), 1) << "life " << life;
+        ASSERT_EQ(health->BlinkMaterialsData().size(), 1u);
+        Material* worn = mesh->GetSharedMaterial();
+        EXPECT_TRUE(mesh->OwnsCopy(worn));
+        EXPECT_EQ(health->BlinkMaterialsData()[0].Material.Get(), worn) << "the blink tints what the mesh shows";
+        ExpectNear(health->BlinkMaterialsData()[0].OriginalColor, isMiner ? SHELL : SKIN);
+    }
+    // The authored skins themselves are never tinted or freed.
+    ExpectNear(civil->GetColor(HealthHandler::s_baseColor), SKIN);
+    ExpectNear(miner->GetColor(HealthHandler::s_baseColor), SHELL);
 }
 
 } // namespace

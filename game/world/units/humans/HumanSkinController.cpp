@@ -38,10 +38,12 @@ void HumanSkinController::SetSkin(HumanType type)
     if (mesh && chosen->material)
     {
         // A reused human is dressed again at every spawn: the copy of the last life is freed, not piled up.
+        // The new copy is the mesh's own, so the hit blink tints it in place instead of copying it again.
         engine::MaterialStore& store = GetWorld().Service<engine::MaterialStore>();
         engine::Material* previous = mesh->GetSharedMaterial();
-        mesh->SetSharedMaterial(store.CreateCopy(*chosen->material, mesh));
-        if (previous && store.Owns(previous)) store.Destroy(previous);
+        mesh->SetSharedMaterial(chosen->material);
+        if (previous && previous != chosen->material && store.Owns(previous)) store.Destroy(previous);
+        mesh->GetMaterial();
     }
 }
 
