@@ -193,16 +193,24 @@ private:
             Stick(0, 0);
             return true;
         }
-        // Held against something that does not give way (a human standing in the path), the spider is let go
-        // for a moment: its own states fight what blocks it.
+        // Held against something that does not give way, the spider is first let go for a moment (its own
+        // states fight a human in the path), then stepped sideways around a building in the way.
+        const float fix = Player::StickMovement::CAMERA_ROTATION_FIX * 3.14159265f / 180.0f;
         if (GameSeconds() < letGoUntil)
         {
-            Stick(0, 0);
+            if (sidestep == 0)
+                Stick(0, 0);
+            else
+            {
+                const float side = std::atan2(dx, dz) + sidestep * 1.5707963f - fix;
+                Stick(std::sin(side), std::cos(side));
+            }
             return false;
         }
         const float distance = std::hypot(dx, dz);
-        if (distance < walkBest - 0.3f || (stickX == 0 && stickY == 0) ||
-            std::hypot(target.x - walkTarget.x, target.z - walkTarget.z) > 1.0f)
+        const bool newTarget = std::hypot(target.x - walkTarget.x, target.z - walkTarget.z) > 1.0f;
+        if (newTarget) stuckCount = 0;
+        if (distance < walkBest - 0.3f || (stickX == 0 && stickY == 0) || newTarget)
         {
             walkTarget = target;
             walkBest = distance;
@@ -210,8 +218,11 @@ private:
         }
         else if (GameSeconds() - walkSince > 2.0)
         {
-            letGoUntil = GameSeconds() + 2.0;
-            Stick(0, 0);
+            ++stuckCount;
+            // Let go, then one side, let go, then the other side.
+            sidestep = stuckCount % 2 == 1 ? 0.0f : (stuckCount % 4 == 2 ? 1.0f : -1.0f);
+            letGoUntil = GameSeconds() + (sidestep == 0 ? 1.0 : 1.5);
+            walkSince = letGoUntil;
             return false;
         }
         // The stick's up is the camera's forward, turned from the world's +z by the camera's fix.
@@ -533,6 +544,9 @@ private:
             const float d = std::hypot(p.x - at.x, p.z - at.z);
             if (!nearest || d < best) nearest = camp, best = d;
         }
+        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
+            std::fprintf(stderr, "t=%.1f camp: %s at %.1f m\n", GameSeconds(), nearest ? "standing" : "none",
+                         best);
         if (!nearest) return Hunt();
         // Close enough, the nearest human-side unit is the camp's own: fight it.
         if (best < 2.0f * DetectionRadius()) return Hunt();
@@ -730,6 +744,8 @@ private:
     float walkBest = 0;
     double walkSince = 0;
     double letGoUntil = 0;
+    float sidestep = 0;
+    int stuckCount = 0;
     float stickY = 0;
     std::vector<QuestMilestone> milestones;
     std::string stopReason;
