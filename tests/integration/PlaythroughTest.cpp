@@ -1,8 +1,6 @@
 // The quest line played from a new save by the playthrough driver: the stick and taps on the interface, from
-// what the game shows, with a fixed seed. The test CI runs checks the part of the line the game can be played
-// to today and prints the game time at which each quest was reached; the line's own goal (the fourth block
-// within 40 minutes of game time) is a test of its own, switched off until the nest's purchasing areas and the
-// tutorial are in the game (run it with --gtest_also_run_disabled_tests).
+// what the game shows, with a fixed seed. The tests print the game time at which each quest was reached. The
+// line's pace: the fourth block within 40 minutes of game time, and the last quest within three hours.
 //
 // The soak (scripts/soak) runs the driver for hours of game time through the Soak test, which is skipped
 // unless SILK_SOAK_HOURS is set.
@@ -35,7 +33,8 @@ std::string Report(const PlaythroughDriver& driver)
         out << "  block " << m.block << " quest " << m.quest << " " << m.id << " at " << std::fixed
             << std::setprecision(1) << m.gameSeconds << " s\n";
     out << "  stopped at " << driver.GameSeconds() << " s: "
-        << (driver.StopReason().empty() ? "the time ran out" : driver.StopReason()) << "\n";
+        << (driver.StopReason().empty() ? "the time ran out or the goal was reached" : driver.StopReason())
+        << "\n";
     return out.str();
 }
 
@@ -48,16 +47,31 @@ long ResidentKilobytes()
     return -1;
 }
 
-// From a new save, the driver plays the first block as far as the game goes today: it hunts, wraps, fills the
-// barn and plants the first egg, and stops at the first quest the game cannot yet be played through (the egg's
-// peasant comes with the tutorial), naming it.
-TEST(Playthrough, PlaysTheFirstBlockAsFarAsTheGameGoesToday)
+// A save at a quest of the line, with nothing else played: the nest's record as the game writes it before the
+// ovipositor is bought (locked, its whole price still to pay).
+void WriteQuestSave(const std::filesystem::path& data, int block, int quest)
+{
+    std::filesystem::create_directories(data);
+    engine::Json prefs = engine::Json::object();
+    prefs["PrefsSaves"] =
+        R"({"quest":{"blockID":)" + std::to_string(block) + R"(,"questID":)" + std::to_string(quest) +
+        R"(,"progress":0},"nest":{"ovipositor":{"isLocked":true,"slots":3,"remainedPrice":200}}})";
+    std::ofstream(data / "prefs.json") << engine::DumpPretty(prefs);
+}
+
+// From a new save, the driver plays the first block: it hunts, wraps, fills the barn, plants the first egg,
+// kills the peasant the tutorial sends for it and sees the egg hatch, and goes on into the second block.
+TEST(Playthrough, PlaysTheFirstBlock)
 {
     silk::test::QuietLog log;
     silk::test::TempDir dir;
     PlaythroughDriver driver(dir / "data", SEED);
     ASSERT_TRUE(driver.Booted());
-    driver.Play(std::getenv("SILK_DRIVER_SECONDS") ? std::atof(std::getenv("SILK_DRIVER_SECONDS")) : 20 * 60);
+    const char* seconds = std::getenv("SILK_DRIVER_SECONDS");
+    if (seconds != nullptr)
+        driver.Play(std::atof(seconds));
+    else
+        driver.Play(20 * 60, [&] { return driver.BlockReachedAt(1).has_value(); });
     std::cout << "Playthrough:\n" << Report(driver);
     ASSERT_TRUE(driver.ReachedAt("Q00_HuntHumans"));
     EXPECT_TRUE(driver.ReachedAt("Q01_WrapBodies")) << Report(driver);
@@ -65,50 +79,38 @@ TEST(Playthrough, PlaysTheFirstBlockAsFarAsTheGameGoesToday)
     EXPECT_TRUE(driver.ReachedAt("Q03_PlantEgg")) << Report(driver);
     ASSERT_TRUE(driver.ReachedAt("Q04_ProtectEgg")) << Report(driver);
     EXPECT_LT(*driver.ReachedAt("Q04_ProtectEgg"), 5 * 60.0) << Report(driver);
-    // Where the game ends for the driver today, it says which quest and why; once the tutorial sends the egg's
-    // peasant, the line goes on into the second block.
-    auto* quests = QuestSystem::QuestManager::Instance();
-    ASSERT_NE(quests, nullptr);
-    if (!quests->Tutorial())
-        EXPECT_NE(driver.StopReason().find("Q04_ProtectEgg"), std::string::npos) << Report(driver);
-    else
-        EXPECT_TRUE(driver.BlockReachedAt(1)) << Report(driver);
+    EXPECT_TRUE(driver.ReachedAt("Q05_FirstHatch")) << Report(driver);
+    ASSERT_TRUE(driver.BlockReachedAt(1)) << Report(driver);
+    EXPECT_LT(*driver.BlockReachedAt(1), 5 * 60.0) << Report(driver);
 }
 
-// From saves inside the second block (the first block ends at the egg's protection, the tutorial's to play),
-// the driver plays on as far as the game goes today: from the block's start to the hole, which the tutorial
-// reveals; from past the hole through the upgrades, the meat and the hunt to the egg place to build.
+// From saves inside the second block, the driver plays on: from the block's start through the hole the
+// tutorial reveals; from past the hole through the upgrades, the meat and the hunt to the egg place it buys
+// with the meat it brings, up to the second egg's planting.
 TEST(Playthrough, PlaysTheSecondBlockFromSavesInsideIt)
 {
     struct Case
     {
         int quest;
         std::vector<std::string> reached;
-        // Where the driver stops today, naming the quest; or, once the missing piece is in the game, the quest
-        // after it that it reaches instead.
-        std::string stopsAt;
-        std::string next;
     };
-    for (const Case& c :
-         {Case{0, {"Q06_WrapMore", "Q07_FeedHole"}, "Q07_FeedHole", "Q08_OpenUpgrades"},
-          Case{2, {"Q08_OpenUpgrades", "Q09_CollectMeat", "Q10_HuntMore", "Q11_BuildEggPlace"}, "Q11_BuildEggPlace",
-               "Q12_PlantSecondEgg"}})
+    for (const Case& c : {Case{0,
+                               {"Q06_WrapMore", "Q07_FeedHole", "Q08_OpenUpgrades", "Q11_BuildEggPlace",
+                                "Q12_PlantSecondEgg"}},
+                          Case{2,
+                               {"Q08_OpenUpgrades", "Q09_CollectMeat", "Q10_HuntMore", "Q11_BuildEggPlace",
+                                "Q12_PlantSecondEgg"}}})
     {
         silk::test::QuietLog log;
         silk::test::TempDir dir;
-        std::filesystem::create_directories(dir / "data");
-        engine::Json prefs = engine::Json::object();
-        prefs["PrefsSaves"] =
-            R"({"quest":{"blockID":1,"questID":)" + std::to_string(c.quest) + R"(,"progress":0}})";
-        std::ofstream(dir / "data" / "prefs.json") << engine::DumpPretty(prefs);
+        WriteQuestSave(dir / "data", 1, c.quest);
         PlaythroughDriver driver(dir / "data", SEED);
         ASSERT_TRUE(driver.Booted());
-        driver.Play(20 * 60);
+        driver.Play(20 * 60, [&] { return driver.ReachedAt(c.reached.back()).has_value(); });
         std::cout << "Playthrough from block 1 quest " << c.quest << ":\n" << Report(driver);
         for (const std::string& id : c.reached)
             EXPECT_TRUE(driver.ReachedAt(id)) << id << "\n" << Report(driver);
-        EXPECT_TRUE(driver.StopReason().find(c.stopsAt) != std::string::npos || driver.ReachedAt(c.next))
-            << Report(driver);
+        EXPECT_TRUE(driver.StopReason().empty()) << Report(driver);
     }
 }
 
@@ -133,7 +135,7 @@ TEST(Playthrough, TheSameSeedPlaysTheSameRun)
 }
 
 // The quest line's pace: the fourth block within 40 minutes of game time, the last quest within three hours.
-TEST(Playthrough, DISABLED_ReachesTheFourthBlockWithinFortyMinutes)
+TEST(Playthrough, ReachesTheFourthBlockWithinFortyMinutes)
 {
     silk::test::QuietLog log;
     silk::test::TempDir dir;
@@ -145,6 +147,8 @@ TEST(Playthrough, DISABLED_ReachesTheFourthBlockWithinFortyMinutes)
     EXPECT_LE(*driver.BlockReachedAt(3), 40 * 60.0);
 }
 
+// Three hours of game time take about a quarter hour of wall time under the sanitizers, too long for the test
+// runs: bash scripts/playthrough runs it (or --gtest_also_run_disabled_tests with this filter).
 TEST(Playthrough, DISABLED_CompletesTheLastQuestWithinThreeHours)
 {
     silk::test::QuietLog log;
@@ -154,6 +158,25 @@ TEST(Playthrough, DISABLED_CompletesTheLastQuestWithinThreeHours)
     driver.Play(3 * 60 * 60);
     std::cout << "Playthrough:\n" << Report(driver);
     EXPECT_EQ(driver.StopReason(), "the quest line is complete") << Report(driver);
+}
+
+// A look at one stretch of the line while tuning it: SILK_DRIVER_FROM="block quest" starts from a save at
+// that quest and plays SILK_DRIVER_SECONDS (ten minutes unless set). Skipped unless SILK_DRIVER_FROM is set.
+TEST(Playthrough, FromAQuestSave)
+{
+    const char* from = std::getenv("SILK_DRIVER_FROM");
+    if (from == nullptr || *from == '\0') GTEST_SKIP() << "SILK_DRIVER_FROM is not set";
+    int block = 0;
+    int quest = 0;
+    std::istringstream(from) >> block >> quest;
+    silk::test::QuietLog log;
+    silk::test::TempDir dir;
+    WriteQuestSave(dir / "data", block, quest);
+    PlaythroughDriver driver(dir / "data", SEED);
+    ASSERT_TRUE(driver.Booted());
+    const char* seconds = std::getenv("SILK_DRIVER_SECONDS");
+    driver.Play(seconds != nullptr ? std::atof(seconds) : 10 * 60);
+    std::cout << "Playthrough from block " << block << " quest " << quest << ":\n" << Report(driver);
 }
 
 // Hours of game time with the driver and the saves it makes: the game is left and started again from its save
@@ -166,7 +189,8 @@ TEST(Playthrough, Soak)
     const char* keep = std::getenv("SILK_SOAK_DATA");
     silk::test::QuietLog log;
     silk::test::TempDir dir;
-    const std::filesystem::path data = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : dir / "data";
+    const std::filesystem::path data =
+        keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : dir / "data";
     std::printf("soak: %.2f game hours, data in %s\n", hours, data.string().c_str());
     std::printf("soak: game hour 0: rss %ld kB\n", ResidentKilobytes());
     std::fflush(stdout);

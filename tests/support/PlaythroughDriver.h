@@ -3,8 +3,8 @@
 // A player for tests: it boots the real content from a data folder as the app does and plays the quest line
 // through the input a player has (the stick, and taps on named interface objects), choosing each move from
 // what the game shows: the quest banner's current quest, the registry's nearest humans and corpses, the
-// barn, the hole, the egg places and the open dialogs. Each quest kind has its own small step; a kind it
-// cannot play ends the run with a message that names the quest.
+// barn, the hole, the egg places, the purchasing areas, the screens and the open dialogs. Each quest kind has
+// its own small step; a kind it cannot play ends the run with a message that names the quest.
 
 #include "tests/support/ContentDir.h"
 
@@ -18,16 +18,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/DateClock.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/IGameSession.h"
+#include "game/core/ovipositor/OvipositorModel.h"
 #include "game/nest/MutagenGenerator.h"
 #include "game/nest/NestMediator.h"
-#include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
-#include "game/nest/purchaseable/EggsPurchasingController.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
 #include "game/nest/eggs/havens/PurchaseableEggsHaven.h"
+#include "game/nest/purchaseable/EggsPurchasingController.h"
+#include "game/nest/purchaseable/INestStructures.h"
+#include "game/nest/purchaseable/PurchasingArea.h"
+#include "game/nest/purchaseable/TowersPurchasingControllers.h"
 #include "game/player/Player.h"
 #include "game/player/StickMovement.h"
 #include "game/player/components/PlayerStack.h"
@@ -39,8 +44,14 @@
 #include "game/services/sdk/DesktopHost.h"
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/screens/BaseScreen.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/ScreenManager.h"
+#include "game/ui/screens/arachnarium/ArachnariumScreen.h"
+#include "game/ui/screens/ovipositor/OvipositorScreen.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/UnitsManager.h"
+#include "game/world/units/humans/Human.h"
 #include "game/world/zones/Camp.h"
 
 #include <cmath>
@@ -90,7 +101,8 @@ public:
         options.dateClock = &dates;
         world = std::make_unique<engine::World>(std::move(options));
         world->GetInput().SetSource(&input);
-        Oru::InstallDesktopHost(engine::HostService::Of(*world), world->ContentDir() / "host" / "desktop.json");
+        Oru::InstallDesktopHost(engine::HostService::Of(*world),
+                                world->ContentDir() / "host" / "desktop.json");
         world->Scenes().LoadSceneNow(world->Scenes().BuildList().front());
         for (int i = 0; i < 60 * 60 && !InMain(); ++i)
             Frame();
@@ -181,8 +193,41 @@ private:
             Stick(0, 0);
             return true;
         }
+        // Held against something that does not give way, the spider is first let go for a moment (its own
+        // states fight a human in the path), then stepped sideways around a building in the way.
+        const float fix = Player::StickMovement::CAMERA_ROTATION_FIX * 3.14159265f / 180.0f;
+        if (GameSeconds() < letGoUntil)
+        {
+            if (sidestep == 0)
+                Stick(0, 0);
+            else
+            {
+                const float side = std::atan2(dx, dz) + sidestep * 1.5707963f - fix;
+                Stick(std::sin(side), std::cos(side));
+            }
+            return false;
+        }
+        const float distance = std::hypot(dx, dz);
+        const bool newTarget = std::hypot(target.x - walkTarget.x, target.z - walkTarget.z) > 1.0f;
+        if (newTarget) stuckCount = 0;
+        if (distance < walkBest - 0.3f || (stickX == 0 && stickY == 0) || newTarget)
+        {
+            walkTarget = target;
+            walkBest = distance;
+            walkSince = GameSeconds();
+        }
+        else if (GameSeconds() - walkSince > 2.0)
+        {
+            ++stuckCount;
+            // Let go, then one side, let go, then the other side.
+            sidestep = stuckCount % 2 == 1 ? 0.0f : (stuckCount % 4 == 2 ? 1.0f : -1.0f);
+            letGoUntil = GameSeconds() + (sidestep == 0 ? 1.0 : 1.5);
+            walkSince = letGoUntil;
+            return false;
+        }
         // The stick's up is the camera's forward, turned from the world's +z by the camera's fix.
-        const float angle = std::atan2(dx, dz) - Player::StickMovement::CAMERA_ROTATION_FIX * 3.14159265f / 180.0f;
+        const float angle =
+            std::atan2(dx, dz) - Player::StickMovement::CAMERA_ROTATION_FIX * 3.14159265f / 180.0f;
         Stick(std::sin(angle), std::cos(angle));
         return false;
     }
@@ -216,8 +261,10 @@ private:
     {
         auto* dialogs = world->Assets().Load<UI::Dialogs::DialogsManager>("Data/Settings/DialogsManager");
         if (!dialogs) return false;
-        // The egg's spider choice stands beside the stack: it shows over the egg place while the spider plants.
-        if (engine::GameObject* choice = world->Find("ChooseSpiderDialog"); choice && choice->ActiveInHierarchy())
+        // The egg's spider choice stands beside the stack: it shows over the egg place while the spider
+        // plants.
+        if (engine::GameObject* choice = world->Find("ChooseSpiderDialog");
+            choice && choice->ActiveInHierarchy())
         {
             Stick(0, 0);
             TapInside(*choice, "Warrior");
@@ -231,7 +278,8 @@ private:
             if (TapInside(top, button))
             {
                 if (std::getenv("SILK_DRIVER_TRACE"))
-                    std::fprintf(stderr, "t=%.1f dialog %s: tapped %s\n", GameSeconds(), top.Name().c_str(), button);
+                    std::fprintf(stderr, "t=%.1f dialog %s: tapped %s\n", GameSeconds(), top.Name().c_str(),
+                                 button);
                 return true;
             }
         return true; // a dialog still showing itself: wait for it
@@ -243,7 +291,8 @@ private:
         UnitsManager* units = UnitsManager::Of(*world);
         Player::Player* player = ThePlayer();
         if (!units || !player) return nullptr;
-        return units->GetNearestTarget(player->GetTransform().Position(), Units::Fraction::Human, radius, false);
+        return units->GetNearestTarget(player->GetTransform().Position(), Units::Fraction::Human, radius,
+                                       false);
     }
 
     static engine::Vector3 PositionOf(IHealth& unit)
@@ -278,6 +327,29 @@ private:
             WalkTo(PositionOf(*human), 0.8f * DetectionRadius());
         else
             Stick(0, 0);
+    }
+
+    // Hunts the nearest living human of one kind (the woods' lumberjacks, the mines' miners...): the driver
+    // looks over the humans in play as the player's eye does; wrapping the corpses is the spider's own. With
+    // none of that kind in play the spider hunts what there is.
+    void HuntKind(int32_t kind)
+    {
+        Player::Player* player = ThePlayer();
+        if (!player) return;
+        Player::Components::PlayerStack* stack = player->stack.Get();
+        if (stack && stack->IsFull() && Hole()) return Deliver(Hole());
+        const engine::Vector3 at = player->GetTransform().Position();
+        const Units::Human* nearest = nullptr;
+        float best = 0;
+        for (Units::Human* human : world->FindObjectsOfType<Units::Human>())
+        {
+            if (human->IsDead() || human->QuestSubjectVariant() != kind) continue;
+            const engine::Vector3 p = human->GetTransform().Position();
+            const float d = std::hypot(p.x - at.x, p.z - at.z);
+            if (!nearest || d < best) nearest = human, best = d;
+        }
+        if (!nearest || best < 2.0f * DetectionRadius()) return Hunt();
+        WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
     }
 
     // Carries the cocoons on the back into a nest structure; hunts for more while the back is empty.
@@ -318,7 +390,17 @@ private:
             if (place && !place->IsLocked && wrapper && !wrapper->IsActive)
             {
                 noFreePlaceSince.reset();
-                WalkTo(place->GetTransform().Position(), 1.2f);
+                // The spider plants from rest; kept busy by the humans that come for it, it is stepped
+                // across the place now and then, and its rest on letting go plants.
+                if (!WalkTo(place->GetTransform().Position(), 1.2f))
+                    onPlaceSince.reset();
+                else if (!onPlaceSince)
+                    onPlaceSince = GameSeconds();
+                else if (GameSeconds() - *onPlaceSince > 3.0)
+                {
+                    onPlaceSince = GameSeconds();
+                    WalkTo(place->GetTransform().Position(), 0.0f);
+                }
                 return;
             }
         }
@@ -326,7 +408,62 @@ private:
         // buying another place needs the nest's purchasing areas.
         if (!noFreePlaceSince) noFreePlaceSince = GameSeconds();
         if (GameSeconds() - *noFreePlaceSince < 60.0) return Hunt();
-        CannotPlay(quest, "every bought egg place holds an egg and the nest has no purchasing area for another");
+        CannotPlay(quest,
+                   "every bought egg place holds an egg and the nest has no purchasing area for another");
+    }
+
+    bool OvipositorBought() const
+    {
+        Nest::NestMediator* nest = Nest::NestMediator::Of(*world);
+        return nest && nest->Ovipositor && !nest->Ovipositor->IsLocked;
+    }
+
+    // Once the ovipositor is bought eggs are laid through its screen: the game screen's ovipositor button
+    // opens it, a tap on the warrior's card queues one, and the screen is closed while the ovipositor lays.
+    // The meat an egg costs is gathered while the queue is empty and the meat short.
+    void LayEggs(const QuestSystem::Data::QuestData& quest)
+    {
+        auto* model =
+            world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
+        UI::Screens::BaseScreen* screen = CurrentScreen();
+        if (auto* laying = dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(screen))
+        {
+            Stick(0, 0);
+            if (!layingOpenedAt) layingOpenedAt = GameSeconds();
+            if (GameSeconds() - *layingOpenedAt < 1.0) return;
+            UI::Screens::Ovipositor::SpiderButton* card =
+                laying->ButtonOf(Spiders::Data::SpiderType::Warrior);
+            if (model && model->BuildQueue.empty() && !queuedOnThisVisit && card &&
+                card->GetGameObject().ActiveInHierarchy() &&
+                engine::EventSystem::Of(*world).TapObject(card->GetGameObject()))
+            {
+                queuedOnThisVisit = true;
+                return;
+            }
+            TapInside(laying->GetGameObject(), "Background");
+            return;
+        }
+        layingOpenedAt.reset();
+        queuedOnThisVisit = false;
+        if (!dynamic_cast<UI::Screens::GameScreen*>(screen)) return;
+        engine::GameObject* button = world->Find("OvipositorButton");
+        const bool busy = model && (!model->BuildQueue.empty() || model->PlantingTimeLeft > 0);
+        if (!busy && button && button->ActiveInHierarchy() && GameSeconds() - lastLayingVisit > 20.0)
+        {
+            lastLayingVisit = GameSeconds();
+            Stick(0, 0);
+            engine::EventSystem::Of(*world).TapObject(*button);
+            return;
+        }
+        if (!button || !button->ActiveInHierarchy())
+        {
+            if (!layingWaitSince) layingWaitSince = GameSeconds();
+            if (GameSeconds() - *layingWaitSince > 10 * 60.0)
+                return CannotPlay(quest, "the ovipositor's button did not show in ten minutes of hunting");
+        }
+        else
+            layingWaitSince.reset();
+        Hole() ? Deliver(Hole()) : Hunt();
     }
 
     // Opens the upgrades with the game screen's meat button once the quest is under way; the dialog is closed
@@ -336,13 +473,47 @@ private:
     {
         // The quest waits for some meat first: the hole turns cocoons into meat.
         QuestSystem::Quest* current = QuestSystem::QuestManager::Instance()->CurrentQuest();
-        if (current && current->State() == QuestSystem::QuestState::Pending) return Hole() ? Deliver(Hole()) : Hunt();
+        if (current && current->State() == QuestSystem::QuestState::Pending)
+            return Hole() ? Deliver(Hole()) : Hunt();
         Stick(0, 0);
         engine::GameObject* button = world->Find("MeatUpgradesButton");
-        if (button && button->ActiveInHierarchy() && engine::EventSystem::Of(*world).TapObject(*button)) return;
+        if (button && button->ActiveInHierarchy() && engine::EventSystem::Of(*world).TapObject(*button))
+            return;
         if (!upgradesWaitSince) upgradesWaitSince = GameSeconds();
         if (GameSeconds() - *upgradesWaitSince > 10 * 60.0)
             return CannotPlay(quest, "the meat upgrades button did not show in ten minutes of hunting");
+        Hunt();
+    }
+
+    UI::Screens::BaseScreen* CurrentScreen() const
+    {
+        auto* screens = world->Assets().Load<UI::Screens::ScreenManager>("Data/Settings/ScreenManager");
+        return screens ? screens->CurrentScreen() : nullptr;
+    }
+
+    // Opens the spider collection with the game screen's mutagen button, looks at it for a moment and
+    // closes it with its close button: the visit the collection quests count.
+    void VisitCollection(const QuestSystem::Data::QuestData& quest)
+    {
+        Stick(0, 0);
+        UI::Screens::BaseScreen* screen = CurrentScreen();
+        if (dynamic_cast<UI::Screens::Arachnarium::ArachnariumScreen*>(screen))
+        {
+            if (!collectionOpenedAt) collectionOpenedAt = GameSeconds();
+            if (GameSeconds() - *collectionOpenedAt >= 2.0) TapInside(screen->GetGameObject(), "Close");
+            return;
+        }
+        collectionOpenedAt.reset();
+        if (!dynamic_cast<UI::Screens::GameScreen*>(screen)) return;
+        engine::GameObject* button = world->Find("MutagenButtonHandler");
+        if (button && button->ActiveInHierarchy() && engine::EventSystem::Of(*world).TapObject(*button))
+        {
+            collectionWaitSince.reset();
+            return;
+        }
+        if (!collectionWaitSince) collectionWaitSince = GameSeconds();
+        if (GameSeconds() - *collectionWaitSince > 10 * 60.0)
+            return CannotPlay(quest, "the collection's button did not show in ten minutes of hunting");
         Hunt();
     }
 
@@ -373,25 +544,92 @@ private:
             const float d = std::hypot(p.x - at.x, p.z - at.z);
             if (!nearest || d < best) nearest = camp, best = d;
         }
+        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
+            std::fprintf(stderr, "t=%.1f camp: %s at %.1f m\n", GameSeconds(), nearest ? "standing" : "none",
+                         best);
         if (!nearest) return Hunt();
         // Close enough, the nearest human-side unit is the camp's own: fight it.
         if (best < 2.0f * DetectionRadius()) return Hunt();
         WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
     }
 
+    // The next area that sells the quest's structure and shows in the nest: the first locked egg place or
+    // tower place of its row, or the ovipositor's area.
+    Nest::Purchaseable::PurchasingArea* BuildArea(QuestSystem::QuestType type) const
+    {
+        Nest::NestMediator* nest = Nest::NestMediator::Of(*world);
+        auto* structures = engine::SingleInstances::Of(*world).Get<Nest::Purchaseable::INestStructures>();
+        if (!nest || !structures) return nullptr;
+        if (type == QuestSystem::QuestType::BuildOvipositor)
+        {
+            auto* area = dynamic_cast<Nest::Purchaseable::PurchasingArea*>(structures->OvipositorArea());
+            return area && area->GetGameObject().ActiveInHierarchy() ? area : nullptr;
+        }
+        const Nest::Purchaseable::PurchasingController* row = nullptr;
+        if (type == QuestSystem::QuestType::BuildNest)
+            row = nest->EggsController.Get();
+        else
+            row = nest->TowersController.Get();
+        if (!row) return nullptr;
+        for (int k = 0; k < row->ObjectsCount(); ++k)
+        {
+            const bool locked = type == QuestSystem::QuestType::BuildNest ? structures->IsEggPlaceLocked(k)
+                                                                          : structures->IsTowerPlaceLocked(k);
+            Nest::Purchaseable::PurchasingArea* area = row->Area(k);
+            if (locked && area && area->GetGameObject().ActiveInHierarchy()) return area;
+        }
+        return nullptr;
+    }
+
+    // Buys the quest's structure as a player does: brings the meat (cocoons into the hole, the meat it gives
+    // collected) and the mutagen (the generator's pieces), then stands on the area, where the spider pays.
+    void Build(const QuestSystem::Data::QuestData& quest)
+    {
+        Nest::Purchaseable::PurchasingArea* area = BuildArea(quest.Type);
+        const IGameSession* session = engine::SingleInstances::Of(*world).Get<IGameSession>();
+        if (!area || !session || !area->IsUnlocked())
+        {
+            if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
+                std::fprintf(stderr, "t=%.1f build: %s\n", GameSeconds(),
+                             area ? "the area waits for its level" : "no area");
+            // The area may wait for a level: the spider hunts for it.
+            if (!buildWaitSince) buildWaitSince = GameSeconds();
+            if (GameSeconds() - *buildWaitSince > 20 * 60.0)
+                return CannotPlay(quest, !area ? "no purchasing area for the structure shows in the nest"
+                                               : "the purchasing area stayed locked (level " +
+                                                     std::to_string(area->UnlockLevel()) +
+                                                     ") for twenty minutes");
+            return Hole() ? Deliver(Hole()) : Hunt();
+        }
+        buildWaitSince.reset();
+        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
+            std::fprintf(stderr, "t=%.1f build: meat %d of %d, mutagen %d of %d\n", GameSeconds(),
+                         session->Meat(), area->MeatRemainder(), session->Mutagen(),
+                         area->MutagenRemainder());
+        if (session->Mutagen() < area->MutagenRemainder()) return Generator();
+        if (session->Meat() >= area->MeatRemainder())
+        {
+            WalkTo(area->GetTransform().Position(), 0.5f);
+            return;
+        }
+        Hole() ? Deliver(Hole()) : Hunt();
+    }
+
     void CannotPlay(const QuestSystem::Data::QuestData& quest, const std::string& why)
     {
         Stick(0, 0);
-        stopReason = "the driver cannot play quest " + quest.UniqueID + " (" + KindName(quest.Type) + "): " + why;
+        stopReason =
+            "the driver cannot play quest " + quest.UniqueID + " (" + KindName(quest.Type) + "): " + why;
     }
 
     static std::string KindName(QuestSystem::QuestType type)
     {
-        static const char* const NAMES[] = {"UpgradeYourself", "UnlockKnight", "CollectCocoon",
-                                            "CollectMutagenFromGenerator", "ProtectEgg", "FillBarn", "FillHole",
-                                            "LevelUp", "BuildNest", "BuildTower", "KillHuman", "PlantEgg",
-                                            "CollectMeat", "DestroyCamp", "Transformation", "DestroyLaboratory",
-                                            "BuildOvipositor", "KillHumanByType"};
+        static const char* const NAMES[] = {
+            "UpgradeYourself", "UnlockKnight",   "CollectCocoon",  "CollectMutagenFromGenerator",
+            "ProtectEgg",      "FillBarn",       "FillHole",       "LevelUp",
+            "BuildNest",       "BuildTower",     "KillHuman",      "PlantEgg",
+            "CollectMeat",     "DestroyCamp",    "Transformation", "DestroyLaboratory",
+            "BuildOvipositor", "KillHumanByType"};
         const auto index = static_cast<size_t>(type);
         return index < std::size(NAMES) ? NAMES[index] : "kind " + std::to_string(index);
     }
@@ -402,8 +640,11 @@ private:
         using QuestSystem::QuestType;
         switch (quest.Type)
         {
-        case QuestType::KillHuman:
         case QuestType::KillHumanByType:
+            if (const auto* typed = dynamic_cast<const QuestSystem::Data::KillHumanQuestData*>(&quest))
+                return HuntKind(typed->HumanType);
+            return Hunt();
+        case QuestType::KillHuman:
         case QuestType::CollectCocoon:
         case QuestType::LevelUp:
         case QuestType::Transformation:
@@ -418,20 +659,21 @@ private:
                 return CannotPlay(quest, "the tutorial, which reveals the hole, is not in the game");
             return Hunt();
         case QuestType::PlantEgg:
-            return Plant(quest);
+            return OvipositorBought() ? LayEggs(quest) : Plant(quest);
         case QuestType::ProtectEgg:
             // The peasant that comes for the egg is the tutorial's: without it nothing comes to be killed.
             if (!QuestSystem::QuestManager::Instance()->Tutorial())
-                return CannotPlay(quest, "the tutorial, which sends the peasant for the egg, is not in the game");
+                return CannotPlay(quest,
+                                  "the tutorial, which sends the peasant for the egg, is not in the game");
             return Hunt();
         case QuestType::BuildNest:
         case QuestType::BuildTower:
         case QuestType::BuildOvipositor:
-            return CannotPlay(quest, "the game scene has no purchasing area for the structure");
+            return Build(quest);
         case QuestType::UpgradeYourself:
             return OpenUpgrades(quest);
         case QuestType::UnlockKnight:
-            return CannotPlay(quest, "the spider collection screen, whose closing it counts, is not in the game");
+            return VisitCollection(quest);
         case QuestType::CollectMutagenFromGenerator:
             return Generator();
         case QuestType::DestroyCamp:
@@ -484,11 +726,13 @@ private:
         auto* quests = QuestSystem::QuestManager::Instance();
         QuestSystem::Quest* quest = quests ? quests->CurrentQuest() : nullptr;
         if (quest)
-            std::fprintf(stderr, "quest %s state %d count %d/%d\n", quest->QuestInfo() ? quest->QuestInfo()->UniqueID.c_str() : "-",
+            std::fprintf(stderr, "quest %s state %d count %d/%d\n",
+                         quest->QuestInfo() ? quest->QuestInfo()->UniqueID.c_str() : "-",
                          static_cast<int>(quest->State()), quest->Count(), quest->TargetCount());
-        std::fprintf(stderr, "t=%.1f player (%.1f, %.1f) state %s stick (%.2f, %.2f) human %s (%.1f, %.1f) r=%.1f\n",
-                     GameSeconds(), at.x, at.z, state ? state->TypeName() : "-", stickX, stickY, human ? "yes" : "no",
-                     h.x, h.z, DetectionRadius());
+        std::fprintf(stderr,
+                     "t=%.1f player (%.1f, %.1f) state %s stick (%.2f, %.2f) human %s (%.1f, %.1f) r=%.1f\n",
+                     GameSeconds(), at.x, at.z, state ? state->TypeName() : "-", stickX, stickY,
+                     human ? "yes" : "no", h.x, h.z, DetectionRadius());
     }
 
     engine::ScriptedInputSource input;
@@ -496,11 +740,25 @@ private:
     std::unique_ptr<engine::World> world;
     int64_t frames = 0;
     float stickX = 0;
+    engine::Vector3 walkTarget;
+    float walkBest = 0;
+    double walkSince = 0;
+    double letGoUntil = 0;
+    float sidestep = 0;
+    int stuckCount = 0;
     float stickY = 0;
     std::vector<QuestMilestone> milestones;
     std::string stopReason;
     std::optional<double> noFreePlaceSince;
+    std::optional<double> onPlaceSince;
     std::optional<double> upgradesWaitSince;
+    std::optional<double> buildWaitSince;
+    std::optional<double> collectionOpenedAt;
+    std::optional<double> layingOpenedAt;
+    std::optional<double> layingWaitSince;
+    double lastLayingVisit = -1000;
+    bool queuedOnThisVisit = false;
+    std::optional<double> collectionWaitSince;
 };
 
 } // namespace silk::test
