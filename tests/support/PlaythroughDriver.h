@@ -517,6 +517,20 @@ private:
         Hunt();
     }
 
+    // The collection quests count the visit as the screen opens, so the next quest is current while the
+    // screen still shows (and the game stays paused): a player closes it, as the driver does here.
+    bool LeaveCollection(const QuestSystem::Quest* current)
+    {
+        auto* screen = dynamic_cast<UI::Screens::Arachnarium::ArachnariumScreen*>(CurrentScreen());
+        if (!screen) return false;
+        if (current && current->QuestInfo() && current->QuestInfo()->Type == QuestSystem::QuestType::UnlockKnight)
+            return false; // the visit's own step looks, then closes
+        Stick(0, 0);
+        TapInside(screen->GetGameObject(), "Close");
+        collectionOpenedAt.reset();
+        return true;
+    }
+
     // Walks to the nest's mutagen generator and waits by it for its piece, which is collected by touch.
     void Generator()
     {
@@ -705,6 +719,7 @@ private:
             return;
         }
         if (AnswerDialogs()) return;
+        if (LeaveCollection(current)) return;
         Player::Player* player = ThePlayer();
         if (!player || player->IsDeadOrResurrecting() || !current || !current->QuestInfo())
         {
@@ -733,6 +748,11 @@ private:
                      "t=%.1f player (%.1f, %.1f) state %s stick (%.2f, %.2f) human %s (%.1f, %.1f) r=%.1f\n",
                      GameSeconds(), at.x, at.z, state ? state->TypeName() : "-", stickX, stickY,
                      human ? "yes" : "no", h.x, h.z, DetectionRadius());
+        const UI::Screens::BaseScreen* screen = CurrentScreen();
+        const auto* session = engine::SingleInstances::Of(*world).Get<IGameSession>();
+        std::fprintf(stderr, "   screen %s time scale %.2f paused %d\n",
+                     screen ? screen->GetGameObject().Name().c_str() : "-", world->GetTime().TimeScale(),
+                     session && session->GamePaused() ? 1 : 0);
     }
 
     engine::ScriptedInputSource input;
