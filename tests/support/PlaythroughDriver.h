@@ -383,6 +383,11 @@ private:
     {
         auto* places = world->FindObjectOfType<Nest::Purchaseable::EggsPurchasingController>(true);
         if (!places) return CannotPlay(quest, "the game scene has no egg places");
+        // A spider with a full back goes on wrapping the corpses the towers leave about the nest and never
+        // comes to rest on the place: the cocoons go into the hole first.
+        Player::Player* player = ThePlayer();
+        Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
+        if (stack && stack->IsFull() && Hole()) return Deliver(Hole());
         for (int k = 0; k < places->ObjectsCount(); ++k)
         {
             Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
@@ -750,9 +755,11 @@ private:
                      human ? "yes" : "no", h.x, h.z, DetectionRadius());
         const UI::Screens::BaseScreen* screen = CurrentScreen();
         const auto* session = engine::SingleInstances::Of(*world).Get<IGameSession>();
-        std::fprintf(stderr, "   screen %s time scale %.2f paused %d\n",
+        const Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
+        std::fprintf(stderr, "   screen %s time scale %.2f paused %d cocoons %d%s\n",
                      screen ? screen->GetGameObject().Name().c_str() : "-", world->GetTime().TimeScale(),
-                     session && session->GamePaused() ? 1 : 0);
+                     session && session->GamePaused() ? 1 : 0, stack ? stack->CocoonsCount() : -1,
+                     stack && stack->IsFull() ? " (full)" : "");
     }
 
     engine::ScriptedInputSource input;
