@@ -48,6 +48,7 @@
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "game/ui/screens/arachnarium/ArachnariumScreen.h"
+#include "game/ui/screens/ChooseBranchScreen.h"
 #include "game/ui/screens/ovipositor/OvipositorScreen.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/UnitsManager.h"
@@ -536,6 +537,16 @@ private:
         return true;
     }
 
+    // A complete mutation branch stops the game on the choice of the next one: the first offered is taken.
+    bool ChooseBranch()
+    {
+        auto* screen = dynamic_cast<UI::Screens::ChooseBranchScreen*>(CurrentScreen());
+        if (!screen) return false;
+        Stick(0, 0);
+        TapInside(screen->GetGameObject(), "Choice0");
+        return true;
+    }
+
     // Walks to the nest's mutagen generator and waits by it for its piece, which is collected by touch.
     void Generator()
     {
@@ -725,6 +736,7 @@ private:
         }
         if (AnswerDialogs()) return;
         if (LeaveCollection(current)) return;
+        if (ChooseBranch()) return;
         Player::Player* player = ThePlayer();
         if (!player || player->IsDeadOrResurrecting() || !current || !current->QuestInfo())
         {
