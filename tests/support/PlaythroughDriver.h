@@ -337,8 +337,7 @@ private:
     {
         Player::Player* player = ThePlayer();
         if (!player) return;
-        Player::Components::PlayerStack* stack = player->stack.Get();
-        if (stack && stack->IsFull() && Hole()) return Deliver(Hole());
+        if (DeliverWhenFull()) return;
         const engine::Vector3 at = player->GetTransform().Position();
         const Units::Human* nearest = nullptr;
         float best = 0;
@@ -351,6 +350,16 @@ private:
         }
         if (!nearest || best < 2.0f * DetectionRadius()) return Hunt();
         WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
+    }
+
+    // With a full back and the hole open, carries the cocoons there; says whether it did.
+    bool DeliverWhenFull()
+    {
+        Player::Player* player = ThePlayer();
+        const Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
+        if (!stack || !stack->IsFull() || !Hole()) return false;
+        Deliver(Hole());
+        return true;
     }
 
     // Carries the cocoons on the back into a nest structure; hunts for more while the back is empty.
@@ -386,9 +395,7 @@ private:
         if (!places) return CannotPlay(quest, "the game scene has no egg places");
         // A spider with a full back goes on wrapping the corpses the towers leave about the nest and never
         // comes to rest on the place: the cocoons go into the hole first.
-        Player::Player* player = ThePlayer();
-        Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
-        if (stack && stack->IsFull() && Hole()) return Deliver(Hole());
+        if (DeliverWhenFull()) return;
         for (int k = 0; k < places->ObjectsCount(); ++k)
         {
             Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
