@@ -1,6 +1,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/fields/ContentError.h"
 #include "engine/l10n/Localization.h"
+#include "game/player/data/mutations/BranchData.h"
+#include "game/player/data/mutations/PlayerMutations.h"
 #include "game/quests/data/QuestList.h"
 #include "tests/support/TestWorld.h"
 
@@ -68,6 +70,37 @@ TEST(QuestContent, TheLineHasItsBlocksAndTheKindsTheGameExpectsWhereItExpectsThe
     for (QuestType once : {QuestType::BuildNest, QuestType::BuildTower, QuestType::BuildOvipositor,
                            QuestType::FillHole, QuestType::ProtectEgg, QuestType::Transformation})
         EXPECT_EQ(kinds.count(once), 1u) << static_cast<int>(once);
+}
+
+// A level quest asks for a level past its requirement: whichever leaf of the mutation tree the player
+// grows into, its last level must be past every level quest's requirement, or the line stops there.
+TEST(QuestContent, EveryLevelQuestAsksForALevelEachBranchOfTheTreeReaches)
+{
+    TestWorld tw(TestWorldOptions{SILK_CONTENT_DIR});
+    const QuestList* list = tw->Assets().Load<QuestList>("Data/Settings/QuestList");
+    auto* tree = tw->Assets().Load<Player::Data::Mutations::PlayerMutations>("Data/Settings/PlayerMutations");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(tree, nullptr);
+    int leaves = 0;
+    for (Player::Data::Mutations::BranchData* data : tree->branches)
+    {
+        ASSERT_NE(data, nullptr);
+        Player::Data::Mutations::Branch& leaf = data->Branch;
+        if (!leaf.ChildrenIds.empty()) continue;
+        ++leaves;
+        ASSERT_FALSE(leaf.PlayerLevels.empty()) << leaf.Id;
+        const int32_t last = static_cast<int32_t>(leaf.PlayerLevels.size()) - 1;
+        tree->Init(leaf.Id, last, leaf.PlayerLevels.back().Experience);
+        const int32_t top = tree->Level();
+        for (const auto& block : list->blocks)
+            for (const auto* quest : block.data)
+            {
+                if (quest->Type != QuestType::LevelUp) continue;
+                EXPECT_GT(top, quest->LevelRequirement)
+                    << quest->UniqueID << " on the branch " << leaf.Id << ", whose last level is " << top;
+            }
+    }
+    EXPECT_GT(leaves, 0);
 }
 
 struct BrokenCase
