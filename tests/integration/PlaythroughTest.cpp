@@ -161,22 +161,31 @@ TEST(Playthrough, DISABLED_CompletesTheLastQuestWithinThreeHours)
 }
 
 // A look at one stretch of the line while tuning it: SILK_DRIVER_FROM="block quest" starts from a save at
-// that quest and plays SILK_DRIVER_SECONDS (ten minutes unless set). Skipped unless SILK_DRIVER_FROM is set.
+// that quest, or SILK_DRIVER_FROM=path from a copy of a saved prefs.json (a soak's, say), and plays
+// SILK_DRIVER_SECONDS (ten minutes unless set). Skipped unless SILK_DRIVER_FROM is set.
 TEST(Playthrough, FromAQuestSave)
 {
     const char* from = std::getenv("SILK_DRIVER_FROM");
     if (from == nullptr || *from == '\0') GTEST_SKIP() << "SILK_DRIVER_FROM is not set";
     int block = 0;
     int quest = 0;
-    std::istringstream(from) >> block >> quest;
+    const bool saved = std::filesystem::is_regular_file(from);
+    if (!saved) std::istringstream(from) >> block >> quest;
     silk::test::QuietLog log;
     silk::test::TempDir dir;
-    WriteQuestSave(dir / "data", block, quest);
+    if (saved)
+    {
+        std::filesystem::create_directories(dir / "data");
+        std::filesystem::copy_file(from, dir / "data" / "prefs.json");
+    }
+    else
+        WriteQuestSave(dir / "data", block, quest);
     PlaythroughDriver driver(dir / "data", SEED);
     ASSERT_TRUE(driver.Booted());
     const char* seconds = std::getenv("SILK_DRIVER_SECONDS");
     driver.Play(seconds != nullptr ? std::atof(seconds) : 10 * 60);
-    std::cout << "Playthrough from block " << block << " quest " << quest << ":\n" << Report(driver);
+    std::cout << "Playthrough from " << (saved ? std::string(from) : "block " + std::to_string(block) + " quest " + std::to_string(quest)) << ":\n"
+              << Report(driver);
 }
 
 // Hours of game time with the driver and the saves it makes: the game is left and started again from its save

@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/DateClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/IGameSession.h"
 #include "game/core/ovipositor/OvipositorModel.h"
@@ -44,12 +45,15 @@
 #include "game/services/sdk/DesktopHost.h"
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogsManager.h"
+#include "game/ui/dialogs/UpgradeItem.h"
+#include "game/ui/dialogs/UpgradesDialog.h"
 #include "game/ui/screens/BaseScreen.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "game/ui/screens/arachnarium/ArachnariumScreen.h"
 #include "game/ui/screens/ChooseBranchScreen.h"
 #include "game/ui/screens/ovipositor/OvipositorScreen.h"
+#include "game/world/pickups/Skull.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/UnitsManager.h"
 #include "game/world/units/humans/Human.h"
@@ -210,14 +214,31 @@ private:
         }
         const float distance = std::hypot(dx, dz);
         const bool newTarget = std::hypot(target.x - walkTarget.x, target.z - walkTarget.z) > 1.0f;
-        if (newTarget) stuckCount = 0;
-        if (distance < walkBest - 0.3f || (stickX == 0 && stickY == 0) || newTarget)
+        // A target that wanders (a camp's worker on its rounds) is a new one at every look; only one
+        // somewhere else starts the way-finding afresh.
+        if (std::hypot(target.x - walkTarget.x, target.z - walkTarget.z) > 5.0f) stuckCount = 0;
+        // Pushed toward the target without getting anywhere (it may jostle on the spot), whatever the
+        // target does, the spider is held too: looked at over spans of four seconds.
+        const bool held = stickX != 0 || stickY != 0;
+        bool notMoving = false;
+        if (!held)
+        {
+            movedFrom = at;
+            movedSince = GameSeconds();
+        }
+        else if (GameSeconds() - movedSince > 4.0)
+        {
+            notMoving = std::hypot(at.x - movedFrom.x, at.z - movedFrom.z) < 1.5f;
+            movedFrom = at;
+            movedSince = GameSeconds();
+        }
+        if (!notMoving && (distance < walkBest - 0.3f || !held || newTarget))
         {
             walkTarget = target;
             walkBest = distance;
             walkSince = GameSeconds();
         }
-        else if (GameSeconds() - walkSince > 2.0)
+        else if (notMoving || GameSeconds() - walkSince > 2.0)
         {
             ++stuckCount;
             // Let go, then one side, let go, then the other side.
@@ -275,6 +296,11 @@ private:
         if (open.empty()) return false;
         Stick(0, 0);
         engine::GameObject& top = open.back()->GetGameObject();
+        if (shopping && dynamic_cast<UI::Dialogs::UpgradesDialog*>(open.back()))
+        {
+            if (BuyAnUpgrade(top)) return true;
+            shopping = false;
+        }
         for (const char* button : {"Warrior", "Ok", "Loose", "Close", "Continue", "No"})
             if (TapInside(top, button))
             {
@@ -284,6 +310,102 @@ private:
                 return true;
             }
         return true; // a dialog still showing itself: wait for it
+    }
+
+    // Meat the driver keeps back from upgrades for the nest's next purchase.
+    static constexpr int MEAT_RESERVE = 300;
+
+    int Meat() const
+    {
+        const auto* session = engine::SingleInstances::Of(*world).Get<IGameSession>();
+        return session ? session->Meat() : 0;
+    }
+
+    // On the upgrades dialog, with meat above the reserve: taps the next row whose price is offered (the
+    // dialog offers only what the meat covers), going round the rows so the upgrades grow together.
+    bool BuyAnUpgrade(engine::GameObject& dialog)
+    {
+        if (Meat() < MEAT_RESERVE) return false;
+        const std::vector<UI::Dialogs::PlayerUpgradesDialog::UpgradeItem*> rows =
+            dialog.GetComponentsInChildren<UI::Dialogs::PlayerUpgradesDialog::UpgradeItem>();
+        for (size_t k = 0; k < rows.size(); ++k)
+        {
+            auto* row = rows[(nextUpgradeRow + k) % rows.size()];
+            auto* price = row->upgradePriceButton.Get();
+            engine::Button* button = price ? price->button.Get() : nullptr;
+            if (!button || !button->IsInteractable() || !button->GetGameObject().ActiveInHierarchy()) continue;
+            nextUpgradeRow = (nextUpgradeRow + k + 1) % rows.size();
+            if (std::getenv("SILK_DRIVER_TRACE"))
+                std::fprintf(stderr, "t=%.1f upgrades: bought row %zu with meat %d\n", GameSeconds(),
+                             (nextUpgradeRow + rows.size() - 1) % rows.size(), Meat());
+            return engine::EventSystem::Of(*world).TapObject(button->GetGameObject());
+        }
+        return false;
+    }
+
+    // A player spends what the hunt brings: with meat to spare the upgrades are opened now and then (the
+    // dialog step buys), and the ovipositor is kept laying. Not while the quest builds, which needs the meat.
+    bool SpendMeat(const QuestSystem::Data::QuestData& quest)
+    {
+        using QuestSystem::QuestType;
+        if (quest.Type == QuestType::BuildNest || quest.Type == QuestType::BuildTower ||
+            quest.Type == QuestType::BuildOvipositor || quest.Type == QuestType::UpgradeYourself)
+            return false;
+        if (OvipositorBought() && quest.Type != QuestType::PlantEgg && TendOvipositor()) return true;
+        if (!dynamic_cast<UI::Screens::GameScreen*>(CurrentScreen())) return false;
+        if (Meat() < MEAT_RESERVE + 100 || GameSeconds() - lastShopVisit < 120.0) return false;
+        engine::GameObject* button = world->Find("MeatUpgradesButton");
+        if (!button || !button->ActiveInHierarchy()) return false;
+        lastShopVisit = GameSeconds();
+        Stick(0, 0);
+        shopping = engine::EventSystem::Of(*world).TapObject(*button);
+        return shopping;
+    }
+
+    // The ovipositor's screen is opened now and then while its queue is empty and the meat covers eggs;
+    // the laying step fills the queue and closes it.
+    bool TendOvipositor()
+    {
+        if (dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(CurrentScreen()))
+        {
+            QueueEggs();
+            return true;
+        }
+        if (Meat() < 100 || !dynamic_cast<UI::Screens::GameScreen*>(CurrentScreen())) return false;
+        auto* model =
+            world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
+        const bool busy = model && !model->BuildQueue.empty();
+        engine::GameObject* button = world->Find("OvipositorButton");
+        if (busy || !button || !button->ActiveInHierarchy() || GameSeconds() - lastLayingVisit < 45.0)
+            return false;
+        lastLayingVisit = GameSeconds();
+        Stick(0, 0);
+        return engine::EventSystem::Of(*world).TapObject(*button);
+    }
+
+    // On the ovipositor's screen: after a moment, one warrior queued per look while the queue has room and
+    // the meat covers it, then the screen is closed.
+    void QueueEggs()
+    {
+        auto* model =
+            world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
+        auto* laying = dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(CurrentScreen());
+        if (!laying) return;
+        Stick(0, 0);
+        if (!layingOpenedAt) layingOpenedAt = GameSeconds();
+        if (GameSeconds() - *layingOpenedAt < 1.0) return;
+        UI::Screens::Ovipositor::SpiderButton* card = laying->ButtonOf(Spiders::Data::SpiderType::Warrior);
+        const size_t room = model ? static_cast<size_t>(std::max(model->StartSlotsCount, 1)) : 1;
+        if (model && model->BuildQueue.size() < room && queuedOnThisVisit < static_cast<int>(room) &&
+            (queuedOnThisVisit == 0 || Meat() >= 40) && card && card->GetGameObject().ActiveInHierarchy() &&
+            engine::EventSystem::Of(*world).TapObject(card->GetGameObject()))
+        {
+            ++queuedOnThisVisit;
+            if (std::getenv("SILK_DRIVER_TRACE"))
+                std::fprintf(stderr, "t=%.1f ovipositor: queued a warrior, meat %d\n", GameSeconds(), Meat());
+            return;
+        }
+        TapInside(laying->GetGameObject(), "Background");
     }
 
     // The nearest living human-side unit to the player, from the registry.
@@ -318,6 +440,26 @@ private:
         const engine::Vector3 at = player->GetTransform().Position();
         Player::Components::PlayerStack* stack = player->stack.Get();
         const bool canCarry = !stack || !stack->IsFull();
+        // The experience the dead leave lies about them and is taken by touch: a player picks up what is
+        // near before going on.
+        // One it cannot get to in a while (behind a wall, or another step keeps taking the spider away) is
+        // given up, and skulls with it for a minute.
+        if (GameSeconds() >= skullsAfter)
+            if (const PickupObjects::Skull* skull = NearestSkull(at, SKULL_REACH))
+            {
+                const engine::Vector3 p = skull->GetTransform().Position();
+                if (std::hypot(p.x - skullAt.x, p.z - skullAt.z) > 0.5f)
+                {
+                    skullAt = p;
+                    skullSince = GameSeconds();
+                }
+                if (GameSeconds() - skullSince < 15.0)
+                {
+                    WalkTo(p, 0.3f);
+                    return;
+                }
+                skullsAfter = GameSeconds() + 60.0;
+            }
         if (canCarry)
             if (IHealth* corpse = units->GetNearestDeadHuman(at, 40.0f, false))
             {
@@ -328,6 +470,25 @@ private:
             WalkTo(PositionOf(*human), 0.8f * DetectionRadius());
         else
             Stick(0, 0);
+    }
+
+    // How far the spider goes out of its way for a skull on the ground.
+    static constexpr float SKULL_REACH = 12.0f;
+
+    // The nearest skull on the ground within `radius`: the driver looks over the pieces in play as the
+    // player's eye does.
+    const PickupObjects::Skull* NearestSkull(const engine::Vector3& at, float radius) const
+    {
+        const PickupObjects::Skull* nearest = nullptr;
+        float best = radius;
+        for (PickupObjects::Skull* skull : world->FindObjectsOfType<PickupObjects::Skull>())
+        {
+            if (!skull->IsCanBePickedUp()) continue;
+            const engine::Vector3 p = skull->GetTransform().Position();
+            const float d = std::hypot(p.x - at.x, p.z - at.z);
+            if (d < best) nearest = skull, best = d;
+        }
+        return nearest;
     }
 
     // Hunts the nearest living human of one kind (the woods' lumberjacks, the mines' miners...): the driver
@@ -439,25 +600,7 @@ private:
         auto* model =
             world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
         UI::Screens::BaseScreen* screen = CurrentScreen();
-        if (auto* laying = dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(screen))
-        {
-            Stick(0, 0);
-            if (!layingOpenedAt) layingOpenedAt = GameSeconds();
-            if (GameSeconds() - *layingOpenedAt < 1.0) return;
-            UI::Screens::Ovipositor::SpiderButton* card =
-                laying->ButtonOf(Spiders::Data::SpiderType::Warrior);
-            if (model && model->BuildQueue.empty() && !queuedOnThisVisit && card &&
-                card->GetGameObject().ActiveInHierarchy() &&
-                engine::EventSystem::Of(*world).TapObject(card->GetGameObject()))
-            {
-                queuedOnThisVisit = true;
-                return;
-            }
-            TapInside(laying->GetGameObject(), "Background");
-            return;
-        }
-        layingOpenedAt.reset();
-        queuedOnThisVisit = false;
+        if (dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(screen)) return QueueEggs();
         if (!dynamic_cast<UI::Screens::GameScreen*>(screen)) return;
         engine::GameObject* button = world->Find("OvipositorButton");
         const bool busy = model && (!model->BuildQueue.empty() || model->PlantingTimeLeft > 0);
@@ -585,8 +728,15 @@ private:
             std::fprintf(stderr, "t=%.1f camp: %s at %.1f m\n", GameSeconds(), nearest ? "standing" : "none",
                          best);
         if (!nearest) return Hunt();
-        // Close enough, the nearest human-side unit is the camp's own: fight it.
-        if (best < 2.0f * DetectionRadius()) return Hunt();
+        // Close enough, the nearest human-side unit is the camp's own: fight it. Once at the camp the
+        // fight goes on a little farther out, so that chasing a defender does not turn the spider back.
+        const float fightFrom = (nearest == campFought ? 3.0f : 2.0f) * DetectionRadius();
+        if (best < fightFrom)
+        {
+            campFought = nearest;
+            return Hunt();
+        }
+        campFought = nullptr;
         WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
     }
 
@@ -750,7 +900,12 @@ private:
             Stick(0, 0);
             return;
         }
-        StepQuest(*current->QuestInfo());
+        if (!dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(CurrentScreen()))
+        {
+            layingOpenedAt.reset();
+            queuedOnThisVisit = 0;
+        }
+        if (!SpendMeat(*current->QuestInfo())) StepQuest(*current->QuestInfo());
         if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15) Trace();
     }
 
@@ -789,6 +944,8 @@ private:
     engine::Vector3 walkTarget;
     float walkBest = 0;
     double walkSince = 0;
+    engine::Vector3 movedFrom;
+    double movedSince = 0;
     double letGoUntil = 0;
     float sidestep = 0;
     int stuckCount = 0;
@@ -803,7 +960,14 @@ private:
     std::optional<double> layingOpenedAt;
     std::optional<double> layingWaitSince;
     double lastLayingVisit = -1000;
-    bool queuedOnThisVisit = false;
+    int queuedOnThisVisit = 0;
+    double lastShopVisit = -1000;
+    double skullsAfter = 0;
+    const Zones::Camps::Camp* campFought = nullptr;
+    engine::Vector3 skullAt;
+    double skullSince = 0;
+    bool shopping = false;
+    size_t nextUpgradeRow = 0;
     std::optional<double> collectionWaitSince;
 };
 
