@@ -151,9 +151,11 @@ TEST(Playthrough, ReachesTheFourthBlockWithinFortyMinutes)
 // runs: bash scripts/playthrough runs it (or --gtest_also_run_disabled_tests with this filter).
 TEST(Playthrough, DISABLED_CompletesTheLastQuestWithinThreeHours)
 {
-    silk::test::QuietLog log;
+    silk::test::SilentLog log;
     silk::test::TempDir dir;
-    PlaythroughDriver driver(dir / "data", SEED);
+    // SILK_DRIVER_SEED plays another seed while tuning.
+    const char* seed = std::getenv("SILK_DRIVER_SEED");
+    PlaythroughDriver driver(dir / "data", seed != nullptr && *seed != '\0' ? std::strtoull(seed, nullptr, 10) : SEED);
     ASSERT_TRUE(driver.Booted());
     driver.Play(3 * 60 * 60);
     std::cout << "Playthrough:\n" << Report(driver);
@@ -171,7 +173,7 @@ TEST(Playthrough, FromAQuestSave)
     int quest = 0;
     const bool saved = std::filesystem::is_regular_file(from);
     if (!saved) std::istringstream(from) >> block >> quest;
-    silk::test::QuietLog log;
+    silk::test::SilentLog log;
     silk::test::TempDir dir;
     if (saved)
     {
@@ -196,7 +198,7 @@ TEST(Playthrough, Soak)
     if (hoursText == nullptr || *hoursText == '\0') GTEST_SKIP() << "SILK_SOAK_HOURS is not set";
     const double hours = std::atof(hoursText);
     const char* keep = std::getenv("SILK_SOAK_DATA");
-    silk::test::QuietLog log;
+    silk::test::SilentLog log;
     silk::test::TempDir dir;
     const std::filesystem::path data =
         keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : dir / "data";

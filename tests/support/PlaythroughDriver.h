@@ -26,6 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/IGameSession.h"
 #include "game/core/ovipositor/OvipositorModel.h"
+#include "game/nest/Barn.h"
 #include "game/nest/MutagenGenerator.h"
 #include "game/nest/NestMediator.h"
 #include "game/nest/eggs/havens/HavenWrapper.h"
@@ -312,8 +313,9 @@ private:
         return true; // a dialog still showing itself: wait for it
     }
 
-    // Meat the driver keeps back from upgrades for the nest's next purchase.
-    static constexpr int MEAT_RESERVE = 300;
+    // Meat the driver keeps back from upgrades for the nest's purchases, the last of which is the
+    // ovipositor.
+    int MeatReserve() const { return OvipositorBought() ? 0 : 300; }
 
     int Meat() const
     {
@@ -325,9 +327,16 @@ private:
     // dialog offers only what the meat covers), going round the rows so the upgrades grow together.
     bool BuyAnUpgrade(engine::GameObject& dialog)
     {
-        if (Meat() < MEAT_RESERVE) return false;
+        if (Meat() < MeatReserve()) return false;
         const std::vector<UI::Dialogs::PlayerUpgradesDialog::UpgradeItem*> rows =
             dialog.GetComponentsInChildren<UI::Dialogs::PlayerUpgradesDialog::UpgradeItem>();
+        // A price of meat and mutagen is offered on the meat alone; a tap that bought nothing shows the
+        // shortage. Once every row has been tried in vain the visit ends.
+        if (shopTaps > 0 && Meat() >= meatAtLastTap)
+            ++fruitlessTaps;
+        else
+            fruitlessTaps = 0;
+        if (fruitlessTaps >= rows.size()) return false;
         for (size_t k = 0; k < rows.size(); ++k)
         {
             auto* row = rows[(nextUpgradeRow + k) % rows.size()];
@@ -335,6 +344,8 @@ private:
             engine::Button* button = price ? price->button.Get() : nullptr;
             if (!button || !button->IsInteractable() || !button->GetGameObject().ActiveInHierarchy()) continue;
             nextUpgradeRow = (nextUpgradeRow + k + 1) % rows.size();
+            ++shopTaps;
+            meatAtLastTap = Meat();
             if (std::getenv("SILK_DRIVER_TRACE"))
                 std::fprintf(stderr, "t=%.1f upgrades: bought row %zu with meat %d\n", GameSeconds(),
                              (nextUpgradeRow + rows.size() - 1) % rows.size(), Meat());
@@ -353,11 +364,13 @@ private:
             return false;
         if (OvipositorBought() && quest.Type != QuestType::PlantEgg && TendOvipositor()) return true;
         if (!dynamic_cast<UI::Screens::GameScreen*>(CurrentScreen())) return false;
-        if (Meat() < MEAT_RESERVE + 100 || GameSeconds() - lastShopVisit < 120.0) return false;
+        if (Meat() < MeatReserve() + 100 || GameSeconds() - lastShopVisit < 120.0) return false;
         engine::GameObject* button = world->Find("MeatUpgradesButton");
         if (!button || !button->ActiveInHierarchy()) return false;
         lastShopVisit = GameSeconds();
         Stick(0, 0);
+        shopTaps = 0;
+        fruitlessTaps = 0;
         shopping = engine::EventSystem::Of(*world).TapObject(*button);
         return shopping;
     }
@@ -430,8 +443,8 @@ private:
         return player && player->Model() ? player->Model()->DetectionRadius() : 3.0f;
     }
 
-    // Goes to the nearest corpse, then the nearest human, and lets the spider's own states bite and wrap
-    // once it is in reach.
+    // Goes to the nearest skull close by, else the nearest corpse, then the nearest human, and lets the
+    // spider's own states bite and wrap once it is in reach.
     void Hunt()
     {
         UnitsManager* units = UnitsManager::Of(*world);
@@ -549,6 +562,19 @@ private:
         return nest && nest->Hole && nest->IsHoleVisible() ? &nest->Hole->GetTransform() : nullptr;
     }
 
+    // The first bought egg place of the nest that holds no egg.
+    Nest::Eggs::Havens::PurchaseableEggsHaven* FreeEggPlace() const
+    {
+        auto* places = world->FindObjectOfType<Nest::Purchaseable::EggsPurchasingController>(true);
+        for (int k = 0; places && k < places->ObjectsCount(); ++k)
+        {
+            Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
+            Nest::Eggs::Havens::HavenWrapper* wrapper = place ? place->Wrapper() : nullptr;
+            if (place && !place->IsLocked && wrapper && !wrapper->IsActive) return place;
+        }
+        return nullptr;
+    }
+
     // Walks onto the first bought, empty egg place of the nest, where the spider plants by itself.
     void Plant(const QuestSystem::Data::QuestData& quest)
     {
@@ -557,26 +583,29 @@ private:
         // A spider with a full back goes on wrapping the corpses the towers leave about the nest and never
         // comes to rest on the place: the cocoons go into the hole first.
         if (DeliverWhenFull()) return;
-        for (int k = 0; k < places->ObjectsCount(); ++k)
+        // Before the hole shows, the barn takes them while it has room.
+        if (Player::Player* player = ThePlayer())
         {
-            Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
-            Nest::Eggs::Havens::HavenWrapper* wrapper = place ? place->Wrapper() : nullptr;
-            if (place && !place->IsLocked && wrapper && !wrapper->IsActive)
+            Nest::NestMediator* nest = Nest::NestMediator::Of(*world);
+            const Player::Components::PlayerStack* stack = player->stack.Get();
+            if (stack && stack->IsFull() && !Hole() && nest && nest->Barn && !nest->Barn->IsFull())
+                return Deliver(Barn());
+        }
+        if (Nest::Eggs::Havens::PurchaseableEggsHaven* place = FreeEggPlace())
+        {
+            noFreePlaceSince.reset();
+            // The spider plants from rest; kept busy by the humans that come for it, it is stepped
+            // across the place now and then, and its rest on letting go plants.
+            if (!WalkTo(place->GetTransform().Position(), 1.2f))
+                onPlaceSince.reset();
+            else if (!onPlaceSince)
+                onPlaceSince = GameSeconds();
+            else if (GameSeconds() - *onPlaceSince > 3.0)
             {
-                noFreePlaceSince.reset();
-                // The spider plants from rest; kept busy by the humans that come for it, it is stepped
-                // across the place now and then, and its rest on letting go plants.
-                if (!WalkTo(place->GetTransform().Position(), 1.2f))
-                    onPlaceSince.reset();
-                else if (!onPlaceSince)
-                    onPlaceSince = GameSeconds();
-                else if (GameSeconds() - *onPlaceSince > 3.0)
-                {
-                    onPlaceSince = GameSeconds();
-                    WalkTo(place->GetTransform().Position(), 0.0f);
-                }
-                return;
+                onPlaceSince = GameSeconds();
+                WalkTo(place->GetTransform().Position(), 0.0f);
             }
+            return;
         }
         // Every bought place holds an egg. The one just planted counts when the planting is over; past that,
         // buying another place needs the nest's purchasing areas.
@@ -831,10 +860,13 @@ private:
             if (const auto* typed = dynamic_cast<const QuestSystem::Data::KillHumanQuestData*>(&quest))
                 return HuntKind(typed->HumanType);
             return Hunt();
+        case QuestType::Transformation:
+            // The hatch waits for an egg: one the humans broke is planted again.
+            if (FreeEggPlace()) return Plant(quest);
+            return Hunt();
         case QuestType::KillHuman:
         case QuestType::CollectCocoon:
         case QuestType::LevelUp:
-        case QuestType::Transformation:
             return Hunt();
         case QuestType::FillBarn:
             return Deliver(Barn());
@@ -930,10 +962,36 @@ private:
         const UI::Screens::BaseScreen* screen = CurrentScreen();
         const auto* session = engine::SingleInstances::Of(*world).Get<IGameSession>();
         const Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
-        std::fprintf(stderr, "   screen %s time scale %.2f paused %d cocoons %d%s\n",
+        std::fprintf(stderr, "   screen %s time scale %.2f paused %d cocoons %d%s objects %zu\n",
                      screen ? screen->GetGameObject().Name().c_str() : "-", world->GetTime().TimeScale(),
                      session && session->GamePaused() ? 1 : 0, stack ? stack->CocoonsCount() : -1,
-                     stack && stack->IsFull() ? " (full)" : "");
+                     stack && stack->IsFull() ? " (full)" : "", world->ObjectCount());
+        // SILK_DRIVER_TRACE=objects: which objects the world holds most of, by name, once a game minute.
+        if (std::string(std::getenv("SILK_DRIVER_TRACE")) == "objects" && frames % 3600 < 15)
+        {
+            std::map<std::string, int> names;
+            world->ForEachObject([&](engine::GameObject& o) { ++names[o.Name()]; });
+            std::vector<std::pair<int, std::string>> most;
+            for (const auto& [name, count] : names)
+                most.emplace_back(count, name);
+            std::sort(most.rbegin(), most.rend());
+            for (size_t k = 0; k < std::min<size_t>(most.size(), 8); ++k)
+                std::fprintf(stderr, "   objects: %d %s\n", most[k].first, most[k].second.c_str());
+            int alive = 0, dead = 0, filled = 0, resting = 0;
+            for (Units::Human* human : world->FindObjectsOfType<Units::Human>(true))
+            {
+                if (!human->GetGameObject().ActiveInHierarchy())
+                    ++resting;
+                else if (human->IsCocoonFilled())
+                    ++filled;
+                else if (human->IsDead())
+                    ++dead;
+                else
+                    ++alive;
+            }
+            std::fprintf(stderr, "   humans: %d alive, %d dead, %d wrapped, %d put away\n", alive, dead, filled,
+                         resting);
+        }
     }
 
     engine::ScriptedInputSource input;
@@ -968,6 +1026,9 @@ private:
     double skullSince = 0;
     bool shopping = false;
     size_t nextUpgradeRow = 0;
+    int shopTaps = 0;
+    size_t fruitlessTaps = 0;
+    int meatAtLastTap = 0;
     std::optional<double> collectionWaitSince;
 };
 

@@ -13,4 +13,15 @@ public:
     ~QuietLog() { engine::Log::SetPrintToStderr(true); }
 };
 
+/// Keeps the console off stderr without keeping its lines, for runs of game hours, where every line kept
+/// would grow the test's memory, not the game's.
+class SilentLog
+{
+public:
+    SilentLog() { engine::Log::SetPrintToStderr(false); }
+    ~SilentLog() { engine::Log::SetPrintToStderr(true); }
+    SilentLog(const SilentLog&) = delete;
+    SilentLog& operator=(const SilentLog&) = delete;
+};
+
 } // namespace silk::test
