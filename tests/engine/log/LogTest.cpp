@@ -77,7 +77,7 @@ TEST(Log, WritingWithoutSinksAllocatesNothingOnceThePartsBufferHasGrown)
     // Printed to stderr, as the game's console is; the parts buffer grows at the first long line.
     Log::SetPrintToStderr(true);
     const std::string longName(40, 'x');
-    Log::WriteParts(LogLevel::Log, {"[Warmup] ", longName});
+    Log::WriteParts(LogLevel::Log, {"[StateMachine] ", "New state: ", longName});
     const long allocations = silk::test::AllocationsDuring(
         [&]
         {
