@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine
@@ -43,13 +46,44 @@ public:
     void Clear();
 
 private:
-    const AudioEvent& At(size_t i) const { return ring[(first + i) % ring.size()]; }
+    /// One kept event, its names as entries of the name table: the names a game plays are few, so once
+    /// each has been heard a new event copies no text.
+    struct Kept
+    {
+        AudioEventKind kind;
+        uint64_t voice;
+        Handle<AudioSource> source;
+        uint32_t sourceName;
+        const AudioClip* clip;
+        uint32_t clipName;
+        float volume;
+        float pitch;
+        float spatialBlend;
+        bool loop;
+        Vector3 position;
+        uint32_t group;
+        int64_t frame;
+        double unscaledTime;
+    };
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
 
-    std::vector<AudioEvent> ring;
+    const Kept& At(size_t i) const { return ring[(first + i) % ring.size()]; }
+    uint32_t NameId(std::string_view name);
+    void Expand(const Kept& kept, AudioEvent& event) const;
+
+    std::vector<Kept> ring;
     size_t capacity = DEFAULT_CAPACITY;
     size_t first = 0;
     size_t size = 0;
     std::array<int64_t, 6> totals{};
+    std::vector<std::string> names;
+    std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> nameIds;
+    /// The most recent event in full, for Last().
+    AudioEvent last;
 };
 
 } // namespace engine

@@ -25,6 +25,8 @@ void Haptics::Vibrate(double duration, float amplitude)
     ++count;
     if (ring.size() < capacity)
     {
+        // Room for the whole ring is taken once, at the first pulse.
+        if (ring.capacity() < capacity) ring.reserve(capacity);
         ring.push_back(pulse);
     }
     else

@@ -217,8 +217,9 @@ void HostService::Deliver()
             const double now = world.GetTime().UnscaledTime();
             const int64_t frame = world.GetTime().FrameCount();
             auto due = [&](const Delayed& entry) { return frame >= entry.dueFrame && now >= entry.dueTime; };
-            // Due answers arrive in the order they were sent.
-            auto firstKept = std::stable_partition(delayed.begin(), delayed.end(), due);
+            // Due answers arrive in the order they were sent: sorted by it below, so the split need not
+            // keep the order (and, unlike a stable one, needs no buffer each frame).
+            auto firstKept = std::partition(delayed.begin(), delayed.end(), due);
             std::sort(delayed.begin(), firstKept,
                       [](const Delayed& a, const Delayed& b) { return a.order < b.order; });
             for (auto it = delayed.begin(); it != firstKept; ++it)

@@ -1,6 +1,8 @@
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace engine
@@ -50,13 +52,46 @@ void Log::Write(LogLevel level, std::string_view text)
     Console& console = TheConsole();
     if (!console.enabled)
         return;
-    LogLine line{level, std::string(text)};
     if (console.printToStderr)
-        std::fprintf(stderr, "%s%s\n", Prefix(level), line.text.c_str());
+    {
+        // Printed up to a NUL, as a C string would be.
+        const std::string_view shown = text.substr(0, std::min(text.find('\0'), text.size()));
+        const int length = static_cast<int>(std::min<size_t>(shown.size(), std::numeric_limits<int>::max()));
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), length, shown.data());
+    }
+    // The line is copied for the sinks only: a console without them writes without allocating.
+    if (console.sinks.empty())
+        return;
+    LogLine line{level, std::string(text)};
     // A sink may add or remove sinks; walk a copy.
     auto sinks = console.sinks;
     for (auto& entry : sinks)
         entry.sink(line);
+}
+
+void Log::WriteParts(LogLevel level, std::initializer_list<std::string_view> parts)
+{
+    if (!Heard())
+        return;
+    // Kept from line to line; a line written from inside a sink while one is being joined joins its own.
+    thread_local std::string joined;
+    thread_local bool joining = false;
+    std::string own;
+    std::string& line = joining ? own : joined;
+    const bool outer = !joining;
+    joining = true;
+    line.clear();
+    for (std::string_view part : parts)
+        line += part;
+    Write(level, line);
+    if (outer)
+        joining = false;
+}
+
+bool Log::Heard()
+{
+    const Console& console = TheConsole();
+    return console.enabled && (console.printToStderr || !console.sinks.empty());
 }
 
 bool Log::Enabled() { return TheConsole().enabled; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ public:
     static void Error(std::string_view text);
     /// Writes a line of the given level.
     static void Write(LogLevel level, std::string_view text);
+    /// Writes a line made of parts, joined without separators, of the given level. The parts are joined
+    /// only when someone reads the line, and into a buffer kept from line to line.
+    static void WriteParts(LogLevel level, std::initializer_list<std::string_view> parts);
+    /// Whether a line written now goes anywhere (writing on, and stderr printing or a sink): callers that
+    /// build a line at some cost build it only then.
+    static bool Heard();
 
     /// Whether lines are written at all (on by default).
     static bool Enabled();

@@ -304,6 +304,7 @@ void NavMeshAgent::SetTails()
 {
     const std::vector<Vector3>& corners = path.Corners();
     const size_t n = corners.size();
+    ReservePathBuffer(tails, n, NavMeshPath::CORNERS_ROOM);
     tails.resize(n);
     float tail = 0;
     pathLow = pathHigh = n > 0 ? corners[0] : position;

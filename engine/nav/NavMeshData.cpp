@@ -222,8 +222,12 @@ struct NavMeshData::Impl
                     partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete);
         if (corridor)
         {
+            // assign alone would take room for exactly this path, and again for each longer one.
+            ReservePathBuffer(corridor->polygons, static_cast<size_t>(count), 2 * NavMeshPath::CORNERS_ROOM);
             corridor->polygons.assign(polys, polys + count);
             corridor->end = {endPos[0], endPos[1], endPos[2]};
+            ReservePathBuffer(corridor->cornerPolygons, static_cast<size_t>(cornerCount),
+                              NavMeshPath::CORNERS_ROOM);
             corridor->cornerPolygons.resize(static_cast<size_t>(cornerCount));
             size_t at = 0;
             for (int c = 0; c < cornerCount; ++c)

@@ -20,6 +20,7 @@ void NavMeshPath::ClearCorners()
 void NavMeshPath::Assign(const float* xyz, size_t count, NavMeshPathStatus pathStatus)
 {
     corners.clear();
+    ReservePathBuffer(corners, count, CORNERS_ROOM);
     for (size_t i = 0; i < count; ++i)
         corners.emplace_back(xyz[i * 3], xyz[i * 3 + 1], xyz[i * 3 + 2]);
     status = pathStatus;

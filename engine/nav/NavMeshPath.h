@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,11 +20,21 @@ enum class NavMeshPathStatus : int
     PathInvalid = 2,
 };
 
+/// Makes room in a path buffer for `count` items: at least twice what it had and at least `floor`, so a
+/// buffer kept from plan to plan reaches the longest path of its life in a few steps, not one per new length.
+template <class T> void ReservePathBuffer(std::vector<T>& buffer, size_t count, size_t floor)
+{
+    if (buffer.capacity() < count) buffer.reserve(std::max({count, 2 * buffer.capacity(), floor}));
+}
+
 /// A path on a navigation mesh: its corners from the start point to the end point, and its status. The
 /// corner list keeps its storage between queries, so reusing one path object does not allocate.
 class NavMeshPath
 {
 public:
+    /// Corners a path buffer has room for from its first plan (most paths on the game's ground have fewer).
+    static constexpr size_t CORNERS_ROOM = 16;
+
     /// The corners, start and end included; empty for an invalid path.
     const std::vector<Vector3>& Corners() const { return corners; }
     /// The status of the last query that filled this path.

@@ -218,7 +218,13 @@ void Broadphase::Members::push_back(uint32_t id)
         local[count++] = id;
         return;
     }
-    if (count == INLINE) spill.assign(local.begin(), local.end());
+    if (count == INLINE)
+    {
+        // A cell's spill keeps its room when the cell empties and is reused: taken once with space to
+        // spare, a crowd coming and going in the cell's slot does not reach the heap again.
+        if (spill.capacity() < 4 * INLINE) spill.reserve(4 * INLINE);
+        spill.assign(local.begin(), local.end());
+    }
     spill.push_back(id);
     ++count;
 }

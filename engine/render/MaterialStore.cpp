@@ -36,6 +36,17 @@ Material* MaterialStore::CreateCopy(const Material& source, const Object* owner)
     return Adopt(std::move(copy), owner);
 }
 
+bool MaterialStore::Recopy(Material& copy, const Material& source)
+{
+    if (&copy == &source || !Owns(&copy)) return false;
+    copy.CopyPropertiesFrom(source);
+    copy.isCopy = true;
+    copy.copyName.assign(source.DisplayName());
+    copy.copyName += " (Instance)";
+    copy.source = Handle<Material>(const_cast<Material*>(&source));
+    return true;
+}
+
 Material* MaterialStore::Create(std::string shaderName, const Object* owner)
 {
     auto material = std::make_unique<Material>();

@@ -30,6 +30,10 @@ public:
     /// A new copy of a material (shader and values), named "<name> (Instance)"; freed with its owner when
     /// one is given, else only by Destroy or with the world.
     Material* CreateCopy(const Material& source, const Object* owner = nullptr);
+    /// Makes a copy made here a copy of another source in place (shader, values, name and source), as if it
+    /// had been freed and made again for the same owner, keeping its buffers; false (and nothing happens)
+    /// for a material this store did not make.
+    bool Recopy(Material& copy, const Material& source);
     /// A new empty material for a shader, owned like a copy.
     Material* Create(std::string shaderName, const Object* owner = nullptr);
     /// Frees a copy made here at once; false (and nothing happens) for anything else.

@@ -48,6 +48,10 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
     entry.routine.frame->entry = &entry;
     entry.host = &host;
     entries.push_back(std::move(owned));
+    // A component's list of running routines takes room for a few at its first routine, so a unit whose
+    // states overlap a routine or two more than before does not reach the heap again for it.
+    constexpr size_t HOST_ROUTINES_ROOM = 8;
+    if (host.routines.capacity() < HOST_ROUTINES_ROOM) host.routines.reserve(HOST_ROUTINES_ROOM);
     host.routines.push_back(&entry);
     ++running;
     RoutineHandle handle{Handle<RoutineEntry>(&entry)};

@@ -607,7 +607,8 @@ bool ReadNumber(std::string_view pattern, size_t& i, long limit, long& value)
 /// The whole composite pass; on failure sets why and returns false.
 bool Compose(std::string_view pattern, std::span<const FormatArg> args, std::string& out, std::string& why)
 {
-    out.reserve(pattern.size() + 16);
+    // The pattern's length, not more: a short pattern with short values stays in the string's own room.
+    out.reserve(pattern.size());
     size_t i = 0;
     while (i < pattern.size())
     {

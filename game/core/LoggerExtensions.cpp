@@ -16,10 +16,15 @@ std::string LoggerExtensions::Format(std::string_view body, std::string_view con
     return line;
 }
 
-void LoggerExtensions::LogFormat(std::string_view body, std::string_view context,
+void LoggerExtensions::LogFormat(std::string_view body, std::string_view context, const engine::Color& colour)
+{
+    LogFormat(body, {}, context, colour);
+}
+
+void LoggerExtensions::LogFormat(std::string_view body, std::string_view bodyEnd, std::string_view context,
                                  const engine::Color& /*colour*/)
 {
-    engine::Log::Info(Format(body, context));
+    engine::Log::WriteParts(engine::LogLevel::Log, {"[", context, "] ", body, bodyEnd});
 }
 
 } // namespace Tools

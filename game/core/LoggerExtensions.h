@@ -15,6 +15,10 @@ public:
     /// Writes body under the given class name. The colour is what callers ask for; the headless console
     /// has no colours, so it is accepted and not written.
     static void LogFormat(std::string_view body, std::string_view context, const engine::Color& colour);
+    /// The same with a body in two parts (a message and the name it is about), joined only when the line
+    /// is heard.
+    static void LogFormat(std::string_view body, std::string_view bodyEnd, std::string_view context,
+                          const engine::Color& colour);
 
     /// Writes body under the class name of a context object (anything with TypeName(), such as a settings
     /// asset, a component or a state machine).

@@ -43,7 +43,9 @@ void StateMachine::SetState(IState* value)
     if (!state) return;
     stateConnection = state->AddBeginExitHandler(
         [this](const IState* sender, const StateBeginExitEventArgs& e) { HandleStateBeginExit(sender, e); });
-    if (debug) Write((std::string("New state: ") + state->TypeName()).c_str());
+    if (debug)
+        Tools::LoggerExtensions::LogFormat("New state: ", state->TypeName(), TypeName(),
+                                           engine::Color::Green);
     OnStateChanged.Raise(*state);
 }
 

@@ -130,14 +130,24 @@ void ProviderItem::Jump(const engine::Vector3& start, const engine::Vector3& end
     transform.SetPosition(start);
     transform.SetLocalScale(engine::Vector3(1, 1, 1));
     engine::Handle<ProviderItem> self(this);
-    engine::TweenManager::Of(GetWorld())
-        .Jump(transform, end, JumpPower(), 1, duration)
-        .OnComplete(
-            [self, action = std::move(action)]
+    engine::Tween jump = engine::TweenManager::Of(GetWorld()).Jump(transform, end, JumpPower(), 1, duration);
+    // A piece thrown from a provider has no action: its handler holds the handle alone, which fits in the
+    // handler without a heap block.
+    if (!action)
+    {
+        jump.OnComplete(
+            [self]
             {
                 if (ProviderItem* item = self.Get()) item->_isInJump = false;
-                if (action) action();
             });
+        return;
+    }
+    jump.OnComplete(
+        [self, action = std::move(action)]
+        {
+            if (ProviderItem* item = self.Get()) item->_isInJump = false;
+            action();
+        });
 }
 
 } // namespace PickupObjects

@@ -190,8 +190,8 @@ void HealthHandler::BlinkInit()
     };
     for (const engine::Handle<engine::Renderer>& mesh : blinkMeshes)
         if (engine::Renderer* renderer = mesh.Get())
-            for (engine::Material* material : renderer->GetMaterials())
-                record(material);
+            for (int slot = 0; slot < renderer->MaterialCount(); ++slot)
+                record(renderer->GetMaterial(slot));
     for (const engine::Handle<engine::Material>& material : blinkMaterials)
         record(material.Get());
 }

@@ -177,6 +177,13 @@ void UnitsIndex::Refresh()
     }
     gridWidth = static_cast<int64_t>(maxCell.x) - minCell.x + 1;
     const int64_t cellCount = gridWidth * (static_cast<int64_t>(maxCell.z) - minCell.z + 1);
+    // Room for the largest table this many units may take (assign alone would take only this table's size,
+    // and grow again each time the units spread a little wider).
+    // Doubling, so that a few more units than last time do not take a new table each time either.
+    const auto room = static_cast<size_t>(limit) + 1;
+    if (cellStart.capacity() < room) cellStart.reserve(std::max(room, 2 * cellStart.capacity()));
+    if (cellItemsCursor.capacity() < room)
+        cellItemsCursor.reserve(std::max(room, 2 * cellItemsCursor.capacity()));
     cellStart.assign(static_cast<size_t>(cellCount + 1), 0);
     for (size_t i = 0; i < units.size(); ++i)
     {

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,51 @@ TEST(AudioRecorder, KeepsTheLatestEventsAndCountsThemAll)
     recorder.Submit(EventOf(AudioEventKind::Play, 10));
     recorder.Submit(EventOf(AudioEventKind::Play, 11));
     EXPECT_THAT(recorder.Events(), ElementsAre(Field(&AudioEvent::voice, 11u)));
+}
+
+TEST(AudioRecorder, KeptEventsGiveBackTheirNamesAndOnceEachNameWasHeardRecordingAllocatesNothing)
+{
+    // Filling the ring and going round it: names too long for a string's own room, in turn.
+    AudioRecorder recorder(64);
+    const char* sources[] = {"CivilianFootstepsSource", "SpiderAttackFxSource", "Nest"};
+    const char* clips[] = {"Audio/Fx/Footsteps_Gravel_Loop", "Audio/Fx/Spider_Bite_Heavy_02", "Audio/Ui/Tap"};
+    const char* groups[] = {"", "Effects of the spider side", "Interface sounds of the nest"};
+    std::vector<AudioEvent> events;
+    for (uint64_t voice = 0; voice < 100; ++voice)
+    {
+        AudioEvent event = EventOf(AudioEventKind::Play, voice);
+        event.sourceName = sources[voice % 3];
+        event.clipName = clips[voice % 3];
+        event.group = groups[voice % 3];
+        events.push_back(event);
+    }
+    for (uint64_t voice = 0; voice < 3; ++voice)
+        recorder.Submit(events[voice]);
+
+    const long allocations = silk::test::AllocationsDuring(
+        [&]
+        {
+            for (uint64_t voice = 3; voice < 100; ++voice)
+                recorder.Submit(events[voice]);
+        });
+    EXPECT_EQ(allocations, 0);
+
+    const std::vector<AudioEvent> kept = recorder.Events();
+    ASSERT_EQ(kept.size(), 64u);
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        const uint64_t voice = 36 + i;
+        EXPECT_EQ(kept[i].voice, voice);
+        EXPECT_EQ(kept[i].sourceName, sources[voice % 3]);
+        EXPECT_EQ(kept[i].clipName, clips[voice % 3]);
+        EXPECT_EQ(kept[i].group, groups[voice % 3]);
+    }
+    ASSERT_NE(recorder.Last(), nullptr);
+    EXPECT_EQ(recorder.Last()->voice, 99u);
+    EXPECT_EQ(recorder.Last()->clipName, clips[0]);
+    EXPECT_EQ(recorder.Count(AudioEventKind::Play, clips[0]), 22); // voices 36 to 99 that are multiples of 3
+    EXPECT_EQ(recorder.Count(AudioEventKind::Play, "Audio/Fx/Never_Played"), 0);
+    EXPECT_EQ(recorder.Count(AudioEventKind::Stop, clips[0]), 0);
 }
 
 TEST(AudioRecorder, AnEventTellsWhatWasPlayedWhereAndWhen)

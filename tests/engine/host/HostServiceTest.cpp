@@ -174,6 +174,20 @@ TEST_F(HostServiceFixture, DelayedAnswersCountRealTimeOrFramesAndKeepTheirOrder)
     EXPECT_EQ(Service().PendingAnswers(), 0u);
 }
 
+TEST_F(HostServiceFixture, AnswersDueInTheSameFrameArriveInTheOrderTheyWereSent)
+{
+    Inbox("ADManager");
+    const int frames[] = {3, 1, 3, 2, 3, 3, 1};
+    for (int i = 0; i < 7; ++i)
+        host->PostAfterFrames({"ADManager", "Ping", std::to_string(i)}, frames[i]);
+    tw.Frames(3);
+    std::vector<std::string> texts;
+    for (const auto& answer : received)
+        texts.push_back(answer.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "6", "3", "0", "2", "4", "5"}));
+    EXPECT_EQ(Service().PendingAnswers(), 0u);
+}
+
 TEST_F(HostServiceFixture, CallsAreRecordedWithTheirResultsAndHostFailuresPropagate)
 {
     host->Returns("getChannel", HostValue("desktop"));

@@ -169,6 +169,30 @@ TEST(MaterialCopies, CopiesWithAnOwnerGoWithItAndOthersStayUntilDestroyed)
     EXPECT_EQ(store.LiveCount(), 0u);
 }
 
+TEST(MaterialCopies, ACopyMadeOverTakesTheNewSourceWholeAndStaysWithItsOwner)
+{
+    MaterialWorld w;
+    MaterialStore& store = w.Store();
+    GameObject* egg = w.tw.Create("Egg");
+    Material* other = store.Create("Unlit");
+    other->SetFloat("_Glow", 2.0f);
+    Material* copy = store.CreateCopy(*w.shared, egg);
+    copy->SetFloat("_Transparency", 0.25f);
+    ASSERT_TRUE(store.Recopy(*copy, *other));
+    EXPECT_EQ(copy->ShaderName(), "Unlit");
+    EXPECT_FLOAT_EQ(copy->GetFloat("_Glow"), 2.0f);
+    EXPECT_FALSE(copy->HasProperty("_Transparency")) << "nothing of the old source or its changes is left";
+    EXPECT_EQ(copy->Source(), other);
+    EXPECT_EQ(copy->DisplayName(), other->DisplayName() + " (Instance)");
+    EXPECT_EQ(store.LiveCount(), 2u);
+    EXPECT_FALSE(store.Recopy(*w.shared, *other)) << "an asset is not the store's to make over";
+    EXPECT_FALSE(store.Recopy(*copy, *copy));
+
+    w.tw->Destroy(egg);
+    w.tw.Frame();
+    EXPECT_EQ(store.Collect(), 1u) << "the copy still goes with its owner";
+}
+
 TEST(MaterialCopies, CopiesOfGoneOwnersAreCollectedAsNewOnesAreMade)
 {
     MaterialWorld w;

@@ -203,6 +203,10 @@ TEST(HealthBlink, ARedressedHumanKeepsOneCopyOfItsSkinWhichTheBlinkTints)
         ASSERT_EQ(health->BlinkMaterialsData().size(), 1u);
         Material* worn = mesh->GetSharedMaterial();
         EXPECT_TRUE(mesh->OwnsCopy(worn));
+        EXPECT_EQ(worn->Source(), isMiner ? miner : civil) << "life " << life;
+        ExpectNear(worn->GetColor(HealthHandler::s_baseColor), isMiner ? SHELL : SKIN);
+        if (life == 0)
+            worn->SetColor(HealthHandler::s_baseColor, FLASH); // a tint left over from the last life
         EXPECT_EQ(health->BlinkMaterialsData()[0].Material.Get(), worn) << "the blink tints what the mesh shows";
         ExpectNear(health->BlinkMaterialsData()[0].OriginalColor, isMiner ? SHELL : SKIN);
     }

@@ -37,10 +37,14 @@ void HumanSkinController::SetSkin(HumanType type)
     engine::SkinnedMeshRenderer* mesh = _mesh.Get();
     if (mesh && chosen->material)
     {
-        // A reused human is dressed again at every spawn: the copy of the last life is freed, not piled up.
-        // The new copy is the mesh's own, so the hit blink tints it in place instead of copying it again.
+        // A reused human is dressed again at every spawn: the mesh's own copy of the last life is made over
+        // as a copy of this skin (no copy is piled up, and none is made anew). The copy is the mesh's own, so
+        // the hit blink tints it in place instead of copying it again.
         engine::MaterialStore& store = GetWorld().Service<engine::MaterialStore>();
         engine::Material* previous = mesh->GetSharedMaterial();
+        if (previous && previous != chosen->material && mesh->OwnsCopy(previous) &&
+            store.Recopy(*previous, *chosen->material))
+            return;
         mesh->SetSharedMaterial(chosen->material);
         if (previous && previous != chosen->material && store.Owns(previous)) store.Destroy(previous);
         mesh->GetMaterial();
