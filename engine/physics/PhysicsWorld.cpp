@@ -611,13 +611,12 @@ void PhysicsWorld::FindContacts()
         {
             p.broadphaseId = broadphase.CreateProxy(p.bounds, mobile);
             p.collider->proxy = p.broadphaseId;
+            if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
         }
         else
             broadphase.MoveProxy(p.broadphaseId, p.bounds, mobile);
+        proxyOfId[p.broadphaseId] = i;
     }
-    if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
-    for (uint32_t i = 0; i < proxies.size(); ++i)
-        if (proxies[i].present) proxyOfId[proxies[i].broadphaseId] = i;
     broadphase.FindPairs(candidates);
     for (Broadphase::Candidate& candidate : candidates)
     {
