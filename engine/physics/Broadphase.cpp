@@ -85,13 +85,11 @@ Broadphase::Range Broadphase::RangeOf(const Vector3& min, const Vector3& max, in
 void Broadphase::Place(uint32_t id)
 {
     Proxy& p = proxies[id];
-    const Vector3 size = p.box.Size();
-    const float extent = std::max(size.x, std::max(size.y, size.z));
     int level = 0;
-    while (level < LEVEL_COUNT - 1 && extent > levelSize[static_cast<size_t>(level)])
+    while (level < LEVEL_COUNT - 1 && p.extent > levelSize[static_cast<size_t>(level)])
         ++level;
     p.level = level;
-    p.range = RangeOf(p.box, level);
+    p.range = RangeOf(hot[id].min, hot[id].max, level);
     int64_t span = 1;
     for (int axis = 0; axis < 3; ++axis)
         span *= int64_t{p.range.hi[static_cast<size_t>(axis)]} - p.range.lo[static_cast<size_t>(axis)] + 1;
@@ -99,13 +97,21 @@ void Broadphase::Place(uint32_t id)
     SetHot(id);
 }
 
+void Broadphase::SetBox(uint32_t id, const Bounds& box)
+{
+    const Vector3 size = box.Size();
+    proxies[id].extent = std::max(size.x, std::max(size.y, size.z));
+    hot[id].min = box.Min();
+    hot[id].max = box.Max();
+}
+
 void Broadphase::SetHot(uint32_t id)
 {
     const Proxy& p = proxies[id];
     Hot& h = hot[id];
-    h.min = p.box.Min();
-    h.max = p.box.Max();
-    h.flags = (p.mobile ? HOT_MOBILE : 0u) | (p.range.Single() ? HOT_SINGLE : 0u);
+    h.flags = (p.mobile ? HOT_MOBILE : 0u) | (p.range.Single() ? HOT_SINGLE : 0u) |
+              (p.live && p.filed && !p.huge ? HOT_FILED : 0u) |
+              static_cast<uint32_t>(p.level) << HOT_LEVEL_SHIFT;
 }
 
 uint32_t Broadphase::CreateProxy(const Bounds& box, bool mobile)
@@ -114,9 +120,9 @@ uint32_t Broadphase::CreateProxy(const Bounds& box, bool mobile)
     if (hot.size() < proxies.size()) hot.resize(proxies.size());
     Proxy& p = proxies[id];
     p = Proxy{};
-    p.box = box;
     p.mobile = mobile;
     p.live = true;
+    SetBox(id, box);
     Place(id);
     File(id);
     return id;
@@ -137,13 +143,15 @@ void Broadphase::MoveProxy(uint32_t id, const Bounds& box, bool mobile)
                                (p.level == 0 || extent > levelSize[level - 1] || p.level == LEVEL_COUNT - 1);
         if (sameLevel && RangeOf(box, p.level) == p.range)
         {
-            p.box = box;
+            p.extent = extent;
+            hot[id].min = box.Min();
+            hot[id].max = box.Max();
             SetHot(id);
             return;
         }
     }
     Unfile(id);
-    p.box = box;
+    SetBox(id, box);
     Place(id);
     File(id);
 }
@@ -158,6 +166,7 @@ void Broadphase::DestroyProxy(uint32_t id)
     if (!IsProxy(id)) return;
     Unfile(id);
     proxies[id].live = false;
+    SetHot(id);
     freeProxies.push_back(id);
 }
 
@@ -166,6 +175,7 @@ void Broadphase::File(uint32_t id)
     Proxy& p = proxies[id];
     if (p.filed) return;
     p.filed = true;
+    SetHot(id);
     if (p.huge)
     {
         huge.push_back(id);
@@ -190,6 +200,7 @@ void Broadphase::Unfile(uint32_t id)
     Proxy& p = proxies[id];
     if (!p.filed) return;
     p.filed = false;
+    SetHot(id);
     if (p.huge)
     {
         huge.erase(std::find(huge.begin(), huge.end(), id));
@@ -377,12 +388,11 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
     int highest = -1;
     for (int level = LEVEL_COUNT - 1; level >= 0 && highest < 0; --level)
         if (levelPopulation[static_cast<size_t>(level)] > 0) highest = level;
-    for (uint32_t id = 0; id < proxies.size(); ++id)
+    for (uint32_t id = 0; id < hot.size(); ++id)
     {
-        const Proxy& proxy = proxies[id];
-        if (!proxy.live || !proxy.filed || proxy.huge) continue;
         const Hot& a = hot[id];
-        for (int level = proxy.level + 1; level <= highest; ++level)
+        if (!(a.flags & HOT_FILED)) continue;
+        for (int level = static_cast<int>(a.flags >> HOT_LEVEL_SHIFT) + 1; level <= highest; ++level)
         {
             if (levelPopulation[static_cast<size_t>(level)] == 0) continue;
             const Range r = RangeOf(a.min, a.max, level);
@@ -425,7 +435,7 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
                               huge.begin() + static_cast<std::ptrdiff_t>(h))
                 continue;
             if (!a.mobile && !b.mobile) continue;
-            if (!a.box.Intersects(b.box)) continue;
+            if (!Touch(hot[i], hot[j])) continue;
             Report(i, j, out);
         }
     }

@@ -57,7 +57,7 @@ public:
     /// Whether an id names a live proxy.
     bool IsProxy(uint32_t id) const { return id < proxies.size() && proxies[id].live; }
     /// The box of a proxy.
-    const Bounds& ProxyBounds(uint32_t id) const { return proxies[id].box; }
+    Bounds ProxyBounds(uint32_t id) const { return Bounds::FromMinMax(hot[id].min, hot[id].max); }
     /// One more than the highest id in use.
     uint32_t IdLimit() const { return static_cast<uint32_t>(proxies.size()); }
 
@@ -114,9 +114,10 @@ private:
         // Whether it is one cell.
         bool Single() const { return lo[0] == hi[0] && lo[1] == hi[1] && lo[2] == hi[2]; }
     };
+    // What filing reads of a proxy; its box is kept in `hot` alone.
     struct Proxy
     {
-        Bounds box;
+        float extent = 0.0f; // the box's largest size, which chooses its level
         Range range;
         int32_t level = 0;
         bool mobile = false;
@@ -135,10 +136,13 @@ private:
     };
     static constexpr uint32_t HOT_MOBILE = 1u;
     static constexpr uint32_t HOT_SINGLE = 2u; // covers one cell of its level
+    static constexpr uint32_t HOT_FILED = 4u;  // live and in its cells (not on the huge list)
+    static constexpr uint32_t HOT_LEVEL_SHIFT = 8; // the level in the bits above
 
     int32_t CellOf(float coordinate, int level) const;
     Range RangeOf(const Vector3& min, const Vector3& max, int level) const;
     void SetHot(uint32_t id);
+    void SetBox(uint32_t id, const Bounds& box);
     void Place(uint32_t id);
     void File(uint32_t id);
     void Unfile(uint32_t id);

@@ -215,6 +215,7 @@ void PhysicsWorld::Register(Rigidbody& body)
     body.hasLastStepEnd = false;
     bodies.push_back(&body);
     ++bodyCount;
+    ++body.GetGameObject().physicsBodies;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body)
@@ -222,6 +223,7 @@ void PhysicsWorld::Unregister(Rigidbody& body)
     if (body.slot < 0) return;
     bodies[static_cast<size_t>(body.slot)] = nullptr;
     body.slot = -1;
+    --body.GetGameObject().physicsBodies;
     ++bodyHoles;
     --bodyCount;
 }
@@ -255,16 +257,25 @@ void PhysicsWorld::Compact()
     }
 }
 
-Rigidbody* PhysicsWorld::FindBody(const Collider& collider)
+// The first rigid body on the object that takes part in physics, or null; an object without one is passed on
+// its count alone, without a look at its components.
+Rigidbody* PhysicsWorld::BodyOn(const GameObject& object)
 {
     static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
+    if (object.physicsBodies == 0) return nullptr;
+    for (const auto& component : object.Components())
+        if (&component->Type() == &rigidbodyType)
+        {
+            auto* body = static_cast<Rigidbody*>(component.get());
+            if (body->IsRegistered() && !body->IsDestroyRequested()) return body;
+        }
+    return nullptr;
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& collider)
+{
     for (const Transform* t = &collider.GetTransform(); t; t = t->Parent())
-        for (const auto& component : t->GetGameObject().Components())
-            if (&component->Type() == &rigidbodyType)
-            {
-                auto* body = static_cast<Rigidbody*>(component.get());
-                if (body->IsRegistered() && !body->IsDestroyRequested()) return body;
-            }
+        if (Rigidbody* body = BodyOn(t->GetGameObject())) return body;
     return nullptr;
 }
 
@@ -470,25 +481,16 @@ void PhysicsWorld::FillProxy(uint32_t index, Collider& c, Rigidbody* body, bool 
 // the colliders that belong to it, and the ground can hold it up at once.
 void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
 {
-    static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
     GameObject& object = b.GetGameObject();
-    Rigidbody* owner = nullptr;
-    bool listens = false;
-    for (const auto& component : object.Components())
-    {
-        listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
-        if (!owner && &component->Type() == &rigidbodyType)
-        {
-            auto* body = static_cast<Rigidbody*>(component.get());
-            if (body->IsRegistered() && !body->IsDestroyRequested()) owner = body;
-        }
-    }
-    if (owner != &b) return; // another body on the object owns them: gathered the usual way
+    // The body is live: alone on its object, it owns the object's colliders.
+    if (object.physicsBodies > 1 && BodyOn(object) != &b) return; // gathered the usual way
+    const bool listens = object.contactListeners > 0;
     float low = NO_LOWEST;
     bodyProxies.clear();
-    for (const auto& component : object.Components())
+    const auto& components = object.Components();
+    for (size_t k = 1; k < components.size(); ++k) // the transform, first, is no collider
     {
-        Collider* c = AsCollider(*component);
+        Collider* c = AsCollider(*components[k]);
         if (!c || c->physics != this || c->slot < 0) continue;
         const auto index = static_cast<uint32_t>(c->slot);
         gathered[index] = 1;
@@ -515,7 +517,6 @@ void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
 
 void PhysicsWorld::GatherProxies()
 {
-    static const ComponentType& rigidbodyType = ComponentTypeOf<Rigidbody>();
     for (uint32_t index = 0; index < colliders.size(); ++index)
     {
         if (gathered[index]) continue;
@@ -526,25 +527,16 @@ void PhysicsWorld::GatherProxies()
             continue;
         }
         if (!TakeShape(index, *c)) continue;
-        // One walk up the hierarchy finds the body and whether anyone listens on the way.
-        Rigidbody* found = nullptr;
-        bool listens = false;
+        // One walk up the hierarchy finds the body; the collider's object and the body's are asked for
+        // listeners by their counts.
         GameObject& own = c->GetGameObject();
+        bool listens = own.contactListeners > 0;
+        Rigidbody* found = nullptr;
         for (const Transform* t = &c->GetTransform(); t && !found; t = t->Parent())
         {
             GameObject& object = t->GetGameObject();
-            for (const auto& component : object.Components())
-            {
-                if (&object == &own && (component->Hooks() & HOOK_CONTACTS)) listens = true;
-                if (!found && &component->Type() == &rigidbodyType)
-                {
-                    auto* body = static_cast<Rigidbody*>(component.get());
-                    if (body->IsRegistered() && !body->IsDestroyRequested()) found = body;
-                }
-            }
-            if (found && &object != &own)
-                for (const auto& component : object.Components())
-                    listens = listens || (component->Hooks() & HOOK_CONTACTS) != 0;
+            found = BodyOn(object);
+            if (found && &object != &own) listens = listens || object.contactListeners > 0;
         }
         FillProxy(index, *c, found, listens, own.Layer());
         const Proxy& p = proxies[index];
@@ -619,13 +611,12 @@ void PhysicsWorld::FindContacts()
         {
             p.broadphaseId = broadphase.CreateProxy(p.bounds, mobile);
             p.collider->proxy = p.broadphaseId;
+            if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
         }
         else
             broadphase.MoveProxy(p.broadphaseId, p.bounds, mobile);
+        proxyOfId[p.broadphaseId] = i;
     }
-    if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
-    for (uint32_t i = 0; i < proxies.size(); ++i)
-        if (proxies[i].present) proxyOfId[proxies[i].broadphaseId] = i;
     broadphase.FindPairs(candidates);
     for (Broadphase::Candidate& candidate : candidates)
     {

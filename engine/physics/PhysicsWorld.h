@@ -258,6 +258,7 @@ private:
     void Unregister(Rigidbody& body);
     void Compact();
 
+    static Rigidbody* BodyOn(const GameObject& object);
     static Rigidbody* FindBody(const Collider& collider);
     bool Queryable(const Collider& collider, uint32_t layerMask, QueryTriggerInteraction triggers) const;
     void IntegrateBodies(float dt);

@@ -8,16 +8,6 @@ namespace engine
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const
-{
-    return gameObject->GetTransform();
-}
-
-World& Component::GetWorld() const
-{
-    return gameObject->GetWorld();
-}
-
 const std::string& Component::Name() const
 {
     return gameObject->Name();

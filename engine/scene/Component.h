@@ -50,9 +50,9 @@ public:
     /// The object this component is on.
     GameObject& GetGameObject() const { return *gameObject; }
     /// The transform of this component's object.
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *objectTransform; }
     /// The world the object lives in.
-    World& GetWorld() const;
+    World& GetWorld() const { return *objectWorld; }
     /// The object's name.
     const std::string& Name() const;
 
@@ -140,6 +140,10 @@ private:
     friend T* ComponentAs(Component& component);
 
     GameObject* gameObject = nullptr;
+    // The object's transform and world, kept here: reaching them is the commonest call on the frame path,
+    // and it then reads no line of the object.
+    Transform* objectTransform = nullptr;
+    World* objectWorld = nullptr;
     const ComponentType* type = nullptr;
     ComponentCasts* casts = nullptr; // its class's, learned across instances
     uint32_t hooks = 0;

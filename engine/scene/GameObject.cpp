@@ -39,11 +39,15 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
 {
     Component* c = component.get();
     c->gameObject = this;
+    c->objectTransform = transform;
+    c->objectWorld = world;
     c->type = &type;
     c->casts = &type.casts;
     c->hooks = type.hooks;
     c->creationOrder = type.creationOrder;
     components.push_back(std::move(component));
+    if (c->hooks & HOOK_CONTACTS)
+        ++contactListeners;
     if (destroyRequested)
         c->destroyRequested = true;
     else if (!isTemplate)

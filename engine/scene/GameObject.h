@@ -82,6 +82,10 @@ public:
     T* GetComponentInParent() const;
     /// All components, the transform first.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// How many of the components have contact handlers (enabled or not).
+    int ContactListenerCount() const { return contactListeners; }
+    /// How many rigid bodies on this object take part in physics now.
+    int PhysicsBodyCount() const { return physicsBodies; }
 
 private:
     friend class World;
@@ -89,6 +93,7 @@ private:
     friend class Component;
     friend class ContentLoader;
     friend class Scene;
+    friend class PhysicsWorld;
 
     Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
 
@@ -102,6 +107,11 @@ private:
     bool isTemplate = false; // prefab templates never run handlers
     Scene* scene = nullptr;  // for roots; children read their root's
     Transform* transform = nullptr;
+    // Counts kept beside the components, so that the physics asks an object for its body and its contact
+    // handlers without a look at each component. Declared before the list: a body freed with the list
+    // still counts itself out.
+    int contactListeners = 0;
+    int physicsBodies = 0; // kept by the physics
     std::vector<std::unique_ptr<Component>> components;
     size_t worldSlot = 0;
     size_t rootSlot = 0; // place in the scene's root list, for roots

@@ -89,6 +89,8 @@ GameObject* World::NewObject(std::string name, Scene* scene, bool isTemplate)
     objects.push_back(std::move(owned));
     auto transform = std::make_unique<Transform>();
     transform->gameObject = object;
+    transform->objectTransform = transform.get();
+    transform->objectWorld = this;
     transform->type = &ComponentTypeOf<Transform>();
     transform->casts = &transform->type->casts;
     object->transform = transform.get();
@@ -499,7 +501,11 @@ void World::DestroyComponentNow(Component& c)
     auto& list = c.gameObject->components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end())
+    {
+        if (c.hooks & HOOK_CONTACTS)
+            --c.gameObject->contactListeners;
         list.erase(it);
+    }
 }
 
 void World::DestroyNow(GameObject& object)

@@ -413,3 +413,114 @@ TEST(Triggers, APairNobodyHearsStillCountsAndALateListenerHearsItGoOnAndEnd)
 }
 
 } // namespace
+
+namespace
+{
+
+// An object hears contacts while it has a component with contact handlers: a listener added while a pair
+// lasts hears it go on, one destroyed hears nothing more, and the pair goes on unheard until a new one comes.
+TEST(Triggers, ListenersComeAndGoWithTheirComponents)
+{
+    ContactLog log;
+    TestWorld tw;
+    GameObject* zone = MakeSphere(tw, "zone", INSIDE, 2.0f, true, BodyKind::Static);
+    GameObject* player = MakeSphere(tw, "player", INSIDE, 0.5f, false, BodyKind::Kinematic);
+    PhysicsWorld& physics = tw->Service<PhysicsWorld>();
+    const auto* zoneCollider = zone->GetComponent<SphereCollider>();
+    const auto* playerCollider = player->GetComponent<SphereCollider>();
+    tw.FixedSteps(1);
+    EXPECT_EQ(zone->ContactListenerCount(), 0);
+
+    ContactProbe* first = Probe(zone, log, "first");
+    EXPECT_EQ(zone->ContactListenerCount(), 1);
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("first.TriggerStay:player"));
+
+    log.clear();
+    tw->Destroy(first);
+    tw.FixedSteps(1); // the destroy takes effect at the end of this frame, after its step
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_EQ(zone->ContactListenerCount(), 0);
+    tw.FixedSteps(2);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_TRUE(physics.AreInContact(*zoneCollider, *playerCollider));
+
+    player->GetTransform().SetPosition(OUTSIDE);
+    tw.FixedSteps(1);
+    EXPECT_FALSE(physics.AreInContact(*zoneCollider, *playerCollider));
+    Probe(zone, log, "second");
+    player->GetTransform().SetPosition(INSIDE);
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("second.TriggerEnter:player"));
+
+    // A listener on the body's object, above the collider's: removed, only the collider's object hears on.
+    log.clear();
+    GameObject* root = tw.Create("root");
+    root->GetTransform().SetPosition(OUTSIDE);
+    root->AddComponent<Rigidbody>()->SetKinematic(true);
+    GameObject* child = tw.Create("child", root);
+    child->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    ContactProbe* rootProbe = Probe(root, log, "root");
+    Probe(child, log, "child");
+    root->GetTransform().SetPosition(INSIDE + Vector3(1, 0, 0));
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("second.TriggerStay:player", "second.TriggerEnter:child",
+                                 "child.TriggerEnter:zone", "root.TriggerEnter:zone"));
+    log.clear();
+    tw->Destroy(rootProbe); // from the request on it hears nothing
+    tw.FixedSteps(2);
+    EXPECT_EQ(root->ContactListenerCount(), 0);
+    EXPECT_THAT(log, ElementsAre("second.TriggerStay:player", "second.TriggerStay:child",
+                                 "child.TriggerStay:zone", "second.TriggerStay:player",
+                                 "second.TriggerStay:child", "child.TriggerStay:zone"));
+}
+
+// A collider belongs to the first live body on its object, else on the nearest ancestor with one: bodies
+// joining, leaving, being destroyed and a move to another parent change it at once.
+TEST(Triggers, AColliderBelongsToTheFirstLiveBodyOnItsWayUp)
+{
+    TestWorld tw;
+    GameObject* root = tw.Create("root");
+    auto* rootBody = root->AddComponent<Rigidbody>();
+    GameObject* child = tw.Create("child", root);
+    auto* collider = child->AddComponent<SphereCollider>();
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody);
+    EXPECT_EQ(root->PhysicsBodyCount(), 1);
+
+    auto* own = child->AddComponent<Rigidbody>();
+    auto* second = child->AddComponent<Rigidbody>();
+    EXPECT_EQ(child->PhysicsBodyCount(), 2);
+    EXPECT_EQ(collider->AttachedRigidbody(), own);
+    own->SetEnabled(false);
+    EXPECT_EQ(collider->AttachedRigidbody(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(child->PhysicsBodyCount(), 0);
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody);
+    own->SetEnabled(true);
+    EXPECT_EQ(collider->AttachedRigidbody(), own);
+    tw->Destroy(own); // counts as gone from the request on
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody);
+    tw.FixedSteps(1);
+    EXPECT_EQ(child->PhysicsBodyCount(), 0);
+
+    GameObject* shelf = tw.Create("shelf");
+    child->GetTransform().SetParent(&shelf->GetTransform());
+    EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
+    child->GetTransform().SetParent(&root->GetTransform());
+    root->SetActive(false);
+    EXPECT_EQ(root->PhysicsBodyCount(), 0);
+    root->SetActive(true);
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody);
+
+    // A zone meets the collider only while a body carries it, and hears it leave when it stops being carried.
+    ContactLog log;
+    GameObject* zone = MakeSphere(tw, "zone", INSIDE, 2.0f, true, BodyKind::Static);
+    Probe(zone, log, "zone");
+    root->GetTransform().SetPosition(INSIDE);
+    tw.FixedSteps(1);
+    rootBody->SetEnabled(false);
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerEnter:child", "zone.TriggerExit:child"));
+}
+
+} // namespace
