@@ -8,6 +8,14 @@
 // those settings, as an upgrade would, rather than the units' own. The counters at the end say what the timed
 // frames held: every unit asked for is still alive.
 //
+// Two fields. BM_MainSceneFrame sets every count down on the same 200 x 200 around the nest, the map's play
+// area with all its zones open: the neighbourhoods get denser as the count grows, as an army that grows on
+// one map does, so every unit finds more targets, fights and health bars near it. BM_MainSceneFrameSpread
+// holds the density of 10,000 on that area: the field is the square around the nest that gives each unit
+// the same ground, from about 49 x 49 (the start zone) at 300 to the whole 200 x 200 at 10,000, as armies
+// spread over the zones they unlock. The two agree at 10,000; what grows in the second grows with the
+// units, not with their neighbours.
+//
 // ns_per_unit is one frame's cost divided by the units; the complexity line fits the growth over the sizes
 // (a frame whose cost grows as the units, not faster, fits O(N) with a flat ns_per_unit).
 
@@ -30,6 +38,7 @@
 #include "game/world/units/humans/Human.h"
 #include "game/world/units/humans/HumanConfig.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -55,14 +64,30 @@ void MakeUndying(HealthHandler* health)
     health->ResetHealth();
 }
 
-// A point on the open map around the nest (the nest's own square is left to it).
-engine::Vector3 FieldPoint(engine::Random& random)
+// The map's play area around the nest, and the nest's own square that is left to it.
+constexpr float FIELD_SIDE = 200.0f;
+constexpr float NEST_WIDTH = 40.0f;
+constexpr float NEST_DEPTH = 30.0f;
+constexpr int FULL_COUNT = 10000;
+
+// The side of the square around the nest that gives n units the ground each of FULL_COUNT has on the
+// whole field.
+float SpreadSide(int n)
 {
+    const double nest = static_cast<double>(NEST_WIDTH) * NEST_DEPTH;
+    const double perUnit = (static_cast<double>(FIELD_SIDE) * FIELD_SIDE - nest) / FULL_COUNT;
+    return static_cast<float>(std::sqrt(n * perUnit + nest));
+}
+
+// A point on a square field of the given side around the nest, off the nest's own square.
+engine::Vector3 FieldPoint(engine::Random& random, float side)
+{
+    const float half = side / 2.0f;
     for (;;)
     {
-        const float x = random.Range(-100.0f, 100.0f);
-        const float z = random.Range(-100.0f, 100.0f);
-        if (std::abs(x) > 20.0f || std::abs(z) > 15.0f) return {x, 0.0f, z};
+        const float x = random.Range(-half, half);
+        const float z = random.Range(-half, half);
+        if (std::abs(x) > NEST_WIDTH / 2.0f || std::abs(z) > NEST_DEPTH / 2.0f) return {x, 0.0f, z};
     }
 }
 
@@ -93,7 +118,7 @@ struct MainScene
     // The units set down, by side: humans, army spiders, scorpions.
     std::vector<HealthHandler*> byKind[3];
 
-    explicit MainScene(int n)
+    MainScene(int n, float fieldSide)
     {
         engine::WorldOptions options;
         options.contentDir = ContentFolder();
@@ -135,7 +160,7 @@ struct MainScene
         std::vector<HealthHandler*> healths;
         for (int i = 0; i < n; ++i)
         {
-            const engine::Vector3 at = FieldPoint(random);
+            const engine::Vector3 at = FieldPoint(random, fieldSide);
             switch (i % 3)
             {
             case 0:
@@ -187,10 +212,10 @@ struct MainScene
     }
 };
 
-void BM_MainSceneFrame(benchmark::State& state)
+void RunFrames(benchmark::State& state, float fieldSide)
 {
     const int n = static_cast<int>(state.range(0));
-    MainScene scene(n);
+    MainScene scene(n, fieldSide);
     if (!scene.error.empty() || scene.units != n)
     {
         state.SkipWithError(scene.error.empty() ? "the pools did not give every unit" : scene.error.c_str());
@@ -214,15 +239,32 @@ void BM_MainSceneFrame(benchmark::State& state)
         state.SkipWithError(("units left the game: " + std::to_string(before) + " before the timed frames, " +
                              std::to_string(after) + " after, of " + std::to_string(n))
                                 .c_str());
+    state.counters["field"] = fieldSide;
+}
+
+void BM_MainSceneFrame(benchmark::State& state)
+{
+    RunFrames(state, FIELD_SIDE);
+}
+
+void BM_MainSceneFrameSpread(benchmark::State& state)
+{
+    RunFrames(state, SpreadSide(static_cast<int>(state.range(0))));
+}
+
+// The sizes, timing and fit of both fields.
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(300)
+        ->Arg(1000)
+        ->Arg(3000)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(60)
+        ->Complexity();
 }
 
 } // namespace
 
-BENCHMARK(BM_MainSceneFrame)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(60)
-    ->Complexity();
+BENCHMARK(BM_MainSceneFrame)->Apply(Sizes);
+BENCHMARK(BM_MainSceneFrameSpread)->Apply(Sizes);

@@ -19,11 +19,14 @@ RoutineScheduler::~RoutineScheduler()
 
 void RoutineScheduler::Clear()
 {
+    // Held as a pass, so no release sweeps the list while it is walked.
+    ++iterating;
     for (auto& e : entries)
         if (e && !e->stopped)
             Release(*e);
+    --iterating;
     entries.clear();
-    running = fixedWaiting = endWaiting = 0;
+    running = holes = fixedWaiting = endWaiting = 0;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
@@ -85,8 +88,8 @@ void RoutineScheduler::StopAll(Component& host)
     if (outer) stopping = false;
 }
 
-// Forgets a stopped or finished entry: off its host, its frame let go, its slot freed when no phase is
-// walking the list.
+// Forgets a stopped or finished entry: off its host, its frame let go; its slot stays a hole in the list
+// until a sweep.
 void RoutineScheduler::Release(RoutineEntry& entry)
 {
     entry.stopped = true;
@@ -108,16 +111,19 @@ void RoutineScheduler::Release(RoutineEntry& entry)
     entry.operation.reset();
     if (running > 0)
         --running;
-    needsCompact = true;
-    if (iterating == 0)
-        Compact();
+    ++holes;
+    CompactIfSparse();
+}
+
+void RoutineScheduler::CompactIfSparse()
+{
+    if (holes > 0 && holes >= running) Compact();
 }
 
 void RoutineScheduler::Compact()
 {
-    if (!needsCompact)
-        return;
-    needsCompact = false;
+    if (holes == 0 || iterating > 0) return;
+    holes = 0;
     entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return !e || e->stopped; }),
                   entries.end());
 }
@@ -298,8 +304,7 @@ void RoutineScheduler::Resume(RoutinePhase phase, FramePhase framePhase)
             Step(*entry);
     }
     --iterating;
-    if (iterating == 0)
-        Compact();
+    CompactIfSparse();
 }
 
 } // namespace engine

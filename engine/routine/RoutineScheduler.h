@@ -23,7 +23,9 @@ enum class RoutinePhase
 };
 
 /// Runs the routines of one world. Routines are resumed in the order they were started; a routine started
-/// in a phase is not resumed again in that phase.
+/// in a phase is not resumed again in that phase. An ended routine leaves a hole in the list that a pass
+/// skips; the holes are swept out together once they are as many as the routines still running, so ending
+/// routines one by one costs no walk of the whole list each.
 class RoutineScheduler
 {
 public:
@@ -54,16 +56,20 @@ private:
     void Release(RoutineEntry& entry);
     bool Ready(RoutineEntry& entry, RoutinePhase phase);
     static void Fail(const char* lead, RoutineEntry& entry, const char* what, const char* message);
+    // Sweeps the holes out, keeping the start order; only when no pass walks the list.
     void Compact();
+    // Sweeps when the holes have grown to the running routines' number (amortised: each sweep is paid
+    // for by as many releases).
+    void CompactIfSparse();
 
     const Time& time;
     std::vector<std::unique_ptr<RoutineEntry>> entries;
     size_t running = 0;
+    size_t holes = 0; // ended entries still in the list
     size_t fixedWaiting = 0;
     size_t endWaiting = 0;
     FramePhase currentPhase = FramePhase::Idle;
     int iterating = 0;
-    bool needsCompact = false;
     std::vector<RoutineEntry*> stopList; // StopAll's list, kept for its capacity
     bool stopping = false;
 };

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 
 namespace Units
@@ -48,15 +50,34 @@ UnitsIndex::UnitsIndex(float cellSize)
 {
 }
 
+std::vector<UnitsIndex::Member>::iterator UnitsIndex::FindMember(const IHealth* unit)
+{
+    auto found = std::lower_bound(members.begin(), members.end(), unit,
+                                  [](const Member& m, const IHealth* u)
+                                  { return std::less<const IHealth*>()(m.unit, u); });
+    return found != members.end() && found->unit == unit ? found : members.end();
+}
+
+std::vector<UnitsIndex::Member>::const_iterator UnitsIndex::FindMember(const IHealth* unit) const
+{
+    return const_cast<UnitsIndex*>(this)->FindMember(unit);
+}
+
 bool UnitsIndex::Contains(const IHealth* unit) const
 {
-    return std::find(units.begin(), units.end(), unit) != units.end();
+    return unit && FindMember(unit) != members.end();
 }
 
 bool UnitsIndex::Add(IHealth* unit)
 {
-    if (!unit || Contains(unit)) return false;
+    if (!unit) return false;
+    auto place = std::lower_bound(members.begin(), members.end(), static_cast<const IHealth*>(unit),
+                                  [](const Member& m, const IHealth* u)
+                                  { return std::less<const IHealth*>()(m.unit, u); });
+    if (place != members.end() && place->unit == unit) return false;
+    members.insert(place, Member{unit, nextSequence});
     units.push_back(unit);
+    sequences.push_back(nextSequence++);
     owners.emplace_back(const_cast<engine::Component*>(OwnerOf(*unit)));
     dirty = true;
     return true;
@@ -64,10 +85,14 @@ bool UnitsIndex::Add(IHealth* unit)
 
 bool UnitsIndex::Remove(const IHealth* unit)
 {
-    auto found = std::find(units.begin(), units.end(), unit);
-    if (found == units.end()) return false;
-    owners.erase(owners.begin() + (found - units.begin()));
-    units.erase(found);
+    auto member = FindMember(unit);
+    if (member == members.end()) return false;
+    const auto at =
+        std::lower_bound(sequences.begin(), sequences.end(), member->sequence) - sequences.begin();
+    members.erase(member);
+    units.erase(units.begin() + at);
+    owners.erase(owners.begin() + at);
+    sequences.erase(sequences.begin() + at);
     dirty = true;
     return true;
 }
@@ -76,6 +101,8 @@ void UnitsIndex::Clear()
 {
     units.clear();
     owners.clear();
+    sequences.clear();
+    members.clear();
     dirty = true;
 }
 
@@ -116,13 +143,27 @@ void UnitsIndex::Refresh()
         return;
     dirty = false;
 
-    // A unit whose object is gone can never be found again: it leaves the list.
-    for (size_t i = units.size(); i-- > 0;)
+    // A unit whose object is gone can never be found again: it leaves the list (the others keep their order).
+    size_t kept = 0;
+    for (size_t i = 0; i < units.size(); ++i)
+    {
         if (!owners[i])
         {
-            units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
-            owners.erase(owners.begin() + static_cast<std::ptrdiff_t>(i));
+            auto member = FindMember(units[i]);
+            if (member != members.end()) members.erase(member);
+            continue;
         }
+        if (kept != i)
+        {
+            units[kept] = units[i];
+            owners[kept] = owners[i];
+            sequences[kept] = sequences[i];
+        }
+        ++kept;
+    }
+    units.resize(kept);
+    owners.resize(kept);
+    sequences.resize(kept);
 
     // Every buffer keeps its storage from one rebuild to the next: steady frames allocate nothing.
     outside.clear();
@@ -163,18 +204,23 @@ void UnitsIndex::Refresh()
     maxCell = {0, 0};
     if (minX > maxX) return;
 
-    // Units spread thinly over a wide area take larger cells, so the table stays near the units' number.
+    // Crowded units take smaller cells, down to an eighth of the base, so a cell holds about one or two
+    // and a search reads few more than the units nearest it; units spread thinly over a wide area take
+    // larger ones, so the table stays near the units' number.
     cellSize = baseCellSize;
-    const double limit = 4.0 * static_cast<double>(units.size()) + 1024.0;
-    for (;;)
+    const double onGrid = static_cast<double>(units.size() - outside.size());
+    auto boxCells = [&]
     {
         minCell = CellOf(minX, minZ);
         maxCell = CellOf(maxX, maxZ);
-        const double cellsWide = static_cast<double>(maxCell.x) - minCell.x + 1.0;
-        const double cellsDeep = static_cast<double>(maxCell.z) - minCell.z + 1.0;
-        if (cellsWide * cellsDeep <= limit) break;
+        return (static_cast<double>(maxCell.x) - minCell.x + 1.0) *
+               (static_cast<double>(maxCell.z) - minCell.z + 1.0);
+    };
+    for (int halvings = 0; halvings < 3 && onGrid > CROWDED_PER_CELL * boxCells(); ++halvings)
+        cellSize /= 2.0f;
+    const double limit = 4.0 * static_cast<double>(units.size()) + 1024.0;
+    while (boxCells() > limit)
         cellSize *= 2.0f;
-    }
     gridWidth = static_cast<int64_t>(maxCell.x) - minCell.x + 1;
     const int64_t cellCount = gridWidth * (static_cast<int64_t>(maxCell.z) - minCell.z + 1);
     // Room for the largest table this many units may take (assign alone would take only this table's size,
@@ -252,9 +298,11 @@ IHealth* UnitsIndex::GetNearest(const engine::Vector3& origin, float radius, boo
             Consider(cellItems[static_cast<size_t>(k)], origin, radius, withRadius, excludedTypes, best, bestSquared);
     };
 
-    // Rings of cells around the origin's cell; a point of ring r lies at least (r - 1) cells away on the
-    // ground, so once that passes the reach or the best distance found, no later ring can win (an equal
-    // distance still can, for an earlier unit, so the test is strict).
+    // Rings of cells around the origin's cell. Every unit of ring r or beyond lies outside the square of
+    // the rings before it, so its ground distance is at least the origin's distance to that square's
+    // border; once that passes the reach or the best distance found, no later ring can win (an equal
+    // distance still can, for an earlier unit, so the test is strict). The bound is shrunk by far more
+    // than the rounding of a cell number or a distance can be.
     if (!OnGrid(origin))
     {
         // No ring bound holds for a point off the grid: it is answered by a scan.
@@ -262,13 +310,20 @@ IHealth* UnitsIndex::GetNearest(const engine::Vector3& origin, float radius, boo
             Consider(index, origin, radius, withRadius, excludedTypes, best, bestSquared);
         return best >= 0 ? units[static_cast<size_t>(best)] : nullptr;
     }
+    const double size = cellSize;
+    const double slack =
+        1.0e-5 * (std::fabs(static_cast<double>(origin.x)) + std::fabs(static_cast<double>(origin.z)) +
+                  size * (static_cast<double>(std::llabs(cx)) + static_cast<double>(std::llabs(cz)) + 2.0));
     for (int64_t r = 0; r <= lastRing; ++r)
     {
-        if (r >= 2)
+        if (r >= 1)
         {
-            // One ring of slack for rounding at cell borders.
-            const float gap = static_cast<float>(r - 2) * cellSize;
-            if (gap > reach || gap * gap > bestSquared) break;
+            const double inner = std::min({origin.x - static_cast<double>(cx - r + 1) * size,
+                                           static_cast<double>(cx + r) * size - origin.x,
+                                           origin.z - static_cast<double>(cz - r + 1) * size,
+                                           static_cast<double>(cz + r) * size - origin.z});
+            const double gap = inner * (1.0 - 1.0e-5) - slack - 1.0e-5 * size * static_cast<double>(r);
+            if (gap > 0.0 && (gap > reach || gap * gap > static_cast<double>(bestSquared))) break;
         }
         if (r == 0)
         {

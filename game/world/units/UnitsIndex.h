@@ -31,8 +31,10 @@ template <class T> bool IsA(const IHealth& unit)
 class UnitsIndex
 {
 public:
-    /// Side of a grid cell in world units.
+    /// Side of a grid cell in world units (crowded units take cells down to an eighth of it).
     static constexpr float DEFAULT_CELL_SIZE = 4.0f;
+    /// The units a cell holds on average, over the box the units occupy, above which the cells are halved.
+    static constexpr double CROWDED_PER_CELL = 2.0;
     /// Positions farther than this from the origin on either ground axis (or not finite) are kept in a
     /// side list that every search scans, so no cell number can overflow.
     static constexpr float GRID_LIMIT = 1.0e6f;
@@ -95,7 +97,23 @@ private:
                   std::span<const UnitTypeTest> excludedTypes, int& best, float& bestSquared) const;
     Cell CellOf(float x, float z) const;
 
+    // A registered unit and the number its registration was given: the membership test and the way from a
+    // unit to its place in the list cost a binary search, not a walk of all units.
+    struct Member
+    {
+        const IHealth* unit;
+        uint64_t sequence;
+    };
+    // The unit's entry in `members`, or its end.
+    std::vector<Member>::iterator FindMember(const IHealth* unit);
+    std::vector<Member>::const_iterator FindMember(const IHealth* unit) const;
+
     std::vector<IHealth*> units;
+    // The registration numbers of `units`, rising along the list.
+    std::vector<uint64_t> sequences;
+    // Every registered unit, ordered by address.
+    std::vector<Member> members;
+    uint64_t nextSequence = 0;
     // The unit's scene component, so a unit destroyed while registered drops out instead of dangling.
     std::vector<engine::Handle<engine::Component>> owners;
     std::vector<engine::Vector3> positions;

@@ -351,4 +351,90 @@ TEST(Routines, RoutinesResumeInStartOrderAndOnesStartedInThePhaseWait)
     EXPECT_EQ(order.back(), "child.next");
 }
 
+// Ended routines leave holes that are swept out later, in batches: whenever the sweep comes (routines
+// stopped between frames, ending in a pass, stopping others in a pass), the rest resume in start order.
+TEST(Routines, StartOrderHoldsWhileEndedRoutinesAreSweptOut)
+{
+    TestWorld tw;
+    auto* host = tw.Add<Host>("host");
+    auto* other = tw.Add<Host>("other");
+    std::vector<int> order;
+    std::vector<RoutineHandle> handles;
+    auto tick = [](std::vector<int>* out, int id, int frames) -> Routine
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            co_yield nullptr;
+            out->push_back(id);
+        }
+    };
+    // Routine 3 stops 4 and 5 from inside the pass; 0, 2 and 7 end by themselves.
+    auto stopper = [&](std::vector<int>* out) -> Routine
+    {
+        co_yield nullptr;
+        out->push_back(3);
+        tw->Routines().Stop(handles[4]);
+        other->StopAllRoutines();
+        for (;;)
+        {
+            co_yield nullptr;
+            out->push_back(3);
+        }
+    };
+    for (int id = 0; id < 9; ++id)
+    {
+        Host* on = id == 5 ? other : host;
+        if (id == 3)
+            handles.push_back(on->StartRoutine(stopper(&order)));
+        else
+            handles.push_back(on->StartRoutine(tick(&order, id, id == 0 || id == 2 || id == 7 ? 1 : 100)));
+    }
+    // Between frames: 1 and 6 are stopped from outside any pass.
+    tw->Routines().Stop(handles[1]);
+    tw->Routines().Stop(handles[6]);
+    tw.Frame();
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 7, 8}));
+    // The holes of 0..7 are as many as the routines left (3 and 8): swept, and new ones go behind them.
+    order.clear();
+    handles.push_back(host->StartRoutine(tick(&order, 9, 100)));
+    handles.push_back(host->StartRoutine(tick(&order, 10, 100)));
+    tw->Routines().Stop(handles[9]);
+    tw.Frame();
+    EXPECT_EQ(order, (std::vector<int>{3, 8, 10}));
+    EXPECT_EQ(tw->Routines().Count(), 3u);
+    for (int id : {0, 1, 2, 4, 5, 6, 7, 9})
+        EXPECT_FALSE(handles[static_cast<size_t>(id)].IsRunning()) << id;
+    for (int id : {3, 8, 10})
+        EXPECT_TRUE(handles[static_cast<size_t>(id)].IsRunning()) << id;
+}
+
+// Clearing the scheduler (a world's teardown) lets go of every routine of every host: none keeps an
+// ended entry that a later stop would reach.
+TEST(Routines, ClearingTheSchedulerLeavesNoHostHoldingAnEndedRoutine)
+{
+    TestWorld tw;
+    auto* first = tw.Add<Host>("first");
+    auto* second = tw.Add<Host>("second");
+    auto forever = []() -> Routine
+    {
+        for (;;)
+            co_yield nullptr;
+    };
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 5; ++i)
+        handles.push_back((i % 2 == 0 ? first : second)->StartRoutine(forever()));
+    tw.Frame();
+    tw->Routines().Clear();
+    EXPECT_EQ(tw->Routines().Count(), 0u);
+    for (const RoutineHandle& handle : handles)
+        EXPECT_FALSE(handle.IsRunning());
+    first->StopAllRoutines();
+    second->StopAllRoutines();
+    // The hosts start afresh.
+    RoutineHandle again = first->StartRoutine(forever());
+    tw.Frame();
+    EXPECT_TRUE(again.IsRunning());
+    EXPECT_EQ(tw->Routines().Count(), 1u);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -106,8 +107,9 @@ TEST_F(UnitsIndexTest, RandomWorldsWithTiesMatchTheScanInOrder)
     for (int world = 0; world < 30; ++world)
     {
         index.Clear();
-        // Some worlds are spread so thinly that the grid takes larger cells.
-        const float scale = world % 3 == 2 ? 4000.0f : 1.0f;
+        // Some worlds are spread so thinly that the grid takes larger cells, some so crowded that it takes
+        // smaller ones (their positions fall on the smaller cells' borders).
+        const float scale = world % 3 == 2 ? 4000.0f : (world % 6 == 1 ? 0.125f : 1.0f);
         const int count = random.Range(1, 120);
         for (int i = 0; i < count; ++i)
         {
@@ -130,6 +132,61 @@ TEST_F(UnitsIndexTest, RandomWorldsWithTiesMatchTheScanInOrder)
             tw->Destroy(&dynamic_cast<engine::Component*>(unit)->GetGameObject());
         tw.Frame();
     }
+}
+
+// The registration list under random adds, removes and objects destroyed: the same list, in the same order,
+// with the same answers as a plain list that is searched from the front.
+TEST_F(UnitsIndexTest, RegistrationKeepsOrderAndAnswersAsAPlainListUnderRandomChanges)
+{
+    engine::Random random(11);
+    std::vector<IndexUnit*> pool;
+    for (int i = 0; i < 16; ++i)
+        pool.push_back(Unit({static_cast<float>(i), 0, 0}));
+    index.Clear();
+    std::vector<IHealth*> reference;
+    auto find = [&](const IHealth* unit) { return std::find(reference.begin(), reference.end(), unit); };
+    for (int step = 0; step < 600; ++step)
+    {
+        IndexUnit* unit = pool[random.Index(pool.size())];
+        switch (random.Range(0, 2))
+        {
+        case 0:
+        {
+            const bool fresh = find(unit) == reference.end();
+            if (fresh) reference.push_back(unit);
+            EXPECT_EQ(index.Add(unit), fresh) << "step " << step;
+            break;
+        }
+        case 1:
+        {
+            auto at = find(unit);
+            const bool there = at != reference.end();
+            if (there) reference.erase(at);
+            EXPECT_EQ(index.Remove(unit), there) << "step " << step;
+            break;
+        }
+        default:
+            EXPECT_EQ(index.Contains(unit), find(unit) != reference.end()) << "step " << step;
+            break;
+        }
+        ASSERT_EQ(index.Units(), reference) << "step " << step;
+    }
+    EXPECT_FALSE(index.Add(nullptr));
+    EXPECT_FALSE(index.Contains(nullptr));
+
+    // A destroyed unit leaves at the next search; the rest keep their order and can still be removed.
+    ASSERT_GE(reference.size(), 3u);
+    auto* doomed = dynamic_cast<IndexUnit*>(reference[1]);
+    tw->Destroy(&doomed->GetGameObject());
+    tw.Frame();
+    index.GetNearest({0, 0, 0}, 1.0f, true);
+    reference.erase(reference.begin() + 1);
+    EXPECT_EQ(index.Units(), reference);
+    EXPECT_FALSE(index.Contains(doomed));
+    IHealth* last = reference.back();
+    EXPECT_TRUE(index.Remove(last));
+    reference.pop_back();
+    EXPECT_EQ(index.Units(), reference);
 }
 
 } // namespace
