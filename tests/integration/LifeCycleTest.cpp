@@ -104,7 +104,8 @@ TEST_F(LifeCycle, LevelsUpMutatesDiesRespawnsAndIsRevivedForAnAd)
     ASSERT_TRUE(FramesUntil([this] { return DialogOpen(); }, 600));
     Seconds(0.5);
     ASSERT_TRUE(Dialog().saveButton->Click());
-    ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 600));
+    // Back on its feet the spider goes on with what it finds about it (a corpse nearby is wrapped at once).
+    ASSERT_TRUE(FramesUntil([this] { return !Spider()->IsDeadOrResurrecting(); }, 600)) << StateName();
     EXPECT_GT(AdCalls(UI::Dialogs::DeathDialog::REVIVE_AD), adsBefore) << "the revive went through the host";
     EXPECT_LT((spider.GetTransform().Position() - fell).SqrMagnitude(), 1e-6f);
     EXPECT_EQ(health.Health(), health.MaxHealth());
