@@ -908,6 +908,7 @@ private:
         if (!stopReason.empty())
         {
             if (!AnswerDialogs()) Hunt();
+            if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15) Trace();
             return;
         }
         auto* quests = QuestSystem::QuestManager::Instance();
@@ -927,9 +928,18 @@ private:
         if (LeaveCollection(current)) return;
         if (ChooseBranch()) return;
         Player::Player* player = ThePlayer();
-        if (!player || player->IsDeadOrResurrecting() || !current || !current->QuestInfo())
+        if (!player || player->IsDeadOrResurrecting())
         {
             Stick(0, 0);
+            return;
+        }
+        if (!current || !current->QuestInfo())
+        {
+            // A game started again past the line's end (the soak's later hours) has no quest: it hunts on.
+            if (quests && quests->IsQuestslineInitalized())
+                Hunt();
+            else
+                Stick(0, 0);
             return;
         }
         if (!dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(CurrentScreen()))
