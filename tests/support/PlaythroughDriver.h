@@ -214,10 +214,11 @@ private:
             return false;
         }
         const float distance = std::hypot(dx, dz);
-        const bool newTarget = std::hypot(target.x - walkTarget.x, target.z - walkTarget.z) > 1.0f;
+        const float targetMoved = std::hypot(target.x - walkTarget.x, target.z - walkTarget.z);
+        const bool newTarget = targetMoved > 1.0f;
         // A target that wanders (a camp's worker on its rounds) is a new one at every look; only one
         // somewhere else starts the way-finding afresh.
-        if (std::hypot(target.x - walkTarget.x, target.z - walkTarget.z) > 5.0f) stuckCount = 0;
+        if (targetMoved > 5.0f) stuckCount = 0;
         // Pushed toward the target without getting anywhere (it may jostle on the spot), whatever the
         // target does, the spider is held too: looked at over spans of four seconds.
         const bool held = stickX != 0 || stickY != 0;
@@ -385,11 +386,21 @@ private:
             return true;
         }
         if (Meat() < 100 || !dynamic_cast<UI::Screens::GameScreen*>(CurrentScreen())) return false;
-        auto* model =
-            world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
-        const bool busy = model && !model->BuildQueue.empty();
+        const Nest::Ovipositor::OvipositorModel* model = Ovipositor();
+        return OpenOvipositor(model && !model->BuildQueue.empty(), 45.0);
+    }
+
+    Nest::Ovipositor::OvipositorModel* Ovipositor() const
+    {
+        return world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
+    }
+
+    // Taps the game screen's ovipositor button when the ovipositor is not busy and the last visit is at
+    // least `every` seconds ago; says whether it did.
+    bool OpenOvipositor(bool busy, double every)
+    {
         engine::GameObject* button = world->Find("OvipositorButton");
-        if (busy || !button || !button->ActiveInHierarchy() || GameSeconds() - lastLayingVisit < 45.0)
+        if (busy || !button || !button->ActiveInHierarchy() || GameSeconds() - lastLayingVisit < every)
             return false;
         lastLayingVisit = GameSeconds();
         Stick(0, 0);
@@ -400,8 +411,7 @@ private:
     // the meat covers it, then the screen is closed.
     void QueueEggs()
     {
-        auto* model =
-            world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
+        const Nest::Ovipositor::OvipositorModel* model = Ovipositor();
         auto* laying = dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(CurrentScreen());
         if (!laying) return;
         Stick(0, 0);
@@ -527,11 +537,16 @@ private:
     }
 
     // With a full back and the hole open, carries the cocoons there; says whether it did.
-    bool DeliverWhenFull()
+    bool BackFull() const
     {
         Player::Player* player = ThePlayer();
         const Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
-        if (!stack || !stack->IsFull() || !Hole()) return false;
+        return stack && stack->IsFull();
+    }
+
+    bool DeliverWhenFull()
+    {
+        if (!BackFull() || !Hole()) return false;
         Deliver(Hole());
         return true;
     }
@@ -584,13 +599,9 @@ private:
         // comes to rest on the place: the cocoons go into the hole first.
         if (DeliverWhenFull()) return;
         // Before the hole shows, the barn takes them while it has room.
-        if (Player::Player* player = ThePlayer())
-        {
-            Nest::NestMediator* nest = Nest::NestMediator::Of(*world);
-            const Player::Components::PlayerStack* stack = player->stack.Get();
-            if (stack && stack->IsFull() && !Hole() && nest && nest->Barn && !nest->Barn->IsFull())
-                return Deliver(Barn());
-        }
+        if (Nest::NestMediator* nest = Nest::NestMediator::Of(*world);
+            BackFull() && !Hole() && nest && nest->Barn && !nest->Barn->IsFull())
+            return Deliver(Barn());
         if (Nest::Eggs::Havens::PurchaseableEggsHaven* place = FreeEggPlace())
         {
             noFreePlaceSince.reset();
@@ -626,20 +637,13 @@ private:
     // The meat an egg costs is gathered while the queue is empty and the meat short.
     void LayEggs(const QuestSystem::Data::QuestData& quest)
     {
-        auto* model =
-            world->Assets().Load<Nest::Ovipositor::OvipositorModel>("Data/Settings/OvipositorModel");
+        const Nest::Ovipositor::OvipositorModel* model = Ovipositor();
         UI::Screens::BaseScreen* screen = CurrentScreen();
         if (dynamic_cast<UI::Screens::Ovipositor::OvipositorScreen*>(screen)) return QueueEggs();
         if (!dynamic_cast<UI::Screens::GameScreen*>(screen)) return;
-        engine::GameObject* button = world->Find("OvipositorButton");
         const bool busy = model && (!model->BuildQueue.empty() || model->PlantingTimeLeft > 0);
-        if (!busy && button && button->ActiveInHierarchy() && GameSeconds() - lastLayingVisit > 20.0)
-        {
-            lastLayingVisit = GameSeconds();
-            Stick(0, 0);
-            engine::EventSystem::Of(*world).TapObject(*button);
-            return;
-        }
+        if (OpenOvipositor(busy, 20.0)) return;
+        engine::GameObject* button = world->Find("OvipositorButton");
         if (!button || !button->ActiveInHierarchy())
         {
             if (!layingWaitSince) layingWaitSince = GameSeconds();
