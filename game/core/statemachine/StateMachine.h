@@ -54,8 +54,9 @@ public:
     void Stop();
 
     /// The begin-exit handler: the state stored under the request's key becomes the pending state, and an
-    /// argument-taking state gets the request's arguments at once. Switch operations of subclasses call it.
-    void HandleStateBeginExit(const IState* sender, const StateBeginExitEventArgs& e);
+    /// argument-taking state gets the request's arguments at once. Switch operations of subclasses call it;
+    /// a subclass may refuse a request that must not replace the pending one.
+    virtual void HandleStateBeginExit(const IState* sender, const StateBeginExitEventArgs& e);
 
     /// The run, one step per resumption.
     engine::Routine Execute() override;

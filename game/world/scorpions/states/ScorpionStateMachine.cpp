@@ -3,6 +3,9 @@
 #include "game/world/scorpions/Scorpion.h"
 #include "game/world/scorpions/states/ScorpionStates.h"
 
+#include <typeindex>
+#include <typeinfo>
+
 namespace Scorpions::StateMachines
 {
 
@@ -21,12 +24,25 @@ void ScorpionStateMachine::ToInitState()
 {
     // A life cut short by the pool never left its state: undo what that state set up first.
     if (Running() && State()) State()->EndExit();
+    deathAsked = false;
     SetState(GetState<InitState>());
 }
 
 void ScorpionStateMachine::ToDeathState()
 {
     HandleStateBeginExit(nullptr, ::StateMachine::StateBeginExitEventArgs::To<DeathState>());
+}
+
+void ScorpionStateMachine::HandleStateBeginExit(const ::StateMachine::IState* sender,
+                                                const ::StateMachine::StateBeginExitEventArgs& e)
+{
+    // Left to the last request, a fight that lost its target in the step after the killing blow would
+    // send the scorpion back to its guard dead on its feet: it could never die again, never leave the
+    // human side, and every spider would keep choosing it as the nearest target it may not strike.
+    const bool death = e.NextState() == std::type_index(typeid(DeathState));
+    if (deathAsked && !death) return;
+    deathAsked = deathAsked || death;
+    ::StateMachine::StateMachine::HandleStateBeginExit(sender, e);
 }
 
 void ScorpionStateMachine::ToIdleState(const engine::Vector3& startPoint)

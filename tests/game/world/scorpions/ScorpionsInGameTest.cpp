@@ -159,6 +159,37 @@ TEST_F(ScorpionsInGame, PoisonDoesNotStackAndDeathIsFinal)
     EXPECT_TRUE(scorpion->IsInPool()) << "pooled 50.6 s after its death";
 }
 
+TEST_F(ScorpionsInGame, ADeathStandsAgainstTheDyingScorpionsOwnLastRequest)
+{
+    for (const bool raider : {false, true})
+    {
+        Scorpion* scorpion = raider ? static_cast<Scorpion*>(SpawnAt<ScorpionRaider>({20, 0, 20}))
+                                    : SpawnAt<Scorpion>({25, 0, 0});
+        ASSERT_NE(scorpion, nullptr);
+        Frames(3);
+        scorpion->GetDamage(100000, true);
+        // Its state steps once more before the switch and asks to go on, as a fight does that lost its
+        // target to the killing blow.
+        scorpion->Machine()->ToIdleState(scorpion->GetTransform().Position());
+        Frames(3);
+        EXPECT_EQ(StateOf(*scorpion), "DeathState") << (raider ? "raider" : "scorpion");
+        IHealth* nearest = Units().GetNearestTarget(scorpion->GetTransform().Position(),
+                                                    Units::Fraction::Human, 50.0f, false);
+        EXPECT_NE(nearest, static_cast<IHealth*>(scorpion)) << "it leaves the human side at once";
+        Seconds(Scorpion::POOL_DELAY + 0.5);
+        ASSERT_TRUE(scorpion->IsInPool());
+    }
+    // The next life is whole: it guards, and its death comes again.
+    auto* again = SpawnAt<Scorpion>({25, 0, 0});
+    ASSERT_NE(again, nullptr);
+    Seconds(1);
+    EXPECT_FALSE(again->IsDead());
+    EXPECT_TRUE(StateOf(*again) == "MovementState" || StateOf(*again) == "IdleState") << StateOf(*again);
+    again->GetDamage(100000, true);
+    Frames(3);
+    EXPECT_EQ(StateOf(*again), "DeathState");
+}
+
 TEST_F(ScorpionsInGame, TheFirstBossDefeatOffersTheRecruitOnceUntilAccepted)
 {
     int offers = 0;
