@@ -138,8 +138,14 @@ engine::Routine IdleState::Execute()
             IHealth* corpse =
                 units->GetNearestDeadHuman(root->Position(), ctx.model->DetectionRadius(), true);
             ::Player::Player* player = ctx.player.Get();
-            // Only a corpse the wrapping state can take: it would hand straight back otherwise.
-            if (dynamic_cast<Units::IWrappable*>(corpse) && player && !player->IsOnPurchasingArea)
+            // Only a corpse the wrapping state can take: it would hand straight back otherwise. A finished
+            // cocoon with the back full is left lying: the wrapping would wait for room that nothing makes,
+            // and the spider standing by it would never rest again (never plant on the egg place beside
+            // it, where the tutorial's nest has no hole to empty the back into).
+            auto* wrappable = dynamic_cast<Units::IWrappable*>(corpse);
+            const Components::PlayerStack* stack = ctx.stack.Get();
+            const bool waitsForRoom = wrappable && wrappable->IsCocoonFilled() && stack && stack->IsFull();
+            if (wrappable && !waitsForRoom && player && !player->IsOnPurchasingArea)
                 RequestExit<CocoonCreationState>(corpse);
         }
         co_yield engine::WaitNextFrame{};

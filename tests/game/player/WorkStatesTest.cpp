@@ -306,6 +306,55 @@ TEST_F(WorkStates, AWrapHalvedInTheTutorialPutsTheCocoonOnTheStack)
                         {0, 0}));
 }
 
+TEST_F(WorkStates, WithTheBackFullAFinishedCocoonIsLeftLyingAndTheSpiderRestsBesideIt)
+{
+    BootToIdle();
+    ::Player::Components::PlayerStack& stack = *Spider()->stack.Get();
+    while (!stack.IsFull())
+        ASSERT_TRUE(stack.Add(tw.Create("Carried")->GetTransform()));
+    auto lay = [&](const char* name, bool finished, float distance)
+    {
+        engine::GameObject* body = tw.Create(name);
+        body->GetTransform().SetPosition(Spider()->GetTransform().Position() +
+                                         engine::Vector3(distance, 0, 0));
+        auto* corpse = body->AddComponent<TestCorpse>();
+        corpse->cocoon = tw.Add<Nest::Cocoons::Cocoon>("Cocoon", body);
+        while (finished && !corpse->cocoon->IsFilled())
+            corpse->cocoon->FillCocoon(0.01f);
+        Units().AddHuman(corpse);
+        Units().RemoveHuman(corpse);
+        return corpse;
+    };
+    TestCorpse* finished = lay("Finished", true, 1.0f);
+    Frames(10);
+    EXPECT_EQ(StateName(), "IdleState") << "nothing is left to wrap and no room to take it";
+    EXPECT_EQ(finished->starts, 0);
+
+    // At rest, the egg place beside it plants.
+    tw.Add<TestDialogs>("Dialogs");
+    auto* haven = tw.Add<TestHaven>("Haven");
+    Machine().ToPlantingState(static_cast<Nest::Eggs::Havens::IEggHaven*>(haven));
+    Frame();
+    EXPECT_EQ(StateName(), "PlantingState");
+    Stick(1, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "MovementState"; }, 30));
+    Stick(0, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 30));
+
+    // A corpse still to be wrapped, nearer, is wrapped with the back full (the back shows it full); with
+    // room made, it goes onto the back, and the one left lying after it.
+    TestCorpse* fresh = lay("Fresh", false, 0.5f);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "CocoonCreationState"; }, 10));
+    EXPECT_TRUE(FramesUntil([&] { return fresh->cocoon->IsFilled(); }, 1200));
+    Stick(1, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "MovementState"; }, 30));
+    stack.Clear();
+    Stick(0, 0);
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "CocoonCreationState"; }, 30));
+    EXPECT_TRUE(FramesUntil([&] { return stack.CocoonsCount() == 2; }, 2400));
+    EXPECT_GT(finished->starts, 0);
+}
+
 TEST_F(WorkStates, WeavingFillsAnOpenZoneAndLeavingThrowsTheProgressAway)
 {
     StoreSaves(R"({"version": "0.1.0", "quest": {"blockID": 1, "questID": 0, "progress": 0}})");
