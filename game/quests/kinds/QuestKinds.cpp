@@ -1,6 +1,7 @@
 #include "game/quests/kinds/QuestKinds.h"
 
 #include "engine/object/Object.h"
+#include "game/core/EventsManager.h"
 #include "game/core/IGameSession.h"
 #include "game/core/IQuestSubject.h"
 #include "game/player/data/PlayerModel.h"
@@ -216,6 +217,20 @@ engine::Routine TransformationQuest::Execute()
 {
     if (services.tutorial) services.tutorial->HatchEgg();
     co_yield Quest::Execute();
+}
+
+void TransformationQuest::EventSubscribe()
+{
+    Quest::EventSubscribe();
+    // The humans may break the tutorial egg before it hatches. Its place takes a new one, which, planted in
+    // the tutorial, does not grow by itself: it is hatched as the first was, or the quest would wait on it
+    // for ever.
+    if (services.eventsManager)
+        replanted = services.eventsManager->OnEggPlanted.Add(
+            [this]
+            {
+                if (State() == QuestState::Active && services.tutorial) services.tutorial->HatchEgg();
+            });
 }
 
 void TransformationQuest::TryToComplete(const engine::Object* param)

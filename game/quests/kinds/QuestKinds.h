@@ -137,10 +137,15 @@ public:
     using Quest::Quest;
     /// The hatch, then the life cycle.
     engine::Routine Execute() override;
+    /// Counts the children, and asks the hatch again for an egg planted while the quest runs.
+    void EventSubscribe() override;
 
 protected:
     /// Counts a child spider.
     void TryToComplete(const engine::Object* param) override;
+
+private:
+    engine::ScopedConnection replanted;
 };
 
 /// KillHumanByType: only humans of the asset's type count; a tap shows a camp of the matching type.

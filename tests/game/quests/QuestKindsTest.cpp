@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -198,11 +199,22 @@ TEST_F(QuestKindStepsTest, TheHoleQuestFliesToTheHoleAndRevealsItBeforeItStarts)
     EXPECT_EQ(manager->CurrentQuest()->State(), QuestState::Active);
 }
 
-TEST_F(QuestKindStepsTest, TheTransformationQuestHatchesTheTutorialEgg)
+TEST_F(QuestKindStepsTest, TheTransformationQuestHatchesTheTutorialEggAndAnEggPlantedAgainWhileItRuns)
 {
-    Line({{Data(QuestType::Transformation)}});
+    Line({{Data(QuestType::Transformation), Data(QuestType::KillHuman)}});
     Load();
-    EXPECT_TRUE(tutorial.Called("hatch"));
+    auto hatches = [&] { return std::count(tutorial.calls.begin(), tutorial.calls.end(), "hatch"); };
+    EXPECT_EQ(hatches(), 1);
+    tw.AdvanceScaled(1);
+    ASSERT_EQ(manager->CurrentQuest()->State(), QuestState::Active);
+    // The first egg broken, the player plants another.
+    hub.PlantEgg();
+    EXPECT_EQ(hatches(), 2) << "the new egg is hatched too";
+    Raise(Kind::Child);
+    tw.AdvanceScaled(1);
+    ASSERT_NE(manager->CurrentQuest()->QuestInfo()->Type, QuestType::Transformation);
+    hub.PlantEgg();
+    EXPECT_EQ(hatches(), 2) << "past the quest, a planting hatches nothing";
 }
 
 } // namespace
