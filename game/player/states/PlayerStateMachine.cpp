@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace Player::StateMachine
@@ -84,6 +85,46 @@ void PlayerStateMachine::Request(const SwitchRequest& request, bool holdable)
         return;
     }
     HandleStateBeginExit(nullptr, request);
+}
+
+namespace
+{
+
+int OneTimeRank(const ::StateMachine::StateBeginExitEventArgs& e)
+{
+    if (e.NextState() == std::type_index(typeid(DeathState))) return 2;
+    if (e.NextState() == std::type_index(typeid(LevelUpState)) ||
+        e.NextState() == std::type_index(typeid(MutationState)))
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+void PlayerStateMachine::HandleStateBeginExit(const ::StateMachine::IState* sender, const SwitchRequest& e)
+{
+    // Left to the last request, a death, level-up or mutation asked between two steps was lost whenever
+    // the current state's next step asked for something of its own (an idle spider seeing an enemy, a
+    // swing losing its target): a spider dead on its feet, or a level that never showed, never counted
+    // for the quests and never led to the branch's mutation.
+    if (standing && PendingState() != standing) standing = nullptr;
+    const int rank = sender ? 0 : OneTimeRank(e);
+    if (standing)
+    {
+        if (rank < standingRank)
+        {
+            if (rank == 1) held = e;
+            return;
+        }
+        if (rank > standingRank && standingRank == 1 && standingRequest) held = *standingRequest;
+    }
+    ::StateMachine::StateMachine::HandleStateBeginExit(sender, e);
+    if (rank > 0 && PendingState())
+    {
+        standing = PendingState();
+        standingRank = rank;
+        standingRequest = e;
+    }
 }
 
 void PlayerStateMachine::OnChanged(::StateMachine::IState& state)

@@ -67,6 +67,13 @@ public:
     /// Whether a level-up, mutation or branch change is being held.
     bool HasHeldRequest() const { return held.has_value(); }
 
+    /// Death, level-up and mutation are asked once, from outside: while one is pending, the current
+    /// state's own request in its last step does not take it back, nor does a work request; a level-up or
+    /// mutation asked while a death is pending is held, and a death replaces a pending level-up or mutation
+    /// and holds it. Every other request follows the last-request rule.
+    void HandleStateBeginExit(const ::StateMachine::IState* sender,
+                              const ::StateMachine::StateBeginExitEventArgs& e) override;
+
 private:
     template <class T> bool CurrentIs() const { return dynamic_cast<const T*>(State()) != nullptr; }
     bool Holding() const;
@@ -81,6 +88,11 @@ private:
     int slotBranch = -1;
     std::optional<::StateMachine::StateBeginExitEventArgs> held;
     engine::ScopedConnection changed;
+    // The pending one-time request (its state and rank: 2 death, 1 level-up or mutation), while the
+    // machine has not switched to it.
+    const ::StateMachine::IState* standing = nullptr;
+    int standingRank = 0;
+    std::optional<::StateMachine::StateBeginExitEventArgs> standingRequest;
 };
 
 } // namespace Player::StateMachine

@@ -217,6 +217,47 @@ TEST_F(LifeStates, ADeathAtAnyStepOfTheLevelUpLeavesTheViewAndTheSizeAsAfterIt)
     }
 }
 
+// Death, level-up and mutation are asked once, between two steps of the current state; the state's own
+// request in its next step (an idle spider seeing an enemy, a swing losing its target) must not take them
+// back, or the spider stands dead on its feet, or its level never shows nor counts.
+TEST_F(LifeStates, ADeathOrALevelUpAskedBetweenStepsIsNotTakenBackByTheCurrentStatesOwnRequest)
+{
+    BootToIdle();
+    silk::test::HoldTheWorldsSpawners(tw.World());
+    using Request = ::StateMachine::StateBeginExitEventArgs;
+    auto ownRequest = [this] { Machine().HandleStateBeginExit(Machine().State(), Request::To<MovementState>()); };
+    int raised = 0;
+    engine::ScopedConnection levelUp = Spider()->Model()->OnLevelUp.Add([&raised] { ++raised; });
+
+    Machine().ToLevelUpState();
+    ownRequest();
+    Frame();
+    EXPECT_EQ(StateName(), "LevelUpState");
+    ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 400));
+    EXPECT_EQ(raised, 1) << "the level shows and counts";
+
+    // A level-up asked while a death is pending waits for the revive.
+    Kill();
+    Machine().ToLevelUpState();
+    ownRequest();
+    Frame();
+    EXPECT_EQ(StateName(), "DeathState");
+    EXPECT_TRUE(Machine().HasHeldRequest());
+    Revive();
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 1200)) << "held for the revive";
+    ASSERT_TRUE(FramesUntil([this] { return Idle(); }, 400));
+    EXPECT_EQ(raised, 2);
+    Seconds(5.5); // the revive's invincibility ends
+
+    // A death replaces a pending level-up, which waits in its turn.
+    Machine().ToLevelUpState();
+    Kill();
+    ownRequest();
+    Frame();
+    EXPECT_EQ(StateName(), "DeathState");
+    EXPECT_TRUE(Machine().HasHeldRequest());
+}
+
 TEST_F(LifeStates, TheDeathLosesTheCocoonsAndTheReviveStandsUpWhereItFellFullAndInvincible)
 {
     BootToIdle();

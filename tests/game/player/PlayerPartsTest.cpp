@@ -439,7 +439,9 @@ TEST_F(PlayerParts, ThePoisonAttackPoisonsALivingTarget)
 {
     BootToIdle();
     Spider()->ChangeBranch(1, false);
-    FramesUntil([this] { return StateName() == "IdleState"; });
+    // The branch change's level-up shows first (3.3 s).
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 5));
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 400));
     TargetHuman* target = Target(1000.0f);
     ASSERT_TRUE(FramesUntil([this] { return StateName() == "PoisonAttackState"; }, 5));
     Seconds(Spider()->Model()->AttackDelay * 2 + 0.1);
@@ -452,7 +454,8 @@ TEST_F(PlayerParts, TheSpikesAttackThrowsSpikesOnEveryFourthSwing)
     BootToIdle();
     Mutations().SetCurrentBranch(Mutations().GetBranch(2));
     Spider()->ChangeBranch(2, false);
-    FramesUntil([this] { return StateName() == "IdleState"; });
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "LevelUpState"; }, 5));
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "IdleState"; }, 400));
     TargetHuman* target = Target(1000.0f);
     ASSERT_TRUE(FramesUntil([this] { return StateName() == "SpikesAttackState"; }, 5));
     auto* spikes = Machine().Find<SpikesAttackState>();
