@@ -310,6 +310,7 @@ void PhysicsWorld::IntegrateBodies(float dt)
     bodyStates.resize(bodies.size());
     proxies.resize(colliders.size());
     cores.resize(colliders.size());
+    orders.resize(colliders.size());
     gathered.assign(colliders.size(), 0);
     if (groundEnabled) lowest.assign(bodies.size(), NO_LOWEST);
     for (size_t slot = 0; slot < bodies.size(); ++slot)
@@ -462,14 +463,12 @@ void PhysicsWorld::FillProxy(uint32_t index, Collider& c, Rigidbody* body, bool 
 {
     Proxy& p = proxies[index];
     p.present = true;
-    p.collider = &c;
-    p.body = body;
     p.broadphaseId = c.proxy; // read while the collider is at hand: by FindContacts it is cold again
     p.bodySlot = body ? body->slot : -1;
     p.trigger = c.IsTrigger();
     p.dynamic = body && !body->isKinematic;
     ProxyCore& core = cores[index];
-    core.order = c.registrationOrder;
+    orders[index] = c.registrationOrder;
     core.bodySlot = p.bodySlot;
     core.flags |= static_cast<uint32_t>(layer) & CORE_LAYER;
     if (p.trigger) core.flags |= CORE_TRIGGER;
@@ -606,11 +605,11 @@ void PhysicsWorld::FindContacts()
             // The ground lifted its body.
             LiftProxy(i, Vector3(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f));
         }
-        const bool mobile = p.body != nullptr;
+        const bool mobile = p.bodySlot >= 0;
         if (p.broadphaseId == Collider::NO_PROXY)
         {
             p.broadphaseId = broadphase.CreateProxy(p.bounds, mobile);
-            p.collider->proxy = p.broadphaseId;
+            colliders[i]->proxy = p.broadphaseId;
             if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
         }
         else
@@ -678,11 +677,13 @@ void PhysicsWorld::FindContacts()
         Contact contact;
         contact.kind = kind;
         contact.shape = shape;
-        const bool aFirst = a.order < b.order;
+        const uint64_t orderA = orders[candidate.first];
+        const uint64_t orderB = orders[candidate.second];
+        const bool aFirst = orderA < orderB;
         const ProxyCore& lo = aFirst ? a : b;
         const ProxyCore& hi = aFirst ? b : a;
-        contact.lo = lo.order;
-        contact.hi = hi.order;
+        contact.lo = aFirst ? orderA : orderB;
+        contact.hi = aFirst ? orderB : orderA;
         contact.loProxy = aFirst ? candidate.first : candidate.second;
         contact.hiProxy = aFirst ? candidate.second : candidate.first;
         contact.loBody = lo.bodySlot;
@@ -786,10 +787,10 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(const Contact& c) const
     // were gathered, so every one of them is still alive.
     const Proxy& lo = proxies[c.loProxy];
     const Proxy& hi = proxies[c.hiProxy];
-    pair.loCollider = Handle<Collider>(lo.collider);
-    pair.hiCollider = Handle<Collider>(hi.collider);
-    pair.loBody = Handle<Rigidbody>(lo.body);
-    pair.hiBody = Handle<Rigidbody>(hi.body);
+    pair.loCollider = Handle<Collider>(colliders[c.loProxy]);
+    pair.hiCollider = Handle<Collider>(colliders[c.hiProxy]);
+    pair.loBody = Handle<Rigidbody>(lo.bodySlot >= 0 ? bodies[static_cast<size_t>(lo.bodySlot)] : nullptr);
+    pair.hiBody = Handle<Rigidbody>(hi.bodySlot >= 0 ? bodies[static_cast<size_t>(hi.bodySlot)] : nullptr);
     pair.loListens = (cores[c.loProxy].flags & CORE_LISTENS) != 0;
     pair.hiListens = (cores[c.hiProxy].flags & CORE_LISTENS) != 0;
     pair.point = c.shape.point;

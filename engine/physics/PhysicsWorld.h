@@ -151,26 +151,25 @@ private:
         Stay,
         Exit,
     };
-    // One registered collider as the step sees it.
+    // One registered collider as the step sees it; its collider is colliders[index] and its body
+    // bodies[bodySlot], both at hand until the step's calls begin.
     struct Proxy
     {
         bool present = false; // takes part in this step (proxies stand at their collider's slot)
-        Collider* collider = nullptr;
-        Rigidbody* body = nullptr;
-        uint32_t broadphaseId = 0;
-        Bounds bounds;
-        int32_t bodySlot = -1;
         bool trigger = false;
         bool dynamic = false;
+        uint32_t broadphaseId = 0;
+        int32_t bodySlot = -1;
+        Bounds bounds;
     };
     // What the search for contacts reads of a proxy, side by side with the others: a candidate's second
     // proxy is anywhere in the array, and these few bytes stay in cache where a whole shape would not. A
-    // sphere, the common shape, is kept and met from here alone; other shapes are kept in `shapes`.
+    // sphere, the common shape, is kept and met from here alone; other shapes are kept in `shapes`. The
+    // collider's registration order, read only for the pairs found, is kept in `orders`.
     struct ProxyCore
     {
         Vector3 center; // a sphere's centre
         float radius = 0.0f;
-        uint64_t order = 0;
         int32_t bodySlot = -1; // -1: static
         uint32_t flags = 0;    // the layer in the low bits, then the CORE_ bits
     };
@@ -310,6 +309,7 @@ private:
     Broadphase broadphase;
     std::vector<Proxy> proxies;
     std::vector<ProxyCore> cores;     // by proxy index
+    std::vector<uint64_t> orders;     // by proxy index: the collider's registration order
     std::vector<ColliderShape> shapes; // by proxy index, for the shapes other than spheres
     std::vector<uint8_t> gathered;    // by collider slot: gathered with its body this step
     std::vector<uint32_t> bodyProxies; // the proxies of the body being gathered
