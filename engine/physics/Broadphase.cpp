@@ -21,6 +21,12 @@ template <class H> bool Touch(const H& a, const H& b)
 // A box covering more top-level cells than this is met against every box instead.
 constexpr int64_t MAX_TOP_CELLS = 64;
 
+// A level's dense array of cells holds at most this many slots per cell in use (and never fewer than the
+// minimum, nor more than the maximum).
+constexpr int64_t DENSE_SLOTS_PER_CELL = 16;
+constexpr int64_t DENSE_MIN_SLOTS = 4096;
+constexpr int64_t DENSE_MAX_SLOTS = int64_t{1} << 20;
+
 // A slot for a new item: a freed one if any (keeping what it holds, buffers included), else a new one.
 template <class T> uint32_t TakeSlot(std::vector<T>& items, std::vector<uint32_t>& freed)
 {
@@ -191,7 +197,7 @@ void Broadphase::File(uint32_t id)
                                   p.level};
                 uint32_t cell = FindCell(key);
                 if (cell == NONE) cell = AddCell(key);
-                cells[cell].members.push_back(id);
+                AddMember(cells[cell], id);
             }
 }
 
@@ -215,49 +221,52 @@ void Broadphase::Unfile(uint32_t id)
                                   p.level};
                 const uint32_t cell = FindCell(key);
                 if (cell == NONE) continue;
-                Members& members = cells[cell].members;
                 // Order kept: pairs come out in the same order whatever left the cell.
-                if (!members.erase(id)) continue;
-                if (members.empty()) RemoveCell(cell);
+                if (!RemoveMember(cells[cell], id)) continue;
+                if (!cells[cell].Used()) RemoveCell(cell);
             }
 }
 
-void Broadphase::Members::push_back(uint32_t id)
+void Broadphase::AddMember(Cell& cell, uint32_t id)
 {
-    if (count < INLINE)
+    if (cell.count < INLINE)
     {
-        local[count++] = id;
+        cell.local[cell.count++] = id;
         return;
     }
-    if (count == INLINE)
+    if (cell.count == INLINE)
     {
-        // A cell's spill keeps its room when the cell empties and is reused: taken once with space to
-        // spare, a crowd coming and going in the cell's slot does not reach the heap again.
-        if (spill.capacity() < 4 * INLINE) spill.reserve(4 * INLINE);
-        spill.assign(local.begin(), local.end());
+        // Taken once per slot with space to spare, and kept.
+        if (cell.spill == NONE)
+        {
+            cell.spill = static_cast<uint32_t>(spills.size());
+            spills.emplace_back().reserve(4 * INLINE);
+        }
+        spills[cell.spill].assign(cell.local.begin(), cell.local.end());
     }
-    spill.push_back(id);
-    ++count;
+    spills[cell.spill].push_back(id);
+    ++cell.count;
 }
 
-bool Broadphase::Members::erase(uint32_t id)
+bool Broadphase::RemoveMember(Cell& cell, uint32_t id)
 {
-    if (count <= INLINE)
+    if (cell.count <= INLINE)
     {
-        uint32_t* const first = local.data();
-        uint32_t* const last = first + count;
+        uint32_t* const first = cell.local.data();
+        uint32_t* const last = first + cell.count;
         uint32_t* const at = std::find(first, last, id);
         if (at == last) return false;
         std::copy(at + 1, last, at);
-        --count;
+        --cell.count;
         return true;
     }
+    std::vector<uint32_t>& spill = spills[cell.spill];
     const auto at = std::find(spill.begin(), spill.end(), id);
     if (at == spill.end()) return false;
     spill.erase(at);
-    if (--count == INLINE)
+    if (--cell.count == INLINE)
     {
-        std::copy(spill.begin(), spill.end(), local.begin());
+        std::copy(spill.begin(), spill.end(), cell.local.begin());
         spill.clear();
     }
     return true;
@@ -278,6 +287,12 @@ uint64_t Broadphase::Hash(const CellKey& key)
 
 uint32_t Broadphase::FindCell(const CellKey& key) const
 {
+    const Dense& d = dense[static_cast<size_t>(key.level)];
+    if (d.on)
+    {
+        size_t index = 0;
+        return DenseIndex(d, key, index) ? d.slots[index] : NONE;
+    }
     if (table.empty()) return NONE;
     const size_t mask = table.size() - 1;
     for (size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask)
@@ -295,7 +310,7 @@ void Broadphase::GrowTable()
     const size_t mask = size - 1;
     for (uint32_t cell = 0; cell < cells.size(); ++cell)
     {
-        if (!cells[cell].used) continue;
+        if (!cells[cell].Used()) continue;
         size_t slot = Hash(cells[cell].key) & mask;
         while (table[slot] != NONE)
             slot = (slot + 1) & mask;
@@ -308,18 +323,19 @@ uint32_t Broadphase::AddCell(const CellKey& key)
     if ((tableUsed + 1) * 2 > table.size()) GrowTable();
     const uint32_t cell = TakeSlot(cells, freeCells);
     cells[cell].key = key;
-    cells[cell].used = true;
     const size_t mask = table.size() - 1;
     size_t slot = Hash(key) & mask;
     while (table[slot] != NONE)
         slot = (slot + 1) & mask;
     table[slot] = cell;
     ++tableUsed;
+    DenseAdd(cell);
     return cell;
 }
 
 void Broadphase::RemoveCell(uint32_t cell)
 {
+    DenseRemove(cell);
     const size_t mask = table.size() - 1;
     size_t hole = Hash(cells[cell].key) & mask;
     while (table[hole] != cell)
@@ -334,7 +350,6 @@ void Broadphase::RemoveCell(uint32_t cell)
             next = (next + 1) & mask;
             if (table[next] == NONE)
             {
-                cells[cell].used = false;
                 freeCells.push_back(cell);
                 --tableUsed;
                 return;
@@ -346,6 +361,112 @@ void Broadphase::RemoveCell(uint32_t cell)
         table[hole] = table[next];
         hole = next;
     }
+}
+
+bool Broadphase::DenseIndex(const Dense& d, const CellKey& key, size_t& index)
+{
+    const int64_t x = int64_t{key.x} - d.lo[0];
+    const int64_t y = int64_t{key.y} - d.lo[1];
+    const int64_t z = int64_t{key.z} - d.lo[2];
+    if (x < 0 || y < 0 || z < 0 || x >= d.size[0] || y >= d.size[1] || z >= d.size[2]) return false;
+    index = static_cast<size_t>((x * d.size[1] + y) * d.size[2] + z);
+    return true;
+}
+
+// A new cell in use (its key set, no members yet).
+void Broadphase::DenseAdd(uint32_t cell)
+{
+    const CellKey& key = cells[cell].key;
+    Dense& d = dense[static_cast<size_t>(key.level)];
+    ++d.cellCount;
+    const std::array<int64_t, 3> at{key.x, key.y, key.z};
+    if (d.on)
+    {
+        size_t index = 0;
+        if (DenseIndex(d, key, index))
+        {
+            d.slots[index] = cell;
+            return;
+        }
+        // Outside the block: a larger one around the old block and the new cell.
+        std::array<int64_t, 3> lo = d.lo;
+        std::array<int64_t, 3> hi{};
+        for (size_t axis = 0; axis < 3; ++axis)
+        {
+            hi[axis] = std::max(d.lo[axis] + d.size[axis] - 1, at[axis]);
+            lo[axis] = std::min(lo[axis], at[axis]);
+        }
+        DenseBuild(d, key.level, lo, hi, cell);
+        return;
+    }
+    if (d.cellCount < d.retryAt) return;
+    // The block of every cell of the level.
+    std::array<int64_t, 3> lo = at;
+    std::array<int64_t, 3> hi = at;
+    for (const Cell& other : cells)
+    {
+        if (!other.Used() || other.key.level != key.level) continue;
+        const std::array<int64_t, 3> p{other.key.x, other.key.y, other.key.z};
+        for (size_t axis = 0; axis < 3; ++axis)
+        {
+            lo[axis] = std::min(lo[axis], p[axis]);
+            hi[axis] = std::max(hi[axis], p[axis]);
+        }
+    }
+    DenseBuild(d, key.level, lo, hi, cell);
+}
+
+// Lays the level's cells out over the block [lo, hi] and some room around it, or turns the array off when
+// that would be too sparse.
+void Broadphase::DenseBuild(Dense& d, int level, std::array<int64_t, 3> lo, std::array<int64_t, 3> hi,
+                            uint32_t added)
+{
+    const int64_t limit =
+        std::min(DENSE_MAX_SLOTS, std::max(DENSE_MIN_SLOTS, DENSE_SLOTS_PER_CELL * int64_t{d.cellCount}));
+    // Half the block's size again on each side where that fits (so a crowd spreading out grows it in few
+    // steps), else the block alone.
+    for (int room = 1; room >= 0; --room)
+    {
+        std::array<int64_t, 3> margin{};
+        std::array<int64_t, 3> size{};
+        int64_t volume = 1;
+        for (size_t axis = 0; axis < 3; ++axis)
+        {
+            const int64_t span = hi[axis] - lo[axis] + 1; // at most 2^32: nothing below overflows
+            margin[axis] = room ? span / 2 + 1 : 0;
+            size[axis] = span + 2 * margin[axis];
+            volume = volume > limit ? volume : volume * size[axis];
+        }
+        if (volume > limit) continue;
+        d.lo = {lo[0] - margin[0], lo[1] - margin[1], lo[2] - margin[2]};
+        d.size = size;
+        d.slots.assign(static_cast<size_t>(volume), NONE);
+        d.on = true;
+        for (uint32_t c = 0; c < cells.size(); ++c)
+        {
+            if (c != added && (!cells[c].Used() || cells[c].key.level != level)) continue;
+            size_t index = 0;
+            DenseIndex(d, cells[c].key, index);
+            d.slots[index] = c;
+        }
+        return;
+    }
+    d.on = false;
+    d.slots.clear();
+    d.retryAt = d.cellCount * 2;
+}
+
+// A cell going out of use.
+void Broadphase::DenseRemove(uint32_t cell)
+{
+    const CellKey& key = cells[cell].key;
+    Dense& d = dense[static_cast<size_t>(key.level)];
+    --d.cellCount;
+    size_t index = 0;
+    if (d.on && DenseIndex(d, key, index)) d.slots[index] = NONE;
+    // A level that thinned out to a quarter of its cells tries again with its next cell: what is left may lie
+    // close together.
+    if (!d.on && d.cellCount * 4 < d.retryAt) d.retryAt = d.cellCount + 1;
 }
 
 void Broadphase::Report(uint32_t a, uint32_t b, std::vector<Candidate>& out) const
@@ -360,9 +481,9 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
     // the one holding the low corner of the overlap, which both cover.
     for (const Cell& cell : cells)
     {
-        if (!cell.used) continue;
-        const Members& m = cell.members;
-        const size_t n = m.size();
+        if (!cell.Used()) continue;
+        const uint32_t* const m = MembersOf(cell);
+        const size_t n = cell.count;
         for (size_t p = 0; p + 1 < n; ++p)
         {
             const Hot& a = hot[m[p]];
@@ -404,8 +525,11 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
                         const uint32_t cell = FindCell({static_cast<int32_t>(x), static_cast<int32_t>(y),
                                                         static_cast<int32_t>(z), level});
                         if (cell == NONE) continue;
-                        for (const uint32_t other : cells[cell].members)
+                        const Cell& found = cells[cell];
+                        const uint32_t* const members = MembersOf(found);
+                        for (uint32_t k = 0; k < found.count; ++k)
                         {
+                            const uint32_t other = members[k];
                             const Hot& b = hot[other];
                             if (!((a.flags | b.flags) & HOT_MOBILE)) continue;
                             if (!Touch(a, b)) continue;

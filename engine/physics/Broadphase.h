@@ -74,33 +74,21 @@ private:
         int32_t level = 0;
         bool operator==(const CellKey&) const = default;
     };
-    // A cell's proxies in filing order. Most cells hold one to three, kept in the cell itself so that the
-    // search walks the cells without a trip to the heap for each; a crowded cell keeps them all in `spill`
-    // (whose buffer stays with the cell when it empties).
-    class Members
-    {
-    public:
-        const uint32_t* begin() const { return count <= INLINE ? local.data() : spill.data(); }
-        const uint32_t* end() const { return begin() + count; }
-        size_t size() const { return count; }
-        bool empty() const { return count == 0; }
-        uint32_t operator[](size_t i) const { return begin()[i]; }
-        void push_back(uint32_t id);
-        // Removes one id, keeping the others' order; false when it is not there.
-        bool erase(uint32_t id);
-
-    private:
-        static constexpr uint32_t INLINE = 6;
-        uint32_t count = 0;
-        std::array<uint32_t, INLINE> local{};
-        std::vector<uint32_t> spill;
-    };
-    struct Cell
+    // A cell: its key and its proxies in filing order, in one cache line. Most cells hold a few, kept in the
+    // cell itself so that the search walks the cells and looks them up without a trip to the heap for each;
+    // a crowded cell keeps them all in its slot's spill buffer (which stays with the slot when the cell
+    // empties, so a crowd coming and going there does not reach the heap again). A cell is in use while it
+    // holds a proxy.
+    static constexpr uint32_t INLINE = 10;
+    struct alignas(64) Cell
     {
         CellKey key;
-        Members members;
-        bool used = false;
+        uint32_t count = 0;
+        uint32_t spill = 0xFFFFFFFFu; // index in spills, once the slot needed one
+        std::array<uint32_t, INLINE> local{};
+        bool Used() const { return count > 0; }
     };
+    static_assert(sizeof(Cell) == 64);
     // The cells a proxy covers on its level: [lo, hi] per axis.
     struct Range
     {
@@ -152,7 +140,31 @@ private:
     uint32_t AddCell(const CellKey& key);
     void RemoveCell(uint32_t cell);
     void GrowTable();
+    // A level's cells are looked up in a dense array over the block of cells it uses, while that block is
+    // not much larger than their number: an index in a few kilobytes that stay in cache, where a probe of
+    // the hash table would land anywhere in it. A level whose cells lie too far apart is looked up in the
+    // hash table alone, and tries again once it has twice the cells, or a quarter.
+    struct Dense
+    {
+        std::array<int64_t, 3> lo{};
+        std::array<int64_t, 3> size{};
+        std::vector<uint32_t> slots; // cell index or NONE, z fastest
+        uint32_t cellCount = 0;      // cells of the level in use
+        uint32_t retryAt = 0;        // while off: the count at which it tries again
+        bool on = false;             // every cell of the level in use is in slots
+    };
+    static bool DenseIndex(const Dense& dense, const CellKey& key, size_t& index);
+    void DenseAdd(uint32_t cell);
+    void DenseRemove(uint32_t cell);
+    void DenseBuild(Dense& dense, int level, std::array<int64_t, 3> lo, std::array<int64_t, 3> hi, uint32_t added);
     void Report(uint32_t a, uint32_t b, std::vector<Candidate>& out) const;
+    const uint32_t* MembersOf(const Cell& cell) const
+    {
+        return cell.count <= INLINE ? cell.local.data() : spills[cell.spill].data();
+    }
+    void AddMember(Cell& cell, uint32_t id);
+    // Removes one id, keeping the others' order; false when it is not there.
+    bool RemoveMember(Cell& cell, uint32_t id);
 
     static constexpr uint32_t NONE = 0xFFFFFFFFu;
 
@@ -164,9 +176,11 @@ private:
     std::vector<Hot> hot; // by proxy id
     std::vector<uint32_t> freeProxies;
     std::vector<Cell> cells;
+    std::vector<std::vector<uint32_t>> spills; // the members of crowded cells, by Cell::spill
     std::vector<uint32_t> freeCells;
     std::vector<uint32_t> table; // open addressing by key hash: cell index or NONE
     uint32_t tableUsed = 0;
+    std::array<Dense, LEVEL_COUNT> dense;
     std::vector<uint32_t> huge;
 };
 

@@ -192,6 +192,7 @@ void PhysicsWorld::Register(Collider& collider)
     collider.registrationOrder = nextOrder++;
     colliders.push_back(&collider);
     ++colliderCount;
+    ++membershipEpoch;
 }
 
 void PhysicsWorld::Unregister(Collider& collider)
@@ -204,6 +205,7 @@ void PhysicsWorld::Unregister(Collider& collider)
     collider.registrationOrder = 0; // its pairs no longer match: they end without an exit
     ++colliderHoles;
     --colliderCount;
+    ++membershipEpoch;
 }
 
 void PhysicsWorld::Register(Rigidbody& body)
@@ -215,6 +217,7 @@ void PhysicsWorld::Register(Rigidbody& body)
     body.hasLastStepEnd = false;
     bodies.push_back(&body);
     ++bodyCount;
+    ++membershipEpoch;
     ++body.GetGameObject().physicsBodies;
 }
 
@@ -226,11 +229,13 @@ void PhysicsWorld::Unregister(Rigidbody& body)
     --body.GetGameObject().physicsBodies;
     ++bodyHoles;
     --bodyCount;
+    ++membershipEpoch;
 }
 
 // Closes the holes left by unregistering, keeping registration order.
 void PhysicsWorld::Compact()
 {
+    if (colliderHoles > 0 || bodyHoles > 0) ++membershipEpoch; // slots move
     if (colliderHoles > 0)
     {
         size_t out = 0;
@@ -310,7 +315,14 @@ void PhysicsWorld::IntegrateBodies(float dt)
     bodyStates.resize(bodies.size());
     proxies.resize(colliders.size());
     cores.resize(colliders.size());
+    orders.resize(colliders.size());
     gathered.assign(colliders.size(), 0);
+    bodyColliders.resize(bodies.size());
+    if (bodyColliderEpoch != membershipEpoch)
+    {
+        bodyColliderSlots.clear();
+        bodyColliderEpoch = membershipEpoch;
+    }
     if (groundEnabled) lowest.assign(bodies.size(), NO_LOWEST);
     for (size_t slot = 0; slot < bodies.size(); ++slot)
     {
@@ -376,8 +388,7 @@ void PhysicsWorld::IntegrateBodies(float dt)
         b.ClearPending();
         BodyState& state = bodyStates[static_cast<size_t>(b.slot)];
         state.position = move.position;
-        state.velocity = b.velocity;
-        state.pointVelocity = b.pointVelocity;
+        state.velocity = b.pointVelocity; // for a dynamic body, its velocity
         state.inverseMass = b.isKinematic ? 0.0f : 1.0f / b.Mass();
         state.constraints = b.constraints;
         state.root = transform.Parent() == nullptr;
@@ -462,14 +473,12 @@ void PhysicsWorld::FillProxy(uint32_t index, Collider& c, Rigidbody* body, bool 
 {
     Proxy& p = proxies[index];
     p.present = true;
-    p.collider = &c;
-    p.body = body;
     p.broadphaseId = c.proxy; // read while the collider is at hand: by FindContacts it is cold again
     p.bodySlot = body ? body->slot : -1;
     p.trigger = c.IsTrigger();
     p.dynamic = body && !body->isKinematic;
     ProxyCore& core = cores[index];
-    core.order = c.registrationOrder;
+    orders[index] = c.registrationOrder;
     core.bodySlot = p.bodySlot;
     core.flags |= static_cast<uint32_t>(layer) & CORE_LAYER;
     if (p.trigger) core.flags |= CORE_TRIGGER;
@@ -487,15 +496,28 @@ void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
     const bool listens = object.contactListeners > 0;
     float low = NO_LOWEST;
     bodyProxies.clear();
-    const auto& components = object.Components();
-    for (size_t k = 1; k < components.size(); ++k) // the transform, first, is no collider
+    BodyColliders& own = bodyColliders[static_cast<size_t>(b.slot)];
+    if (own.epoch != membershipEpoch)
     {
-        Collider* c = AsCollider(*components[k]);
-        if (!c || c->physics != this || c->slot < 0) continue;
-        const auto index = static_cast<uint32_t>(c->slot);
+        // The registered colliders on its object, in the order of its components.
+        own.epoch = membershipEpoch;
+        own.first = static_cast<uint32_t>(bodyColliderSlots.size());
+        const auto& components = object.Components();
+        for (size_t k = 1; k < components.size(); ++k) // the transform, first, is no collider
+        {
+            const Collider* c = AsCollider(*components[k]);
+            if (c && c->physics == this && c->slot >= 0) bodyColliderSlots.push_back(static_cast<uint32_t>(c->slot));
+        }
+        own.count = static_cast<uint32_t>(bodyColliderSlots.size()) - own.first;
+    }
+    const int layer = object.Layer();
+    for (uint32_t k = own.first; k < own.first + own.count; ++k)
+    {
+        const uint32_t index = bodyColliderSlots[k];
+        Collider& c = *colliders[index];
         gathered[index] = 1;
-        if (!TakeShape(index, *c)) continue;
-        FillProxy(index, *c, &b, listens, object.Layer());
+        if (!TakeShape(index, c)) continue;
+        FillProxy(index, c, &b, listens, layer);
         const Proxy& p = proxies[index];
         if (p.dynamic && !p.trigger) low = Mathf::Min(low, p.bounds.Min().y);
         bodyProxies.push_back(index);
@@ -510,7 +532,6 @@ void PhysicsWorld::GatherBody(Rigidbody& b, BodyState& state)
     if (b.velocity.y < 0.0f) b.velocity.y = 0.0f;
     b.pointVelocity = b.velocity;
     state.velocity = b.velocity;
-    state.pointVelocity = b.pointVelocity;
     for (const uint32_t index : bodyProxies)
         LiftProxy(index, lift);
 }
@@ -566,7 +587,6 @@ void PhysicsWorld::ApplyGround()
         const float lift = groundHeight - low;
         state.position = state.position + Vector3(0.0f, lift, 0.0f);
         if (state.velocity.y < 0.0f) state.velocity.y = 0.0f;
-        state.pointVelocity = state.velocity;
         if (state.root)
         {
             state.moved = true;
@@ -578,7 +598,7 @@ void PhysicsWorld::ApplyGround()
             Transform& transform = b.GetTransform();
             transform.SetPosition(transform.Position() + Vector3(0.0f, lift, 0.0f));
             b.velocity = state.velocity;
-            b.pointVelocity = state.pointVelocity;
+            b.pointVelocity = state.velocity;
         }
         lowest[i] = lift;
         lifted = true;
@@ -606,11 +626,11 @@ void PhysicsWorld::FindContacts()
             // The ground lifted its body.
             LiftProxy(i, Vector3(0.0f, lowest[static_cast<size_t>(p.bodySlot)], 0.0f));
         }
-        const bool mobile = p.body != nullptr;
+        const bool mobile = p.bodySlot >= 0;
         if (p.broadphaseId == Collider::NO_PROXY)
         {
             p.broadphaseId = broadphase.CreateProxy(p.bounds, mobile);
-            p.collider->proxy = p.broadphaseId;
+            colliders[i]->proxy = p.broadphaseId;
             if (proxyOfId.size() < broadphase.IdLimit()) proxyOfId.resize(broadphase.IdLimit());
         }
         else
@@ -678,11 +698,13 @@ void PhysicsWorld::FindContacts()
         Contact contact;
         contact.kind = kind;
         contact.shape = shape;
-        const bool aFirst = a.order < b.order;
+        const uint64_t orderA = orders[candidate.first];
+        const uint64_t orderB = orders[candidate.second];
+        const bool aFirst = orderA < orderB;
         const ProxyCore& lo = aFirst ? a : b;
         const ProxyCore& hi = aFirst ? b : a;
-        contact.lo = lo.order;
-        contact.hi = hi.order;
+        contact.lo = aFirst ? orderA : orderB;
+        contact.hi = aFirst ? orderB : orderA;
         contact.loProxy = aFirst ? candidate.first : candidate.second;
         contact.hiProxy = aFirst ? candidate.second : candidate.first;
         contact.loBody = lo.bodySlot;
@@ -719,8 +741,8 @@ void PhysicsWorld::ResolveContact(Contact& c)
 {
     BodyState* lo = c.loBody >= 0 ? &bodyStates[static_cast<size_t>(c.loBody)] : nullptr;
     BodyState* hi = c.hiBody >= 0 ? &bodyStates[static_cast<size_t>(c.hiBody)] : nullptr;
-    const Vector3 vLo = lo ? lo->pointVelocity : Vector3::Zero;
-    const Vector3 vHi = hi ? hi->pointVelocity : Vector3::Zero;
+    const Vector3 vLo = lo ? lo->velocity : Vector3::Zero;
+    const Vector3 vHi = hi ? hi->velocity : Vector3::Zero;
     c.relativeVelocity = vLo - vHi;
     if (c.kind != PairKind::Collision) return;
     const float invLo = c.loDynamic ? lo->inverseMass : 0.0f;
@@ -737,22 +759,18 @@ void PhysicsWorld::ResolveContact(Contact& c)
         if (invHi > 0.0f) MoveResolved(c.hiBody, correction * invHi);
     }
     // Stop the approach along the normal (no bounce, no friction).
-    const Vector3 velocityLo = c.loDynamic ? lo->velocity : vLo;
-    const Vector3 velocityHi = c.hiDynamic ? hi->velocity : vHi;
-    const float approach = Vector3::Dot(velocityHi - velocityLo, n);
+    const float approach = Vector3::Dot(vHi - vLo, n);
     if (approach < 0.0f)
     {
         const float impulse = -approach / invSum;
         if (invLo > 0.0f)
         {
             lo->velocity = FreezePosition(lo->velocity - n * (impulse * invLo), lo->constraints);
-            lo->pointVelocity = lo->velocity;
             lo->touched = true;
         }
         if (invHi > 0.0f)
         {
             hi->velocity = FreezePosition(hi->velocity + n * (impulse * invHi), hi->constraints);
-            hi->pointVelocity = hi->velocity;
             hi->touched = true;
         }
     }
@@ -769,7 +787,7 @@ void PhysicsWorld::WriteBackBodies()
         if (state.touched)
         {
             b.velocity = state.velocity;
-            b.pointVelocity = state.pointVelocity;
+            b.pointVelocity = state.velocity;
         }
         if (state.moved) b.GetTransform().SetPosition(state.position);
         state.touched = state.moved = false;
@@ -786,10 +804,10 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(const Contact& c) const
     // were gathered, so every one of them is still alive.
     const Proxy& lo = proxies[c.loProxy];
     const Proxy& hi = proxies[c.hiProxy];
-    pair.loCollider = Handle<Collider>(lo.collider);
-    pair.hiCollider = Handle<Collider>(hi.collider);
-    pair.loBody = Handle<Rigidbody>(lo.body);
-    pair.hiBody = Handle<Rigidbody>(hi.body);
+    pair.loCollider = Handle<Collider>(colliders[c.loProxy]);
+    pair.hiCollider = Handle<Collider>(colliders[c.hiProxy]);
+    pair.loBody = Handle<Rigidbody>(lo.bodySlot >= 0 ? bodies[static_cast<size_t>(lo.bodySlot)] : nullptr);
+    pair.hiBody = Handle<Rigidbody>(hi.bodySlot >= 0 ? bodies[static_cast<size_t>(hi.bodySlot)] : nullptr);
     pair.loListens = (cores[c.loProxy].flags & CORE_LISTENS) != 0;
     pair.hiListens = (cores[c.hiProxy].flags & CORE_LISTENS) != 0;
     pair.point = c.shape.point;

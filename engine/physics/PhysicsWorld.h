@@ -151,26 +151,25 @@ private:
         Stay,
         Exit,
     };
-    // One registered collider as the step sees it.
+    // One registered collider as the step sees it; its collider is colliders[index] and its body
+    // bodies[bodySlot], both at hand until the step's calls begin.
     struct Proxy
     {
         bool present = false; // takes part in this step (proxies stand at their collider's slot)
-        Collider* collider = nullptr;
-        Rigidbody* body = nullptr;
-        uint32_t broadphaseId = 0;
-        Bounds bounds;
-        int32_t bodySlot = -1;
         bool trigger = false;
         bool dynamic = false;
+        uint32_t broadphaseId = 0;
+        int32_t bodySlot = -1;
+        Bounds bounds;
     };
     // What the search for contacts reads of a proxy, side by side with the others: a candidate's second
     // proxy is anywhere in the array, and these few bytes stay in cache where a whole shape would not. A
-    // sphere, the common shape, is kept and met from here alone; other shapes are kept in `shapes`.
+    // sphere, the common shape, is kept and met from here alone; other shapes are kept in `shapes`. The
+    // collider's registration order, read only for the pairs found, is kept in `orders`.
     struct ProxyCore
     {
         Vector3 center; // a sphere's centre
         float radius = 0.0f;
-        uint64_t order = 0;
         int32_t bodySlot = -1; // -1: static
         uint32_t flags = 0;    // the layer in the low bits, then the CORE_ bits
     };
@@ -233,8 +232,9 @@ private:
     struct BodyState
     {
         Vector3 position; // world position (kept only for a body without a parent)
+        // The velocity contacts see: a dynamic body's own velocity (which only contacts and the ground
+        // change here), a kinematic body's displacement over the last step.
         Vector3 velocity;
-        Vector3 pointVelocity;
         float inverseMass = 0.0f;
         uint32_t constraints = 0;
         bool root = false;     // no parent: moves are gathered here and written once
@@ -310,9 +310,23 @@ private:
     Broadphase broadphase;
     std::vector<Proxy> proxies;
     std::vector<ProxyCore> cores;     // by proxy index
+    std::vector<uint64_t> orders;     // by proxy index: the collider's registration order
     std::vector<ColliderShape> shapes; // by proxy index, for the shapes other than spheres
     std::vector<uint8_t> gathered;    // by collider slot: gathered with its body this step
     std::vector<uint32_t> bodyProxies; // the proxies of the body being gathered
+    // The colliders of each body gathered with it (one without parent or children), by body slot, as a run
+    // of collider slots in bodyColliderSlots: kept while no collider or body joins or leaves the physics,
+    // so that a step does not walk the body's component list to find them.
+    struct BodyColliders
+    {
+        uint64_t epoch = 0; // the membership epoch the run was taken in
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    std::vector<BodyColliders> bodyColliders;
+    std::vector<uint32_t> bodyColliderSlots;
+    uint64_t membershipEpoch = 1;   // counts the colliders and bodies joining and leaving, and slots closing up
+    uint64_t bodyColliderEpoch = 0; // the epoch whose runs bodyColliderSlots holds
     bool groundLifted = false;        // the ground lifted a body gathered the usual way this step
     std::vector<uint32_t> proxyOfId; // broadphase id -> index in proxies, for this step's proxies
     std::vector<Broadphase::Candidate> candidates;

@@ -163,12 +163,19 @@ private:
     void Record(const Vector3& value, ForceMode mode, const Vector3& position);
     void ClearPending();
 
+    // The values a physics step reads and writes come first, side by side, so that its visits to a body
+    // read few lines of it; the move targets and the force record, read only when set or asked for, last.
+    PhysicsWorld* physics = nullptr;
+    int32_t slot = -1;
+    uint32_t constraints = 0;
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
-    uint32_t constraints = 0;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    bool hasLastStepEnd = false;
 
     Vector3 velocity;
     Vector3 angularVelocity;
@@ -177,22 +184,16 @@ private:
     Vector3 pendingVelocityChange;
     Vector3 pendingAngularAcceleration;
     Vector3 pendingAngularChange;
-    bool hasMovePosition = false;
-    bool hasMoveRotation = false;
+    // Step bookkeeping kept by the physics world.
+    Vector3 pointVelocity; // the velocity contacts see (kinematic: its displacement over the last step)
+    Vector3 lastStepEnd;   // where the body stood when the last step ended
+
     Vector3 movePosition;
     Quaternion moveRotation;
 
     AppliedForce lastAppliedForce;
     int64_t appliedForceCount = 0;
     Vector3 totalImpulse;
-
-    // Step bookkeeping kept by the physics world.
-    Vector3 pointVelocity; // the velocity contacts see (kinematic: its displacement over the last step)
-    Vector3 lastStepEnd;   // where the body stood when the last step ended
-    bool hasLastStepEnd = false;
-
-    PhysicsWorld* physics = nullptr;
-    int32_t slot = -1;
 };
 
 } // namespace engine

@@ -169,4 +169,83 @@ TEST(Broadphase, AParkedProxyIsLeftOutUntilItMovesAgain)
     EXPECT_EQ(Reported(broadphase), (PairSet{{std::min(a, b), std::max(a, b)}}));
 }
 
+// Cells are looked up in a dense block where they lie close together and by hash where they lie far apart;
+// a scene moves between the two as its crowd gathers, spreads and thins out, and the pairs stay exact
+// throughout.
+TEST(Broadphase, PairsStayExactAsCellsLieFarApartGatherSpreadAndThinOut)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    Broadphase broadphase;
+    std::vector<Box> boxes;
+    auto create = [&](const Vector3& centre, float size)
+    {
+        Box box;
+        box.bounds = Bounds(centre, {size, size, size});
+        box.mobile = unit(random) < 0.7f;
+        box.live = true;
+        const uint32_t id = broadphase.CreateProxy(box.bounds, box.mobile);
+        if (id >= boxes.size()) boxes.resize(id + 1);
+        boxes[id] = box;
+        return id;
+    };
+    auto check = [&](const char* stage) { ASSERT_EQ(Reported(broadphase), BruteForce(boxes)) << stage; };
+
+    // A few bodies and zones thousands of units apart, up and down as well: far too sparse for a block.
+    std::vector<uint32_t> outposts;
+    for (int i = 0; i < 12; ++i)
+    {
+        const Vector3 far{(unit(random) - 0.5f) * 2.0e5f, (unit(random) - 0.5f) * 2.0e3f, (unit(random) - 0.5f) * 2.0e5f};
+        outposts.push_back(create(far, 0.8f));
+        outposts.push_back(create(far + Vector3{0.5f, 0, 0}, 3.0f));
+    }
+    check("outposts");
+    // A crowd gathers in one place, with its zones, and doubles and doubles again.
+    for (int wave = 0; wave < 3; ++wave)
+    {
+        for (int i = 0; i < 150 << wave; ++i)
+        {
+            const Vector3 at{unit(random) * 30.0f, unit(random) * 1.0f, unit(random) * 30.0f};
+            create(at, i % 10 == 0 ? 3.0f : 0.8f);
+        }
+        check("crowd");
+    }
+    // The outposts go: what is left lies close together.
+    for (const uint32_t id : outposts)
+    {
+        broadphase.DestroyProxy(id);
+        boxes[id].live = false;
+    }
+    check("outposts gone");
+    for (int i = 0; i < 1500; ++i)
+        create({unit(random) * 30.0f, unit(random) * 1.0f, unit(random) * 30.0f}, i % 10 == 0 ? 3.0f : 0.8f);
+    check("crowd doubled");
+    // The crowd spreads out step by step, past every block it had, and at last some of it walks off far away.
+    for (int step = 0; step < 8; ++step)
+    {
+        for (uint32_t id = 0; id < boxes.size(); ++id)
+        {
+            Box& box = boxes[id];
+            if (!box.live || !box.mobile) continue;
+            const Vector3 out{box.bounds.center.x - 15.0f, 0.0f, box.bounds.center.z - 15.0f};
+            box.bounds.center += out * 0.15f;
+            if (step == 7 && unit(random) < 0.01f) box.bounds.center += Vector3{5.0e4f, 0.0f, -5.0e4f};
+            broadphase.MoveProxy(id, box.bounds, box.mobile);
+        }
+        check("spreading");
+    }
+    // And thins out until one box is left, then a new crowd gathers where the old one was.
+    for (uint32_t id = 0; id + 1 < boxes.size(); ++id)
+    {
+        if (!boxes[id].live) continue;
+        broadphase.DestroyProxy(id);
+        boxes[id].live = false;
+        if (id % 97 == 0) check("thinning");
+    }
+    check("one left");
+    for (int i = 0; i < 200; ++i)
+        create({unit(random) * 20.0f, 0.5f, unit(random) * 20.0f}, 0.8f);
+    check("a new crowd");
+}
+
 } // namespace

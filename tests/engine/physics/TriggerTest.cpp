@@ -523,4 +523,75 @@ TEST(Triggers, AColliderBelongsToTheFirstLiveBodyOnItsWayUp)
     EXPECT_THAT(log, ElementsAre("zone.TriggerEnter:child", "zone.TriggerExit:child"));
 }
 
+// A body without parent or children keeps the list of its colliders from step to step: colliders joining,
+// leaving and coming back between steps, and other colliders leaving so that the registration lists close up,
+// are seen in the next step.
+TEST(Triggers, ALoneBodySeesItsCollidersJoinLeaveAndMoveUpTheLists)
+{
+    ContactLog log;
+    TestWorld tw;
+    std::vector<GameObject*> crowd; // registered before the body, so that their leaving moves its slots
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(MakeSphere(tw, "crowd", OUTSIDE + Vector3(0, 0, 3.0f * static_cast<float>(i)), 0.5f,
+                                   false, BodyKind::Static));
+    GameObject* zone = MakeSphere(tw, "zone", INSIDE, 2.0f, true, BodyKind::Static);
+    Probe(zone, log, "zone");
+    GameObject* body = MakeSphere(tw, "body", INSIDE, 0.5f, false, BodyKind::Kinematic);
+    PhysicsWorld& physics = tw->Service<PhysicsWorld>();
+    const auto* zoneCollider = zone->GetComponent<SphereCollider>();
+    auto* sphere = body->GetComponent<SphereCollider>();
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerEnter:body"));
+
+    log.clear();
+    auto* box = body->AddComponent<BoxCollider>();
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerStay:body", "zone.TriggerEnter:body"));
+    EXPECT_TRUE(physics.AreInContact(*zoneCollider, *box));
+
+    log.clear();
+    sphere->SetEnabled(false); // its pair ends without an exit
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerStay:body"));
+    EXPECT_FALSE(physics.AreInContact(*zoneCollider, *sphere));
+    EXPECT_TRUE(physics.AreInContact(*zoneCollider, *box));
+
+    log.clear();
+    sphere->SetEnabled(true); // registered again, after the box
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerStay:body", "zone.TriggerEnter:body"));
+    EXPECT_TRUE(physics.AreInContact(*zoneCollider, *sphere));
+
+    // The crowd goes: every collider after it moves to another slot, the body's among them.
+    log.clear();
+    for (GameObject* object : crowd)
+        tw->Destroy(object);
+    tw.FixedSteps(2);
+    EXPECT_EQ(physics.ColliderCount(), 3u);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerStay:body", "zone.TriggerStay:body", "zone.TriggerStay:body",
+                                 "zone.TriggerStay:body"));
+    // Props take the slots the crowd left, the body's old ones among them: they stay props, in no pair with
+    // a zone of their own.
+    ContactLog farLog;
+    const Vector3 far{-20, 5, 0};
+    Probe(MakeSphere(tw, "far zone", far, 3.0f, true, BodyKind::Static), farLog, "far");
+    for (int i = 0; i < 45; ++i)
+        MakeSphere(tw, "prop", far, 0.5f, false, BodyKind::Static);
+    log.clear();
+    tw.FixedSteps(1);
+    EXPECT_THAT(farLog, IsEmpty());
+    EXPECT_THAT(log, ElementsAre("zone.TriggerStay:body", "zone.TriggerStay:body"));
+
+    log.clear();
+    tw->Destroy(box);
+    tw.FixedSteps(2);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerStay:body", "zone.TriggerStay:body"));
+    EXPECT_TRUE(physics.AreInContact(*zoneCollider, *sphere));
+
+    log.clear();
+    body->GetTransform().SetPosition(OUTSIDE + Vector3(0, 0, -5));
+    tw.FixedSteps(1);
+    EXPECT_THAT(log, ElementsAre("zone.TriggerExit:body"));
+}
+
 } // namespace
