@@ -77,31 +77,42 @@ void LevelUpState::EndExit()
 {
     if (engine::Transform* root = ctx.root.Get())
         if (engine::TweenManager* tweens = Tweens()) tweens->KillByTarget(root);
+    // Cut short (a death) before the new shape showed, the level still takes hold as the end would leave
+    // it, without the show: before, a spider killed during its level-up kept its old health maximum, and
+    // the level quests never heard of the level it had reached.
+    if (!levelApplied) ApplyLevel();
     _showLevelUpText = false;
     // Left before its end (a death): the HUD, the camera and the effect as the end would leave them.
     if (!viewRestored) RestoreView();
 }
 
-void LevelUpState::OnShrinkEnd()
+void LevelUpState::ApplyLevel()
 {
-    Components::PlayerHealth* health = ctx.health.Get();
-    if (health && ctx.model)
+    levelApplied = true;
+    if (!shapesUpgraded && ctx.model) ctx.model->UpgradeShapesValue();
+    shapesUpgraded = true;
+    if (Components::PlayerHealth* health = ctx.health.Get(); health && ctx.model)
     {
         const int before = health->Health();
         const int maxBefore = health->MaxHealth();
         health->SetMaxHealth(ctx.model->GetParameterValue(Parameter::Health));
         health->SetHealth(RescaledHealth(before, maxBefore, health->MaxHealth()));
     }
-    if (engine::GameObject* fx = ctx.levelUpFX.Get()) fx->SetActive(true);
     const Data::Mutations::Branch* branch = ctx.mutations ? ctx.mutations->CurrentBranch() : nullptr;
     if (Components::SkinController* skins = ctx.skinController.Get(); skins && ctx.model)
         skins->SetSkin(branch ? branch->Id : 0, ctx.model->Level());
+    if (_showLevelUpText && ctx.model) ctx.model->RaiseLevelUp();
+}
+
+void LevelUpState::OnShrinkEnd()
+{
+    ApplyLevel();
+    if (engine::GameObject* fx = ctx.levelUpFX.Get()) fx->SetActive(true);
     if (_showLevelUpText)
     {
-        if (ctx.model) ctx.model->RaiseLevelUp();
         if (UIManager* ui = UIManager::Instance(); ui && ctx.body)
             ui->ShowLevelUpText(ctx.body->Position());
-        if (health) health->ResetHealth();
+        if (Components::PlayerHealth* health = ctx.health.Get()) health->ResetHealth();
     }
     if (ctx.vibrationController) ctx.vibrationController->Vibrate();
 }
@@ -109,6 +120,8 @@ void LevelUpState::OnShrinkEnd()
 engine::Routine LevelUpState::Execute()
 {
     viewRestored = false;
+    shapesUpgraded = false;
+    levelApplied = false;
     // 1: the game screen makes way and the camera closes in.
     if (UI::Screens::ScreenManager* screens = ctx.screenManager)
         if (UI::Screens::BaseScreen* current = screens->CurrentScreen()) current->Hide(nullptr);
@@ -128,6 +141,7 @@ engine::Routine LevelUpState::Execute()
 
     // 3: the spider shrinks into its new shape and grows back.
     if (ctx.model) ctx.model->UpgradeShapesValue();
+    shapesUpgraded = true;
     const Data::Mutations::Branch* branch = ctx.mutations ? ctx.mutations->CurrentBranch() : nullptr;
     if (Components::IKLegsAnimator* legs = ctx.ikLegsAnimator.Get(); legs && branch && branch->Id > 0)
         legs->SetStartOffset(branch->IKMultiplier);

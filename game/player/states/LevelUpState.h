@@ -38,11 +38,16 @@ public:
 
 private:
     void OnShrinkEnd();
+    /// What the new level sets: the shape (once), the health maximum with the ratio kept, the skin, and for a
+    /// level gained the model's level-up, which the quests count.
+    void ApplyLevel();
     void RestoreView();
     void SetFieldOfView(float degrees, float duration);
 
     bool _showLevelUpText = false;
     bool viewRestored = true;
+    bool shapesUpgraded = true;
+    bool levelApplied = true;
 };
 
 } // namespace Player::StateMachine::States

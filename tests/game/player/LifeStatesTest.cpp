@@ -193,6 +193,8 @@ TEST_F(LifeStates, ADeathAtAnyStepOfTheLevelUpLeavesTheViewAndTheSizeAsAfterIt)
         SCOPED_TRACE(testing::Message() << "death " << c.at << " s into the level-up, "
                                         << (c.revive ? "revived" : "respawned"));
         ASSERT_TRUE(Idle());
+        int raised = 0;
+        engine::ScopedConnection levelUp = Spider()->Model()->OnLevelUp.Add([&raised] { ++raised; });
         Machine().ToLevelUpState();
         Frame();
         ASSERT_EQ(StateName(), "LevelUpState");
@@ -213,6 +215,8 @@ TEST_F(LifeStates, ADeathAtAnyStepOfTheLevelUpLeavesTheViewAndTheSizeAsAfterIt)
         EXPECT_FLOAT_EQ(Rig().FieldOfView(), 60.0f);
         ExpectNear(Scale(), GrowScale(), "full size");
         EXPECT_FALSE(Paused());
+        EXPECT_EQ(raised, 1) << "the level counts however early the show was cut";
+        EXPECT_EQ(Spider()->playerHealth->MaxHealth(), Spider()->Model()->GetParameterValue(P::Health));
         Seconds(5.5); // the revive's invincibility ends
     }
 }
