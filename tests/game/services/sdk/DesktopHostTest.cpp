@@ -152,7 +152,7 @@ TEST_F(DesktopHostFixture, AnOpenedAdStartsAndEndsAfterItsRealTimeDelayEvenWhile
 
 TEST_F(DesktopHostFixture, TheBannerOpensWithoutAnswers)
 {
-    Start({});
+    Start(DesktopHostConfig());
     Call("openAd", {"banner"}, HostType::None);
     tw.Frames(120);
     EXPECT_TRUE(received.empty());
@@ -161,7 +161,7 @@ TEST_F(DesktopHostFixture, TheBannerOpensWithoutAnswers)
 
 TEST_F(DesktopHostFixture, KeepsStatisticsToastsPagesAndTheQuit)
 {
-    Start({});
+    Start(DesktopHostConfig());
     Call("TJCustomEvent", {"app_loading_show"}, HostType::None);
     Call("TJCustomEvent", {"level", "L_1"}, HostType::None);
     Call("TJCustomEvent", {"ad_video_ready", engine::HostMap{{"ad_pos", "dj_mfzs"}}}, HostType::None);
@@ -189,7 +189,7 @@ TEST_F(DesktopHostFixture, KeepsStatisticsToastsPagesAndTheQuit)
 
 TEST_F(DesktopHostFixture, ItsRecordsKeepOnlyTheMostRecentEntries)
 {
-    Start({});
+    Start(DesktopHostConfig());
     const int total = static_cast<int>(DesktopHost::MAX_RECORDED) + 10;
     for (int i = 0; i < total; ++i)
     {
