@@ -49,16 +49,17 @@
 #include "game/ui/dialogs/UpgradeItem.h"
 #include "game/ui/dialogs/UpgradesDialog.h"
 #include "game/ui/screens/BaseScreen.h"
+#include "game/ui/screens/ChooseBranchScreen.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/ScreenManager.h"
 #include "game/ui/screens/arachnarium/ArachnariumScreen.h"
-#include "game/ui/screens/ChooseBranchScreen.h"
 #include "game/ui/screens/ovipositor/OvipositorScreen.h"
 #include "game/world/pickups/Skull.h"
 #include "game/world/units/HealthHandler.h"
 #include "game/world/units/UnitsManager.h"
 #include "game/world/units/humans/Human.h"
 #include "game/world/zones/Camp.h"
+#include "game/world/zones/CampStructure.h"
 
 #include <cmath>
 #include <cstdio>
@@ -343,7 +344,8 @@ private:
             auto* row = rows[(nextUpgradeRow + k) % rows.size()];
             auto* price = row->upgradePriceButton.Get();
             engine::Button* button = price ? price->button.Get() : nullptr;
-            if (!button || !button->IsInteractable() || !button->GetGameObject().ActiveInHierarchy()) continue;
+            if (!button || !button->IsInteractable() || !button->GetGameObject().ActiveInHierarchy())
+                continue;
             nextUpgradeRow = (nextUpgradeRow + k + 1) % rows.size();
             ++shopTaps;
             meatAtLastTap = Meat();
@@ -463,26 +465,7 @@ private:
         const engine::Vector3 at = player->GetTransform().Position();
         Player::Components::PlayerStack* stack = player->stack.Get();
         const bool canCarry = !stack || !stack->IsFull();
-        // The experience the dead leave lies about them and is taken by touch: a player picks up what is
-        // near before going on.
-        // One it cannot get to in a while (behind a wall, or another step keeps taking the spider away) is
-        // given up, and skulls with it for a minute.
-        if (GameSeconds() >= skullsAfter)
-            if (const PickupObjects::Skull* skull = NearestSkull(at, SKULL_REACH))
-            {
-                const engine::Vector3 p = skull->GetTransform().Position();
-                if (std::hypot(p.x - skullAt.x, p.z - skullAt.z) > 0.5f)
-                {
-                    skullAt = p;
-                    skullSince = GameSeconds();
-                }
-                if (GameSeconds() - skullSince < 15.0)
-                {
-                    WalkTo(p, 0.3f);
-                    return;
-                }
-                skullsAfter = GameSeconds() + 60.0;
-            }
+        if (TakeSkull(at)) return;
         if (canCarry)
             if (IHealth* corpse = units->GetNearestDeadHuman(at, 40.0f, false))
             {
@@ -493,6 +476,29 @@ private:
             WalkTo(PositionOf(*human), 0.8f * DetectionRadius());
         else
             Stick(0, 0);
+    }
+
+    // The experience the dead leave lies about them and is taken by touch: a player picks up what is near
+    // before going on. One it cannot get to in a while (behind a wall, or another step keeps taking the
+    // spider away) is given up, and skulls with it for a minute. Says whether it walks to one.
+    bool TakeSkull(const engine::Vector3& at)
+    {
+        if (GameSeconds() < skullsAfter) return false;
+        const PickupObjects::Skull* skull = NearestSkull(at, SKULL_REACH);
+        if (!skull) return false;
+        const engine::Vector3 p = skull->GetTransform().Position();
+        if (std::hypot(p.x - skullAt.x, p.z - skullAt.z) > 0.5f)
+        {
+            skullAt = p;
+            skullSince = GameSeconds();
+        }
+        if (GameSeconds() - skullSince < 15.0)
+        {
+            WalkTo(p, 0.3f);
+            return true;
+        }
+        skullsAfter = GameSeconds() + 60.0;
+        return false;
     }
 
     // How far the spider goes out of its way for a skull on the ground.
@@ -521,7 +527,6 @@ private:
     {
         Player::Player* player = ThePlayer();
         if (!player) return;
-        if (DeliverWhenFull()) return;
         const engine::Vector3 at = player->GetTransform().Position();
         const Units::Human* nearest = nullptr;
         float best = 0;
@@ -532,8 +537,25 @@ private:
             const float d = std::hypot(p.x - at.x, p.z - at.z);
             if (!nearest || d < best) nearest = human, best = d;
         }
-        if (!nearest || best < 2.0f * DetectionRadius()) return Hunt();
-        WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
+        if (!nearest)
+        {
+            if (!DeliverWhenFull()) Hunt();
+            return;
+        }
+        // Among them the spider goes for the kind: the states fight and wrap what is upon it on the way, and
+        // the corpses about and the hole wait until none of the kind is near. A full back goes home first
+        // only while the kind is off in the distance.
+        const float reach = DetectionRadius();
+        if (best < 3.0f * reach)
+        {
+            if (TakeSkull(at)) return;
+            if (IHealth* near = NearestHuman(0.4f * reach))
+                return (void)WalkTo(PositionOf(*near), 0.3f * reach);
+            WalkTo(nearest->GetTransform().Position(), 0.4f * reach);
+            return;
+        }
+        if (DeliverWhenFull()) return;
+        WalkTo(nearest->GetTransform().Position(), 0.8f * reach);
     }
 
     // With a full back and the hole open, carries the cocoons there; says whether it did.
@@ -588,6 +610,27 @@ private:
             if (place && !place->IsLocked && wrapper && !wrapper->IsActive) return place;
         }
         return nullptr;
+    }
+
+    // Stands by the growing egg and fights the human nearest to it: the peasant that comes to break it is
+    // met there, not left to its work while the spider wraps the dead farther off.
+    void GuardEgg()
+    {
+        auto* places = world->FindObjectOfType<Nest::Purchaseable::EggsPurchasingController>(true);
+        const Nest::Eggs::Egg* egg = nullptr;
+        for (int k = 0; places && k < places->ObjectsCount() && !egg; ++k)
+        {
+            Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
+            Nest::Eggs::Havens::HavenWrapper* wrapper = place ? place->Wrapper() : nullptr;
+            if (wrapper && wrapper->HoldsGrowingEgg()) egg = wrapper->Egg.Get();
+        }
+        UnitsManager* units = UnitsManager::Of(*world);
+        if (!egg || !units) return Hunt();
+        const engine::Vector3 at = egg->GetTransform().Position();
+        const float reach = DetectionRadius();
+        if (IHealth* human = units->GetNearestTarget(at, Units::Fraction::Human, 2.0f * reach, false))
+            return (void)WalkTo(PositionOf(*human), 0.4f * reach);
+        WalkTo(at, 0.3f * reach);
     }
 
     // Walks onto the first bought, empty egg place of the nest, where the spider plants by itself.
@@ -712,7 +755,8 @@ private:
     {
         auto* screen = dynamic_cast<UI::Screens::Arachnarium::ArachnariumScreen*>(CurrentScreen());
         if (!screen) return false;
-        if (current && current->QuestInfo() && current->QuestInfo()->Type == QuestSystem::QuestType::UnlockKnight)
+        if (current && current->QuestInfo() &&
+            current->QuestInfo()->Type == QuestSystem::QuestType::UnlockKnight)
             return false; // the visit's own step looks, then closes
         Stick(0, 0);
         TapInside(screen->GetGameObject(), "Close");
@@ -740,37 +784,93 @@ private:
         WalkTo(drop ? drop->Position() : object->GetTransform().Position(), 0.5f);
     }
 
-    // Walks to the nearest standing camp of the variant and lets the spider's states fight its buildings and
-    // defenders; hunts while no such camp stands.
+    // Walks to a standing camp of the variant and fights it down: the nearest, or the one already fought
+    // while it stands (a spider back from the nest after a death goes on with the camp it hurt, rather
+    // than starting on whichever is nearest now). Hunts while no such camp stands.
     void AttackCamp(Zones::Camps::CampVariant variant)
     {
         Player::Player* player = ThePlayer();
         if (!player) return;
         const engine::Vector3 at = player->GetTransform().Position();
-        const Zones::Camps::Camp* nearest = nullptr;
+        Zones::Camps::Camp* target = campTarget.Get();
+        if (target && (target->IsDead() || target->Variant != variant)) target = nullptr;
         float best = 0;
-        // The driver may look at every camp: a handful stand in the world, and this is the player's eye.
-        for (Zones::Camps::Camp* camp : world->FindObjectsOfType<Zones::Camps::Camp>())
-        {
-            if (camp->IsDead() || camp->Variant != variant) continue;
-            const engine::Vector3 p = camp->GetTransform().Position();
-            const float d = std::hypot(p.x - at.x, p.z - at.z);
-            if (!nearest || d < best) nearest = camp, best = d;
-        }
+        if (!target)
+            // The driver may look at every camp: a handful stand in the world, and this is the player's eye.
+            for (Zones::Camps::Camp* camp : world->FindObjectsOfType<Zones::Camps::Camp>())
+            {
+                if (camp->IsDead() || camp->Variant != variant) continue;
+                const engine::Vector3 p = camp->GetTransform().Position();
+                const float d = std::hypot(p.x - at.x, p.z - at.z);
+                if (!target || d < best) target = camp, best = d;
+            }
+        campTarget = engine::Handle<Zones::Camps::Camp>(target);
+        if (!target) return Hunt();
+        const engine::Vector3 p = target->GetTransform().Position();
+        best = std::hypot(p.x - at.x, p.z - at.z);
         if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
-            std::fprintf(stderr, "t=%.1f camp: %s at %.1f m\n", GameSeconds(), nearest ? "standing" : "none",
-                         best);
-        if (!nearest) return Hunt();
-        // Close enough, the nearest human-side unit is the camp's own: fight it. Once at the camp the
-        // fight goes on a little farther out, so that chasing a defender does not turn the spider back.
-        const float fightFrom = (nearest == campFought ? 3.0f : 2.0f) * DetectionRadius();
+            std::fprintf(stderr, "t=%.1f camp: standing at %.1f m, %zu of %zu buildings down\n",
+                         GameSeconds(), best, target->DestroyedStructures().size(),
+                         target->structures.size());
+        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
+            for (const engine::Handle<Zones::Camps::CampStructure>& handle : target->structures)
+                if (const Zones::Camps::CampStructure* structure = handle.Get())
+                {
+                    const ::HealthHandler* health = structure->HealthHandler();
+                    std::fprintf(stderr, "   building %s%s%s health %d\n",
+                                 structure->GetGameObject().Name().c_str(),
+                                 structure->IsDead() ? " dead" : "",
+                                 structure->GetGameObject().ActiveInHierarchy() ? "" : " inactive",
+                                 health ? health->Health() : -1);
+                }
+        // Close enough, the fight is the camp's: its defenders and its buildings. Once at the camp it goes
+        // on a little farther out, so that chasing a defender does not turn the spider back.
+        const float fightFrom = (target == campFought ? 3.0f : 2.0f) * DetectionRadius();
         if (best < fightFrom)
         {
-            campFought = nearest;
-            return Hunt();
+            campFought = target;
+            return FightCamp(*target, at);
         }
         campFought = nullptr;
-        WalkTo(nearest->GetTransform().Position(), 0.8f * DetectionRadius());
+        WalkTo(p, 0.8f * DetectionRadius());
+    }
+
+    // At the camp: picks up the experience about, lets the spider's states fight what of the human side is
+    // upon it, wraps the dead lying by it while the back has room, and otherwise pushes on to the camp's
+    // nearest standing building, where the states fight the building and its guard. A camp that keeps
+    // sending defenders out is not fought from afar for ever; the humans about the nest wait.
+    void FightCamp(const Zones::Camps::Camp& camp, const engine::Vector3& at)
+    {
+        if (TakeSkull(at)) return;
+        const float reach = DetectionRadius();
+        if (IHealth* near = NearestHuman(0.5f * reach)) return (void)WalkTo(PositionOf(*near), 0.4f * reach);
+        Player::Player* player = ThePlayer();
+        const Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
+        UnitsManager* units = UnitsManager::Of(*world);
+        if (units && (!stack || !stack->IsFull()))
+            if (IHealth* corpse = units->GetNearestDeadHuman(at, 0.5f * reach, false))
+                return (void)WalkTo(PositionOf(*corpse), 0.4f * reach);
+        const Zones::Camps::CampStructure* building = nullptr;
+        float best = 0;
+        for (const engine::Handle<Zones::Camps::CampStructure>& handle : camp.structures)
+        {
+            const Zones::Camps::CampStructure* structure = handle.Get();
+            if (!structure || structure->IsDead() || !structure->GetGameObject().ActiveInHierarchy())
+                continue;
+            const engine::Vector3 p = structure->GetTransform().Position();
+            const float d = std::hypot(p.x - at.x, p.z - at.z);
+            if (!building || d < best) building = structure, best = d;
+        }
+        if (!building) return Hunt();
+        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
+        {
+            const ::HealthHandler* health = building->HealthHandler();
+            const engine::Vector3 b = building->GetTransform().Position();
+            std::fprintf(stderr, "t=%.1f camp: building %s at (%.1f, %.1f), %.1f m, health %d\n",
+                         GameSeconds(), building->GetGameObject().Name().c_str(), b.x, b.z, best,
+                         health ? health->Health() : -1);
+        }
+        WalkTo(building->GetTransform().Position(), 0.4f * reach);
     }
 
     // The next area that sells the quest's structure and shows in the nest: the first locked egg place or
@@ -888,7 +988,7 @@ private:
             if (!QuestSystem::QuestManager::Instance()->Tutorial())
                 return CannotPlay(quest,
                                   "the tutorial, which sends the peasant for the egg, is not in the game");
-            return Hunt();
+            return GuardEgg();
         case QuestType::BuildNest:
         case QuestType::BuildTower:
         case QuestType::BuildOvipositor:
@@ -973,6 +1073,14 @@ private:
                      "t=%.1f player (%.1f, %.1f) state %s stick (%.2f, %.2f) human %s (%.1f, %.1f) r=%.1f\n",
                      GameSeconds(), at.x, at.z, state ? state->TypeName() : "-", stickX, stickY,
                      human ? "yes" : "no", h.x, h.z, DetectionRadius());
+        if (const auto* model = player ? player->Model() : nullptr; model && model->Mutations)
+            std::fprintf(stderr, "   level %d branch %d experience %d of %d\n", model->Level(),
+                         model->Mutations->CurrentBranchId(), model->Mutations->CurrentExperience(),
+                         model->Mutations->MaxLevelExperience());
+        if (::HealthHandler* health = human ? human->HealthHandler() : nullptr)
+            std::fprintf(stderr, "   nearest %s health %d%s%s\n", health->GetGameObject().Name().c_str(),
+                         health->Health(), health->IsDead() ? " (dead)" : "",
+                         health->GetGameObject().ActiveInHierarchy() ? "" : " (inactive)");
         const UI::Screens::BaseScreen* screen = CurrentScreen();
         const auto* session = engine::SingleInstances::Of(*world).Get<IGameSession>();
         const Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
@@ -1003,8 +1111,8 @@ private:
                 else
                     ++alive;
             }
-            std::fprintf(stderr, "   humans: %d alive, %d dead, %d wrapped, %d put away\n", alive, dead, filled,
-                         resting);
+            std::fprintf(stderr, "   humans: %d alive, %d dead, %d wrapped, %d put away\n", alive, dead,
+                         filled, resting);
         }
     }
 
@@ -1036,6 +1144,7 @@ private:
     double lastShopVisit = -1000;
     double skullsAfter = 0;
     const Zones::Camps::Camp* campFought = nullptr;
+    engine::Handle<Zones::Camps::Camp> campTarget;
     engine::Vector3 skullAt;
     double skullSince = 0;
     bool shopping = false;
