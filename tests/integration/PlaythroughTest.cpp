@@ -147,8 +147,9 @@ TEST(Playthrough, ReachesTheFourthBlockWithinFortyMinutes)
     EXPECT_LE(*driver.BlockReachedAt(3), 40 * 60.0);
 }
 
-// Three hours of game time take about a quarter hour of wall time under the sanitizers, too long for the test
-// runs: bash scripts/playthrough runs it (or --gtest_also_run_disabled_tests with this filter).
+// Three hours of game time take about a quarter hour of wall time under the sanitizers, too long for the
+// ctest runs: scripts/test runs it once in the optimised build, bash scripts/playthrough on its own (or
+// --gtest_also_run_disabled_tests with this filter).
 TEST(Playthrough, DISABLED_CompletesTheLastQuestWithinThreeHours)
 {
     silk::test::SilentLog log;
