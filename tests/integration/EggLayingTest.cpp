@@ -5,6 +5,7 @@
 #include "engine/host/HostService.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/prefs/FilePrefsBackend.h"
+#include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SingleInstances.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -35,6 +37,7 @@ namespace
 {
 
 constexpr double FRAME = 1.0 / 60.0;
+constexpr uint64_t SEED = 20261231;
 
 /// The quest line past the first block, so that eggs count down.
 class QuestPosition : public engine::Component, public IQuestGate
@@ -51,6 +54,9 @@ class EggLayingTest : public ::testing::Test
 protected:
     EggLayingTest()
     {
+        // Seeded: the zones' humans come and go the same way on every run (unseeded, one that came within the
+        // spider's sight as it stood on the egg place now and then took it out of the planting).
+        engine::Random::SeedShared(SEED);
         engine::WorldOptions options;
         options.contentDir = silk::test::ContentDir();
         options.prefsBackend = std::make_unique<engine::FilePrefsBackend>(dir / "data");

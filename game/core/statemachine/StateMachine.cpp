@@ -40,6 +40,7 @@ void StateMachine::SetState(IState* value)
     stateConnection.Disconnect();
     state = value;
     stateLeft = false;
+    finalAsked = false;
     if (!state) return;
     stateConnection = state->AddBeginExitHandler(
         [this](const IState* sender, const StateBeginExitEventArgs& e) { HandleStateBeginExit(sender, e); });
@@ -51,6 +52,7 @@ void StateMachine::SetState(IState* value)
 
 void StateMachine::HandleStateBeginExit(const IState* /*sender*/, const StateBeginExitEventArgs& e)
 {
+    if (finalAsked && nextState && e.NextState() != *finalState) return;
     auto found = states.find(e.NextState());
     if (found == states.end() || !found->second)
     {
@@ -61,6 +63,7 @@ void StateMachine::HandleStateBeginExit(const IState* /*sender*/, const StateBeg
     }
     nextState = found->second.get();
     if (auto* withParams = dynamic_cast<IStateWithParams*>(nextState)) withParams->SetArgs(e.Args());
+    if (finalState && e.NextState() == *finalState) finalAsked = true;
 }
 
 void StateMachine::Stop()

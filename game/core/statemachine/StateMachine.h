@@ -6,6 +6,7 @@
 #include "game/core/statemachine/IState.h"
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -92,9 +93,17 @@ protected:
     /// Console lines on.
     bool debug = false;
 
+    /// Makes the state under key TKey final: once it is asked for, no request for another state replaces it
+    /// before the switch (a unit's death, which the dying unit's own state could otherwise take back with
+    /// its next step and leave it dead on its feet). Setting a state directly (a new life) ends the hold.
+    template <class TKey> void SetFinalState() { finalState = std::type_index(typeid(TKey)); }
+
 private:
     void Write(const char* message) const;
     void Leave();
+
+    std::optional<std::type_index> finalState;
+    bool finalAsked = false;
 
     IState* state = nullptr;
     IState* nextState = nullptr;

@@ -127,6 +127,7 @@ class TestMachine : public StateMachine::StateMachine
         HandleStateBeginExit(nullptr, StateBeginExitEventArgs::To<TNext>());
     }
     void SetDebug(bool value) { debug = value; }
+    void MakeCFinal() { SetFinalState<StateC>(); }
 
     StateA* a = nullptr;
     StateB* b = nullptr;
@@ -206,6 +207,23 @@ const RequestCase REQUEST_CASES[] = {
          f.machine.a->steps = Steps{{nullptr, NEXT_FRAME}, {nullptr, NEXT_FRAME}, {nullptr, NEXT_FRAME}};
          // Asked at the start of the next frame, while the state waits between its steps.
          f.tw->Post([&f] { f.machine.ToState<StateB>(); });
+     },
+     1,
+     {"f0 StateA.0", "f1 StateA.1", "f1 StateA exit", "f1 StateB exit"}},
+    {"a final state asked from outside stands against the state's own request in its next step",
+     [](MachineFixture& f)
+     {
+         f.machine.MakeCFinal();
+         f.machine.a->steps = Steps{{nullptr, NEXT_FRAME}, {[&f] { f.machine.a->Ask<StateB>(); }, NEXT_FRAME}};
+         f.tw->Post([&f] { f.machine.ToState<StateC>(); });
+     },
+     1,
+     {"f0 StateA.0", "f1 StateA.1", "f1 StateA exit", "f1 StateC exit"}},
+    {"without it, that request replaces the outside one",
+     [](MachineFixture& f)
+     {
+         f.machine.a->steps = Steps{{nullptr, NEXT_FRAME}, {[&f] { f.machine.a->Ask<StateB>(); }, NEXT_FRAME}};
+         f.tw->Post([&f] { f.machine.ToState<StateC>(); });
      },
      1,
      {"f0 StateA.0", "f1 StateA.1", "f1 StateA exit", "f1 StateB exit"}},

@@ -3,9 +3,6 @@
 #include "game/world/scorpions/Scorpion.h"
 #include "game/world/scorpions/states/ScorpionStates.h"
 
-#include <typeindex>
-#include <typeinfo>
-
 namespace Scorpions::StateMachines
 {
 
@@ -18,13 +15,16 @@ ScorpionStateMachine::ScorpionStateMachine(Scorpion& scorpion)
     AddState<MovementState>(scorpion);
     AddState<AttackState>(scorpion);
     AddState<DeathState>(scorpion);
+    // Left to the last request, a fight that lost its target in the step after the killing blow would send
+    // the scorpion back to its guard dead on its feet: it could never die again, never leave the human
+    // side, and every spider would keep choosing it as the nearest target it may not strike.
+    SetFinalState<DeathState>();
 }
 
 void ScorpionStateMachine::ToInitState()
 {
     // A life cut short by the pool never left its state: undo what that state set up first.
     if (Running() && State()) State()->EndExit();
-    deathAsked = false;
     SetState(GetState<InitState>());
 }
 
@@ -33,17 +33,6 @@ void ScorpionStateMachine::ToDeathState()
     HandleStateBeginExit(nullptr, ::StateMachine::StateBeginExitEventArgs::To<DeathState>());
 }
 
-void ScorpionStateMachine::HandleStateBeginExit(const ::StateMachine::IState* sender,
-                                                const ::StateMachine::StateBeginExitEventArgs& e)
-{
-    // Left to the last request, a fight that lost its target in the step after the killing blow would
-    // send the scorpion back to its guard dead on its feet: it could never die again, never leave the
-    // human side, and every spider would keep choosing it as the nearest target it may not strike.
-    const bool death = e.NextState() == std::type_index(typeid(DeathState));
-    if (deathAsked && !death) return;
-    deathAsked = deathAsked || death;
-    ::StateMachine::StateMachine::HandleStateBeginExit(sender, e);
-}
 
 void ScorpionStateMachine::ToIdleState(const engine::Vector3& startPoint)
 {
@@ -58,6 +47,7 @@ ScorpionRaiderStateMachine::ScorpionRaiderStateMachine(ScorpionRaider& raider)
     AddState<AttackState>(raider);
     AddState<CocoonTheftState>(raider);
     AddState<DeathState>(raider);
+    SetFinalState<DeathState>();
 }
 
 } // namespace Scorpions::StateMachines

@@ -26,17 +26,9 @@ public:
     /// Requests idle with a start point.
     void ToIdleState(const engine::Vector3& startPoint);
 
-    /// A death asked for stands until the next life: the dying scorpion's own state, which steps once more
-    /// before the switch, cannot take it back with a request of its own.
-    void HandleStateBeginExit(const ::StateMachine::IState* sender,
-                              const ::StateMachine::StateBeginExitEventArgs& e) override;
-
 protected:
     /// For the raider's machine, which fills its own table.
     ScorpionStateMachine() = default;
-
-private:
-    bool deathAsked = false;
 };
 
 /// The raider's machine: its own init, idle and movement under the ordinary keys, and the theft.

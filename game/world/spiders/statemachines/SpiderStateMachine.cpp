@@ -32,6 +32,9 @@ template <class TDeath> void SpiderStateMachine::AddLifeStates()
 {
     SetState(&AddState<InitState>(ctx));
     AddState<DeathState, TDeath>(ctx);
+    // A death stands against the dying spider's own next request (a fight that lost its target to the
+    // killing blow): else it would stay in the army dead on its feet, its room never given back.
+    SetFinalState<DeathState>();
 }
 
 ChildStateMachine::ChildStateMachine(SpiderContext& context) : SpiderStateMachine(context)

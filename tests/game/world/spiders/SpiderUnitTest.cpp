@@ -82,6 +82,21 @@ TEST_F(SpiderUnitTest, ASpawnBooksItsSlotsDeathGivesThemBackAndThePoolTakesTheBo
     EXPECT_EQ(Booked(), before) << "the pool's return changes no capacity";
 }
 
+TEST_F(SpiderUnitTest, ADeathStandsAgainstTheDyingSpidersOwnLastRequest)
+{
+    auto* warrior = w.Spawn(SpiderType::Warrior, {10, 0, 12});
+    ASSERT_NE(warrior, nullptr);
+    w.tw.Frames(2);
+    Kill(*warrior);
+    // Its state steps once more before the switch and asks to go on, as a fight does that lost its target.
+    warrior->Machine()->ToIdleState();
+    w.tw.Frames(2);
+    EXPECT_EQ(w.StateName(*warrior), "DeathState");
+    EXPECT_FALSE(InSpiderSide(warrior)) << "no search finds a dead spider";
+    w.Seconds(51.0);
+    EXPECT_TRUE(warrior->IsInPool());
+}
+
 TEST_F(SpiderUnitTest, ACageSpiderGivesItsSlotsBackAtOnceAndNoneAtDeath)
 {
     const int before = Booked();
