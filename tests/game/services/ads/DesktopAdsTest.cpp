@@ -30,7 +30,7 @@ using silk::test::TestWorld;
 class DesktopAdsTest : public ::testing::Test
 {
 protected:
-    explicit DesktopAdsTest(Oru::DesktopHostConfig config = {})
+    explicit DesktopAdsTest(Oru::DesktopHostConfig config = Oru::DesktopHostConfig())
     {
         config.ads.delaySeconds = 1.0;
         config.ads.delayFrames = 0;

@@ -59,12 +59,12 @@ TEST_F(DeveloperKeysInGame, EachKeySpawnsOneUnitOfItsKindAtTheWorldOrigin)
         const size_t humans = HumanSide().size();
         Tap(c.key);
         const std::vector<IHealth*> added = Added<Spiders::Spider>(before, SpiderSide());
+        EXPECT_EQ(HumanSide().size(), humans) << "a spider key brings no enemy";
 #if SILK_DEVELOPER_BUILD
         ASSERT_EQ(added.size(), 1u) << "one key, one spider";
         auto* spider = dynamic_cast<Spiders::Spider*>(added[0]);
         EXPECT_EQ(dynamic_cast<Units::IArmyUnit*>(spider)->ArmyKind(), c.kind);
         EXPECT_LT(spider->GetTransform().Position().Magnitude(), 0.5f) << "set down at the world origin";
-        EXPECT_EQ(HumanSide().size(), humans) << "a spider key brings no enemy";
 #else
         EXPECT_TRUE(added.empty()) << "a player build has no developer keys";
 #endif
