@@ -602,12 +602,20 @@ private:
     // The first bought egg place of the nest that holds no egg.
     Nest::Eggs::Havens::PurchaseableEggsHaven* FreeEggPlace() const
     {
+        return EggPlaceWhere([](const Nest::Eggs::Havens::PurchaseableEggsHaven& place,
+                                const Nest::Eggs::Havens::HavenWrapper& wrapper)
+                             { return !place.IsLocked && !wrapper.IsActive; });
+    }
+
+    // The first egg place of the nest's row, with its wrapper, that `test` accepts.
+    template <class Test> Nest::Eggs::Havens::PurchaseableEggsHaven* EggPlaceWhere(Test test) const
+    {
         auto* places = world->FindObjectOfType<Nest::Purchaseable::EggsPurchasingController>(true);
         for (int k = 0; places && k < places->ObjectsCount(); ++k)
         {
             Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
             Nest::Eggs::Havens::HavenWrapper* wrapper = place ? place->Wrapper() : nullptr;
-            if (place && !place->IsLocked && wrapper && !wrapper->IsActive) return place;
+            if (place && wrapper && test(*place, *wrapper)) return place;
         }
         return nullptr;
     }
@@ -616,14 +624,10 @@ private:
     // met there, not left to its work while the spider wraps the dead farther off.
     void GuardEgg()
     {
-        auto* places = world->FindObjectOfType<Nest::Purchaseable::EggsPurchasingController>(true);
-        const Nest::Eggs::Egg* egg = nullptr;
-        for (int k = 0; places && k < places->ObjectsCount() && !egg; ++k)
-        {
-            Nest::Eggs::Havens::PurchaseableEggsHaven* place = places->Place(k);
-            Nest::Eggs::Havens::HavenWrapper* wrapper = place ? place->Wrapper() : nullptr;
-            if (wrapper && wrapper->HoldsGrowingEgg()) egg = wrapper->Egg.Get();
-        }
+        Nest::Eggs::Havens::PurchaseableEggsHaven* place = EggPlaceWhere(
+            [](const Nest::Eggs::Havens::PurchaseableEggsHaven&,
+               const Nest::Eggs::Havens::HavenWrapper& wrapper) { return wrapper.HoldsGrowingEgg(); });
+        const Nest::Eggs::Egg* egg = place ? place->Wrapper()->Egg.Get() : nullptr;
         UnitsManager* units = UnitsManager::Of(*world);
         if (!egg || !units) return Hunt();
         const engine::Vector3 at = egg->GetTransform().Position();
@@ -809,10 +813,10 @@ private:
         const engine::Vector3 p = target->GetTransform().Position();
         best = std::hypot(p.x - at.x, p.z - at.z);
         if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
+        {
             std::fprintf(stderr, "t=%.1f camp: standing at %.1f m, %zu of %zu buildings down\n",
                          GameSeconds(), best, target->DestroyedStructures().size(),
                          target->structures.size());
-        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
             for (const engine::Handle<Zones::Camps::CampStructure>& handle : target->structures)
                 if (const Zones::Camps::CampStructure* structure = handle.Get())
                 {
@@ -823,6 +827,7 @@ private:
                                  structure->GetGameObject().ActiveInHierarchy() ? "" : " inactive",
                                  health ? health->Health() : -1);
                 }
+        }
         // Close enough, the fight is the camp's: its defenders and its buildings. Once at the camp it goes
         // on a little farther out, so that chasing a defender does not turn the spider back.
         const float fightFrom = (target == campFought ? 3.0f : 2.0f) * DetectionRadius();
@@ -844,10 +849,8 @@ private:
         if (TakeSkull(at)) return;
         const float reach = DetectionRadius();
         if (IHealth* near = NearestHuman(0.5f * reach)) return (void)WalkTo(PositionOf(*near), 0.4f * reach);
-        Player::Player* player = ThePlayer();
-        const Player::Components::PlayerStack* stack = player ? player->stack.Get() : nullptr;
         UnitsManager* units = UnitsManager::Of(*world);
-        if (units && (!stack || !stack->IsFull()))
+        if (units && !BackFull())
             if (IHealth* corpse = units->GetNearestDeadHuman(at, 0.5f * reach, false))
                 return (void)WalkTo(PositionOf(*corpse), 0.4f * reach);
         const Zones::Camps::CampStructure* building = nullptr;
@@ -862,14 +865,6 @@ private:
             if (!building || d < best) building = structure, best = d;
         }
         if (!building) return Hunt();
-        if (std::getenv("SILK_DRIVER_TRACE") && frames % 300 < 15)
-        {
-            const ::HealthHandler* health = building->HealthHandler();
-            const engine::Vector3 b = building->GetTransform().Position();
-            std::fprintf(stderr, "t=%.1f camp: building %s at (%.1f, %.1f), %.1f m, health %d\n",
-                         GameSeconds(), building->GetGameObject().Name().c_str(), b.x, b.z, best,
-                         health ? health->Health() : -1);
-        }
         WalkTo(building->GetTransform().Position(), 0.4f * reach);
     }
 

@@ -33,7 +33,6 @@ void ScorpionStateMachine::ToDeathState()
     HandleStateBeginExit(nullptr, ::StateMachine::StateBeginExitEventArgs::To<DeathState>());
 }
 
-
 void ScorpionStateMachine::ToIdleState(const engine::Vector3& startPoint)
 {
     HandleStateBeginExit(nullptr, ::StateMachine::StateBeginExitEventArgs::To<IdleState>(startPoint));
