@@ -78,6 +78,16 @@ void MoveBody(Rigidbody& body, const Vector3& offset)
     transform.SetPosition(transform.Position() + allowed);
 }
 
+// Asks the memory for an object's lines ahead of a walk's visit to it (a hint: it changes nothing).
+template <class T> void Prefetch(const T* object)
+{
+    constexpr size_t LINE = 64;
+    const char* const base = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += LINE)
+        __builtin_prefetch(base + offset);
+    __builtin_prefetch(base + sizeof(T) - 1);
+}
+
 uint32_t DepthOf(const Transform& transform)
 {
     uint32_t depth = 0;
@@ -326,6 +336,7 @@ void PhysicsWorld::IntegrateBodies(float dt)
     if (groundEnabled) lowest.assign(bodies.size(), NO_LOWEST);
     for (size_t slot = 0; slot < bodies.size(); ++slot)
     {
+        PrefetchBody(slot);
         Rigidbody* body = bodies[slot];
         if (!body || body->IsDestroyRequested())
         {
@@ -357,10 +368,15 @@ void PhysicsWorld::IntegrateBodies(float dt)
         }
         else
         {
-            Vector3 v = b.velocity + b.pendingVelocityChange +
-                        (b.pendingAcceleration + (b.useGravity ? gravity : Vector3::Zero)) * dt;
+            // Zero stands in for what nothing pushed: the same sums as with the pending values cleared.
+            const bool pushed = b.hasPending;
+            const Vector3& velocityChange = pushed ? b.pendingVelocityChange : Vector3::Zero;
+            const Vector3& acceleration = pushed ? b.pendingAcceleration : Vector3::Zero;
+            const Vector3& angularChange = pushed ? b.pendingAngularChange : Vector3::Zero;
+            const Vector3& angularAcceleration = pushed ? b.pendingAngularAcceleration : Vector3::Zero;
+            Vector3 v = b.velocity + velocityChange + (acceleration + (b.useGravity ? gravity : Vector3::Zero)) * dt;
             v = FreezePosition(v / (1.0f + b.Drag() * dt), b.constraints);
-            Vector3 w = b.angularVelocity + b.pendingAngularChange + b.pendingAngularAcceleration * dt;
+            Vector3 w = b.angularVelocity + angularChange + angularAcceleration * dt;
             w = FreezeRotation(w / (1.0f + b.AngularDrag() * dt), b.constraints);
             if (!Finite(v) || !Finite(w))
             {
@@ -427,6 +443,27 @@ void PhysicsWorld::IntegrateBodies(float dt)
         Transform& transform = m.body->GetTransform();
         if (m.move) transform.SetPosition(m.position);
         if (m.turn) transform.SetRotation(m.rotation);
+    }
+}
+
+// The walk over the bodies reads each body, its transform, its object and its colliders, which lie anywhere
+// in memory: each is asked for a few bodies ahead, the body first and what it points to once it is in.
+void PhysicsWorld::PrefetchBody(size_t slot) const
+{
+    constexpr size_t BODY_AHEAD = 16;
+    constexpr size_t PARTS_AHEAD = 8;
+    if (slot + BODY_AHEAD < bodies.size() && bodies[slot + BODY_AHEAD])
+        Prefetch(bodies[slot + BODY_AHEAD]);
+    const size_t at = slot + PARTS_AHEAD;
+    if (at >= bodies.size() || !bodies[at]) return;
+    const Rigidbody& b = *bodies[at];
+    Prefetch(&b.GetTransform());
+    Prefetch(&b.GetGameObject());
+    if (at < bodyColliders.size() && bodyColliders[at].epoch == membershipEpoch)
+    {
+        const BodyColliders& own = bodyColliders[at];
+        for (uint32_t k = own.first; k < own.first + own.count; ++k)
+            if (const Collider* c = colliders[bodyColliderSlots[k]]) Prefetch(c);
     }
 }
 

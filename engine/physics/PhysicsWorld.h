@@ -264,6 +264,7 @@ private:
     void IntegrateBodies(float dt);
     void GatherBody(Rigidbody& body, BodyState& state);
     void GatherProxies();
+    void PrefetchBody(size_t slot) const;
     bool TakeShape(uint32_t index, Collider& collider);
     ColliderShape ShapeOf(uint32_t index) const;
     void LiftProxy(uint32_t index, const Vector3& offset);

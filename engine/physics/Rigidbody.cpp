@@ -101,8 +101,12 @@ void Rigidbody::ClearForceRecord()
 
 void Rigidbody::ClearPending()
 {
-    pendingAcceleration = pendingVelocityChange = Vector3::Zero;
-    pendingAngularAcceleration = pendingAngularChange = Vector3::Zero;
+    if (hasPending)
+    {
+        pendingAcceleration = pendingVelocityChange = Vector3::Zero;
+        pendingAngularAcceleration = pendingAngularChange = Vector3::Zero;
+        hasPending = false;
+    }
     hasMovePosition = hasMoveRotation = false;
 }
 
@@ -114,6 +118,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
         return;
     }
     Record(force, mode, position);
+    hasPending = true;
     switch (mode)
     {
     case ForceMode::Force:
@@ -166,6 +171,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode)
         Log::Warning("Rigidbody on '" + Name() + "' refused a non-finite torque");
         return;
     }
+    hasPending = true;
     switch (mode)
     {
     case ForceMode::Force:

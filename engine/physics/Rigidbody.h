@@ -176,17 +176,20 @@ private:
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
     bool hasLastStepEnd = false;
+    bool hasPending = false; // a force or torque came since the last step
 
     Vector3 velocity;
     Vector3 angularVelocity;
+    // Step bookkeeping kept by the physics world.
+    Vector3 pointVelocity; // the velocity contacts see (kinematic: its displacement over the last step)
+    Vector3 lastStepEnd;   // where the body stood when the last step ended
+
     // Applied at the next step: accelerations are multiplied by the step, changes are added as they are.
+    // Read only while hasPending is set: a body nothing pushed costs the step none of these lines.
     Vector3 pendingAcceleration;
     Vector3 pendingVelocityChange;
     Vector3 pendingAngularAcceleration;
     Vector3 pendingAngularChange;
-    // Step bookkeeping kept by the physics world.
-    Vector3 pointVelocity; // the velocity contacts see (kinematic: its displacement over the last step)
-    Vector3 lastStepEnd;   // where the body stood when the last step ended
 
     Vector3 movePosition;
     Quaternion moveRotation;

@@ -139,28 +139,31 @@ private:
     template <class T>
     friend T* ComponentAs(Component& component);
 
-    GameObject* gameObject = nullptr;
-    // The object's transform and world, kept here: reaching them is the commonest call on the frame path,
-    // and it then reads no line of the object.
-    Transform* objectTransform = nullptr;
-    World* objectWorld = nullptr;
     const ComponentType* type = nullptr;
     ComponentCasts* casts = nullptr; // its class's, learned across instances
+    std::vector<RoutineEntry*> routines;
     uint32_t hooks = 0;
     int creationOrder = 0;
-    bool enabled = true;
-    bool awoken = false;
-    bool started = false;
-    bool enabledState = false; // OnEnable ran and OnDisable did not since
-    bool destroyRequested = false;
-    bool startQueued = false;
     // Slots on the world's tick lists, or -1.
     int32_t updateSlot = -1;
     int32_t fixedSlot = -1;
     int32_t lateSlot = -1;
     int32_t applicationSlot = -1;
     int32_t contactSlot = -1;
-    std::vector<RoutineEntry*> routines;
+    // Last, beside the fields of the component's own class: a walk over many components of a class (the
+    // physics over its bodies) reads their objects, their transforms and whether each is being destroyed
+    // together with the fields it came for, in as few lines as the component's own fields.
+    // The object's transform and world are kept here: reaching them is the commonest call on the frame
+    // path, and it then reads no line of the object.
+    World* objectWorld = nullptr;
+    GameObject* gameObject = nullptr;
+    Transform* objectTransform = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledState = false; // OnEnable ran and OnDisable did not since
+    bool destroyRequested = false;
+    bool startQueued = false;
 };
 
 /// The component as a T (its class, a base or an interface), or null when it is none: by the class's learned

@@ -98,20 +98,20 @@ private:
     Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
 
     World* world = nullptr;
-    std::string name;
-    std::string tag = "Untagged";
+    // What the physics step reads of an object comes first, in the line it starts with. The counts let the
+    // physics ask an object for its body and its contact handlers without a look at each component; they are
+    // declared before the list, so a body freed with the list still counts itself out.
     int layer = 0;
+    int contactListeners = 0;
+    int physicsBodies = 0; // kept by the physics
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool destroyRequested = false;
     bool isTemplate = false; // prefab templates never run handlers
-    Scene* scene = nullptr;  // for roots; children read their root's
+    std::string name;
+    std::string tag = "Untagged";
+    Scene* scene = nullptr; // for roots; children read their root's
     Transform* transform = nullptr;
-    // Counts kept beside the components, so that the physics asks an object for its body and its contact
-    // handlers without a look at each component. Declared before the list: a body freed with the list
-    // still counts itself out.
-    int contactListeners = 0;
-    int physicsBodies = 0; // kept by the physics
     std::vector<std::unique_ptr<Component>> components;
     size_t worldSlot = 0;
     size_t rootSlot = 0; // place in the scene's root list, for roots

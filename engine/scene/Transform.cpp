@@ -53,6 +53,7 @@ void Transform::UpdateWorld() const
 
 Vector3 Transform::Position() const
 {
+    if (!parent) return localPosition; // a root's world values are its own: no cache to read or keep
     UpdateWorld();
     return worldPosition;
 }
@@ -64,6 +65,7 @@ void Transform::SetPosition(const Vector3& value)
 
 Quaternion Transform::Rotation() const
 {
+    if (!parent) return localRotation;
     UpdateWorld();
     return worldRotation;
 }

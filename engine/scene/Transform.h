@@ -45,11 +45,11 @@ class Transform final : public Component
     /// Sets the local rotation from Euler angles in degrees.
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    /// World position (kept from the last read until this or an ancestor moves).
+    /// World position (for a child, kept from the last read until it or an ancestor moves).
     Vector3 Position() const;
     /// Sets the world position.
     void SetPosition(const Vector3& value);
-    /// World rotation (kept from the last read until this or an ancestor turns).
+    /// World rotation (for a child, kept from the last read until it or an ancestor turns).
     Quaternion Rotation() const;
     /// Sets the world rotation.
     void SetRotation(const Quaternion& value);
@@ -137,12 +137,17 @@ private:
     friend class World;
     friend class GameObject;
 
+    // What a move of a transform without a parent reads and writes comes first, side by side: the physics
+    // step and most scripts visit thousands of them a frame.
+    Transform* parent = nullptr;
+    // Whether the world values below are out of date. A clean transform always has a clean parent, so
+    // forgetting can stop at the first transform that is already dirty.
+    mutable bool worldDirty = true;
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation = Quaternion::Identity;
     Vector3 localScale{1, 1, 1};
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
     PoseListener* poseListener = nullptr;
+    std::vector<Transform*> children;
 
     // After a write to the local pose or the parent: forgets the world values here and below.
     void Moved();
@@ -150,11 +155,9 @@ private:
     // Works out the world values (the parent's first).
     void UpdateWorld() const;
 
-    // World values as last worked out. A clean transform always has a clean parent, so forgetting can stop
-    // at the first transform that is already dirty.
+    // World values as last worked out (a root reads its own instead).
     mutable Vector3 worldPosition{0, 0, 0};
     mutable Quaternion worldRotation = Quaternion::Identity;
-    mutable bool worldDirty = true;
 };
 
 } // namespace engine
