@@ -459,7 +459,7 @@ void PhysicsWorld::PrefetchBody(size_t slot) const
     const Rigidbody& b = *bodies[at];
     Prefetch(&b.GetTransform());
     Prefetch(&b.GetGameObject());
-    if (at < bodyColliders.size() && bodyColliders[at].epoch == membershipEpoch)
+    if (bodyColliders[at].epoch == membershipEpoch) // sized to the bodies before the walk
     {
         const BodyColliders& own = bodyColliders[at];
         for (uint32_t k = own.first; k < own.first + own.count; ++k)
