@@ -11,11 +11,19 @@ namespace engine
 namespace
 {
 
-// Whether two boxes overlap or touch (as Bounds::Intersects).
+// Whether two boxes overlap or touch (as Bounds::Intersects). The six comparisons are one test: whether two
+// neighbours touch is a coin toss to the branch predictor in a large crowd, and one missed guess costs more
+// than the comparisons it would skip.
 template <class H> bool Touch(const H& a, const H& b)
 {
-    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-           a.min.z <= b.max.z && a.max.z >= b.min.z;
+    return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
+           (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+}
+
+// Whether a pair is searched for and its boxes touch, in one test (see Touch).
+template <class H> bool Meets(const H& a, const H& b, uint32_t mobileBit)
+{
+    return (((a.flags | b.flags) & mobileBit) != 0) & Touch(a, b);
 }
 
 // A box covering more top-level cells than this is met against every box instead.
@@ -490,8 +498,7 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
             for (size_t q = p + 1; q < n; ++q)
             {
                 const Hot& b = hot[m[q]];
-                if (!((a.flags | b.flags) & HOT_MOBILE)) continue;
-                if (!Touch(a, b)) continue;
+                if (!Meets(a, b, HOT_MOBILE)) continue;
                 if (!((a.flags | b.flags) & HOT_SINGLE))
                 {
                     const Vector3 low = Vector3::Max(a.min, b.min);
@@ -531,8 +538,7 @@ void Broadphase::FindPairs(std::vector<Candidate>& out)
                         {
                             const uint32_t other = members[k];
                             const Hot& b = hot[other];
-                            if (!((a.flags | b.flags) & HOT_MOBILE)) continue;
-                            if (!Touch(a, b)) continue;
+                            if (!Meets(a, b, HOT_MOBILE)) continue;
                             if (!single && !(b.flags & HOT_SINGLE))
                             {
                                 const Vector3 low = Vector3::Max(a.min, b.min);
