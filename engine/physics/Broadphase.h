@@ -99,8 +99,8 @@ private:
             return lo[0] == other.lo[0] && lo[1] == other.lo[1] && lo[2] == other.lo[2] && hi[0] == other.hi[0] &&
                    hi[1] == other.hi[1] && hi[2] == other.hi[2];
         }
-        // Whether it is one cell.
-        bool Single() const { return lo[0] == hi[0] && lo[1] == hi[1] && lo[2] == hi[2]; }
+        // Whether it is one cell (one test, as Touch's: whether a box crosses a cell's side is a coin toss).
+        bool Single() const { return (lo[0] == hi[0]) & (lo[1] == hi[1]) & (lo[2] == hi[2]); }
     };
     // What filing reads of a proxy; its box is kept in `hot` alone.
     struct Proxy
