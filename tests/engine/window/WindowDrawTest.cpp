@@ -1,5 +1,4 @@
 #include "engine/anim/Rig.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/support/window/WindowTestWorld.h"
 
@@ -73,26 +71,10 @@ protected:
         object->GetTransform().SetPositionAndRotation(position, engine::Quaternion::Euler(eulerAngles));
         return object->AddComponent<engine::Camera>();
     }
-    // An overlay canvas whose units are pixels.
-    engine::Canvas* PixelCanvas(const std::string& name = "Canvas", int sortingOrder = 0)
-    {
-        auto* canvas = tw.Add<engine::Canvas>(name);
-        canvas->SetScaleMode(engine::CanvasScaleMode::ConstantPixelSize);
-        canvas->SetSortingOrder(sortingOrder);
-        return canvas;
-    }
-    engine::RectTransform* Element(const std::string& name, engine::GameObject& parent, Vector2 size,
-                                   Vector2 at)
-    {
-        auto* rect = tw.Create(name, &parent)->AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return rect;
-    }
     engine::Image* ImageElement(const std::string& name, engine::GameObject& parent, Vector2 size, Vector2 at,
                                 const Color& color)
     {
-        auto* image = Element(name, parent, size, at)->GetGameObject().AddComponent<engine::Image>();
+        auto* image = tw.Element(name, parent, size, at)->GetGameObject().AddComponent<engine::Image>();
         image->SetColor(color);
         return image;
     }
@@ -307,9 +289,9 @@ TEST_F(WindowDrawTest, ParticlesOutAreDrawnAboutTheirEffectUntilCleared)
 
 TEST_F(WindowDrawTest, CanvasImagesAndTextsAreDrawnWhereTheirRectanglesAre)
 {
-    engine::Canvas* canvas = PixelCanvas();
+    engine::Canvas* canvas = tw.PixelCanvas();
     engine::Image* image = ImageElement("Panel", canvas->GetGameObject(), {120, 60}, {-80, 200}, BLUE);
-    auto* label = Element("Label", canvas->GetGameObject(), {220, 70}, {40, -150})
+    auto* label = tw.Element("Label", canvas->GetGameObject(), {220, 70}, {40, -150})
                       ->GetGameObject()
                       .AddComponent<engine::Text>();
     label->SetText("Silk 42");
@@ -344,7 +326,7 @@ TEST_F(WindowDrawTest, TextsFollowTheCanvasScaler)
 {
     // The default scaler: a 640-pixel-high window shows a canvas 1920 units high, a third of a pixel a unit.
     auto* canvas = tw.Add<engine::Canvas>("Canvas");
-    auto* big = Element("Big", canvas->GetGameObject(), {900, 300}, {0, 300})
+    auto* big = tw.Element("Big", canvas->GetGameObject(), {900, 300}, {0, 300})
                     ->GetGameObject()
                     .AddComponent<engine::Text>();
     big->SetText("WWW");
@@ -363,13 +345,13 @@ TEST_F(WindowDrawTest, TextsFollowTheCanvasScaler)
 
 TEST_F(WindowDrawTest, GroupsMasksFillsAndSortingOrderShapeWhatIsDrawn)
 {
-    engine::Canvas* canvas = PixelCanvas();
+    engine::Canvas* canvas = tw.PixelCanvas();
     // A panel in a group faded out.
-    engine::RectTransform* faded = Element("Faded", canvas->GetGameObject(), {80, 80}, {-100, 220});
+    engine::RectTransform* faded = tw.Element("Faded", canvas->GetGameObject(), {80, 80}, {-100, 220});
     faded->GetGameObject().AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
     ImageElement("FadedImage", faded->GetGameObject(), {80, 80}, {0, 0}, RED);
     // A mask 100 wide over a child image 300 wide.
-    engine::RectTransform* mask = Element("Mask", canvas->GetGameObject(), {100, 60}, {-100, 60});
+    engine::RectTransform* mask = tw.Element("Mask", canvas->GetGameObject(), {100, 60}, {-100, 60});
     mask->GetGameObject().AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
     mask->GetGameObject().AddComponent<engine::Image>()->SetColor(YELLOW);
     ImageElement("Masked", mask->GetGameObject(), {300, 40}, {100, 0}, GREEN);
@@ -379,9 +361,9 @@ TEST_F(WindowDrawTest, GroupsMasksFillsAndSortingOrderShapeWhatIsDrawn)
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     fill->SetFillAmount(0.5f);
     // Two canvases over one spot: the higher sorting order is on top, whatever the enable order.
-    engine::Canvas* top = PixelCanvas("Top", 5);
+    engine::Canvas* top = tw.PixelCanvas("Top", 5);
     ImageElement("OnTop", top->GetGameObject(), {60, 60}, {100, -220}, RED);
-    engine::Canvas* under = PixelCanvas("Under", 1);
+    engine::Canvas* under = tw.PixelCanvas("Under", 1);
     ImageElement("Under", under->GetGameObject(), {60, 60}, {100, -220}, GREEN);
     tw.WindowFrame();
     const engine::PixelImage shot = Shot("groups-masks-fills");
@@ -409,81 +391,6 @@ TEST_F(WindowDrawTest, TheScreenAndTheCanvasFollowAResizedWindow)
     EXPECT_NEAR(canvas->Size().y, 1920.0f, 0.01f);
     EXPECT_NEAR(canvas->Size().x, 1920.0f * 300.0f / 500.0f, 0.5f);
     EXPECT_EQ(tw.Shot().height, 500);
-}
-
-TEST_F(WindowDrawTest, AMouseDragOnTheLowerHalfIsFingerZeroFromPressToRelease)
-{
-    std::vector<engine::Touch> seen;
-    tw->AddHook(engine::WorldHook::AfterInput,
-                [this, &seen]
-                {
-                    if (tw->GetInput().TouchCount() > 0) seen.push_back(tw->GetInput().GetTouch(0));
-                });
-    auto push = [this](Uint32 type, int x, int y) { ASSERT_TRUE(tw.PushMouse(type, x, y)) << tw.Error(); };
-    // Window rows count from the top: y 500 of 640 is in the lower half.
-    push(SDL_MOUSEMOTION, 180, 500);
-    push(SDL_MOUSEBUTTONDOWN, 180, 500);
-    tw.WindowFrame();
-    for (int step = 1; step <= 4; ++step)
-    {
-        push(SDL_MOUSEMOTION, 180 + step * 15, 500 - step * 10);
-        tw.WindowFrame();
-    }
-    push(SDL_MOUSEBUTTONUP, 240, 460);
-    tw.WindowFrames(2);
-
-    ASSERT_EQ(seen.size(), 6u);
-    EXPECT_EQ(seen.front().phase, engine::TouchPhase::Began);
-    EXPECT_FLOAT_EQ(seen.front().position.x, 180.0f);
-    EXPECT_FLOAT_EQ(seen.front().position.y, 640.0f - 500.0f);
-    for (size_t i = 1; i + 1 < seen.size(); ++i)
-    {
-        EXPECT_EQ(seen[i].phase, engine::TouchPhase::Moved) << i;
-        EXPECT_EQ(seen[i].fingerId, 0);
-        EXPECT_FLOAT_EQ(seen[i].deltaPosition.x, 15.0f);
-        EXPECT_FLOAT_EQ(seen[i].deltaPosition.y, 10.0f);
-    }
-    EXPECT_EQ(seen.back().phase, engine::TouchPhase::Ended);
-    EXPECT_FLOAT_EQ(seen.back().position.x, 240.0f);
-    EXPECT_FLOAT_EQ(seen.back().position.y, 640.0f - 460.0f);
-}
-
-TEST_F(WindowDrawTest, TheWheelScrollsTheScrollViewUnderThePointer)
-{
-    engine::Canvas* canvas = PixelCanvas();
-    engine::RectTransform* view = Element("View", canvas->GetGameObject(), {200, 200}, {0, 0});
-    view->GetGameObject().AddComponent<engine::Image>()->SetColor(BLUE);
-    view->GetGameObject().AddComponent<engine::Mask>();
-    auto* scroll = view->GetGameObject().AddComponent<engine::ScrollRect>();
-    engine::RectTransform* content = Element("Content", view->GetGameObject(), {0, 800}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1.0f});
-    content->SetAnchoredPosition({0, 0});
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    tw.WindowFrame();
-    ASSERT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
-
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = 180;
-    motion.motion.y = 320;
-    SDL_PushEvent(&motion);
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = -2; // towards the player: further down the list
-    SDL_PushEvent(&wheel);
-    tw.WindowFrame();
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(),
-                1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
-
-    // Outside the view the wheel scrolls nothing.
-    motion.motion.y = 20;
-    SDL_PushEvent(&motion);
-    SDL_PushEvent(&wheel);
-    tw.WindowFrame();
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(),
-                1.0f - 2 * engine::WindowInputSource::WHEEL_STEP / 600.0f, 1e-3f);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/window/PixelChecks.h"
@@ -133,6 +135,24 @@ public:
         if (SDL_PushEvent(&e) == 1) return true;
         error = SDL_GetError();
         return false;
+    }
+
+    /// An overlay canvas whose units are pixels.
+    engine::Canvas* PixelCanvas(const std::string& name = "Canvas", int sortingOrder = 0)
+    {
+        auto* canvas = Add<engine::Canvas>(name);
+        canvas->SetScaleMode(engine::CanvasScaleMode::ConstantPixelSize);
+        canvas->SetSortingOrder(sortingOrder);
+        return canvas;
+    }
+    /// A rectangle of size at anchored position at, under parent.
+    engine::RectTransform* Element(const std::string& name, engine::GameObject& parent, engine::Vector2 size,
+                                   engine::Vector2 at)
+    {
+        auto* rect = Create(name, &parent)->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(at);
+        return rect;
     }
 
     /// The background the window clears to, as it is written.
