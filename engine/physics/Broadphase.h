@@ -30,8 +30,9 @@ public:
 
     /// The base cell size a broadphase starts with (world units).
     static constexpr float DEFAULT_CELL_SIZE = 2.0f;
-    /// How many times larger a level's cells are than the level's below. Doubling keeps every box at least
-    /// half its cell, so a cell of wide zones holds few more of them than each one overlaps.
+    /// How many times larger a level's cells are than the level's below. Doubling keeps every box above the
+    /// lowest level larger than half its cell. A cell holds every box of its level that reaches into it, so
+    /// where wide zones crowd, a small box looking them up tests several times as many as it overlaps.
     static constexpr float LEVEL_RATIO = 2.0f;
     /// Number of levels (the top cell is about 16 million units); a box too large for the top level is met
     /// against every box instead.
