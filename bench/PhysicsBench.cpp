@@ -89,6 +89,8 @@ private:
 
 // A few steps before the timing let the first overlaps settle.
 constexpr int SETTLE_STEPS = 25;
+// The plain step's small zones, which the ten-world crowds share so that both time the same work.
+constexpr float SMALL_ZONE_RADIUS = 1.5f;
 
 void RunCrowd(benchmark::State& state, int count, float zoneRadius)
 {
@@ -106,7 +108,7 @@ void RunCrowd(benchmark::State& state, int count, float zoneRadius)
 // The plain step: small zones (radius 1.5), no component listening for contacts.
 void PhysicsStep(benchmark::State& state)
 {
-    RunCrowd(state, static_cast<int>(state.range(0)), 1.5f);
+    RunCrowd(state, static_cast<int>(state.range(0)), SMALL_ZONE_RADIUS);
 }
 
 // The same crowd with trigger zones of radius range(1): 1 (small) or 5 (attack and aggro zones).
@@ -127,7 +129,8 @@ void PhysicsStepTenWorlds(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Crowd>> crowds;
     for (int k = 0; k < 10; ++k)
-        crowds.push_back(std::make_unique<Crowd>(count / 10, 1.5f, 12345u + static_cast<uint64_t>(k)));
+        crowds.push_back(
+            std::make_unique<Crowd>(count / 10, SMALL_ZONE_RADIUS, 12345u + static_cast<uint64_t>(k)));
     for (int i = 0; i < SETTLE_STEPS; ++i)
         for (auto& crowd : crowds)
             crowd->Step();
